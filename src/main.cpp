@@ -1,0 +1,23 @@
+// Program entry.
+#include "photo/UnitPhoto.h"
+
+#include <QApplication>
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    // Ask for X11 where there is one: window position, stay-on-top and the hot key need it.
+    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    // The music player refuses to start unless numbers are formatted the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Lumadesk"));
+
+    lumadesk::frmPhoto = new lumadesk::TfrmPhoto;
+    lumadesk::frmPhoto->show();
+    const int rc = QApplication::exec();
+    delete lumadesk::frmPhoto;
+    lumadesk::frmPhoto = nullptr;
+    return rc;
+}
