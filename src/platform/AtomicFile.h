@@ -1,0 +1,15 @@
+#pragma once
+// Whole-file writes that either replace the old file completely or leave it untouched.
+#include <string>
+#include <string_view>
+
+namespace lumadesk {
+
+// Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and renames it
+// over `path`. A symbolic link at `path` is followed, so the file it points to is replaced.
+// An existing file keeps its permission bits; a new file is readable by its owner only.
+// On failure nothing is left behind, the old file is untouched, `*error` (when given) receives
+// "<path> に書き込めません" followed by "\r" and the reason, and the result is false.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+
+} // namespace lumadesk

@@ -1,0 +1,141 @@
+#include "platform/AtomicFile.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using lumadesk::WriteFileAtomically;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteRaw(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Lowers the file-size limit of this process for one scope, so that writes beyond it fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_ {};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const fs::path file = fs::path(dir.path().toStdString()) / "lumadesk.ini";
+    WriteRaw(file, "old content that is longer than the new one");
+
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(file.string(), "new", &error)) << error;
+    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string> {"lumadesk.ini"});
+}
+
+TEST(AtomicFile, NewFileIsPrivateAndAnExistingFileKeepsItsMode)
+{
+    QTemporaryDir dir;
+    const fs::path fresh = fs::path(dir.path().toStdString()) / "new.dat";
+    ASSERT_TRUE(WriteFileAtomically(fresh.string(), "x", nullptr));
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path shared = fs::path(dir.path().toStdString()) / "shared.dat";
+    WriteRaw(shared, "a");
+    ::chmod(shared.c_str(), 0644);
+    ASSERT_TRUE(WriteFileAtomically(shared.string(), "b", nullptr));
+    struct stat st {};
+    ASSERT_EQ(::stat(shared.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheRewrittenFile)
+{
+    QTemporaryDir dir;
+    const fs::path root(dir.path().toStdString());
+    fs::create_directory(root / "real");
+    WriteRaw(root / "real" / "lumadesk.ini", "old");
+    fs::create_symlink("real/lumadesk.ini", root / "link.ini");
+
+    ASSERT_TRUE(WriteFileAtomically((root / "link.ini").string(), "new", nullptr));
+    EXPECT_TRUE(fs::is_symlink(root / "link.ini"));
+    EXPECT_EQ(ReadAll(root / "real" / "lumadesk.ini"), "new");
+}
+
+TEST(AtomicFile, FailedWriteKeepsTheOldFileAndCleansUp)
+{
+    QTemporaryDir dir;
+    const fs::path file = fs::path(dir.path().toStdString()) / "lumadesk.ini";
+    WriteRaw(file, "old");
+
+    std::string error;
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(WriteFileAtomically(file.string(), std::string(4096, 'x'), &error));
+    }
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string> {"lumadesk.ini"});
+    EXPECT_EQ(error.rfind(file.string() + " に書き込めません\r", 0), 0u) << error;
+    EXPECT_NE(error.find("write"), std::string::npos) << error;
+}
+
+TEST(AtomicFile, UnreachableFolderIsReportedWithoutSideEffects)
+{
+    QTemporaryDir dir;
+    const fs::path root(dir.path().toStdString());
+    WriteRaw(root / "plain", "a file, not a folder");
+    fs::create_directory(root / "taken.ini");
+    WriteRaw(root / "taken.ini" / "inside", "kept");
+
+    struct Case { fs::path path; const char* why; };
+    for (const Case& c : {Case {root / "plain" / "lumadesk.ini", "parent is a regular file"},
+                          Case {root / "missing" / "lumadesk.ini", "parent does not exist"},
+                          Case {root / "taken.ini", "target is a folder"}}) {
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(c.path.string(), "new", &error)) << c.why;
+        EXPECT_FALSE(error.empty()) << c.why;
+    }
+    EXPECT_EQ(ReadAll(root / "plain"), "a file, not a folder");
+    EXPECT_EQ(ReadAll(root / "taken.ini" / "inside"), "kept");
+    EXPECT_EQ(Entries(root), (std::vector<std::string> {"plain", "taken.ini"}));
+}
