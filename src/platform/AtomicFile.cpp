@@ -60,7 +60,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     const std::filesystem::path target(ResolveTarget(path));
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
 
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".XXXXXX";
+    std::string temp = (folder / tempName).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(path, Reason("create", errno), error);

@@ -1,0 +1,420 @@
+#include "platform/IniFile.h"
+
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace lumadesk {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool HasLineBreak(std::string_view s)
+{
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool IsQuoted(std::string_view s)
+{
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"';
+}
+
+// The value as read from the text after "=".
+std::string DecodeValue(std::string_view raw)
+{
+    std::string_view v = Trim(raw);
+    if (IsQuoted(v))
+        v = v.substr(1, v.size() - 2);
+    return std::string(v);
+}
+
+// The text after "=" that reads back as `value`.
+std::string EncodeValue(std::string_view value)
+{
+    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+    if (needsQuotes)
+        return "\"" + std::string(value) + "\"";
+    return std::string(value);
+}
+
+bool ValidName(std::string_view name)
+{
+    return !name.empty() && Trim(name).size() == name.size() && !HasLineBreak(name);
+}
+
+bool ValidKeyName(std::string_view key)
+{
+    return ValidName(key) && key.find('=') == std::string_view::npos && key.front() != '[' && key.front() != ';'
+        && key.front() != '#';
+}
+
+bool ValidSectionName(std::string_view section)
+{
+    return ValidName(section) && section.find(']') == std::string_view::npos;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+} // namespace
+
+std::optional<int> ParseIniInteger(std::string_view text)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        const std::string_view digits = text.substr(2);
+        if (digits.size() > 8)
+            return std::nullopt;
+        std::uint32_t value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        if (ec != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        return static_cast<int>(value);
+    }
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9')
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, 10);
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<double> ParseIniFloat(std::string_view text)
+{
+    // Checked by hand so that only plain numbers pass ("inf", "nan" and hexadecimal floats,
+    // which from_chars would take, do not).
+    std::string normal;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            normal += '-';
+        ++i;
+    }
+    auto digitsAt = [&](std::size_t& pos) {
+        std::size_t n = 0;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            normal += text[pos++];
+            ++n;
+        }
+        return n;
+    };
+    std::size_t mantissaDigits = digitsAt(i);
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        normal += '.';
+        ++i;
+        mantissaDigits += digitsAt(i);
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        normal += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            normal += text[i++];
+        if (digitsAt(i) == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (ec != std::errc() || end != normal.data() + normal.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool IniFile::Load(const std::string& path, std::string* error)
+{
+    fileName_ = path;
+    readFailed_ = false;
+    sections_.clear();
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return true;
+        const int err = errno;
+        readFailed_ = true;
+        if (error)
+            *error = path + " を読み込めません\r" + std::strerror(err);
+        return false;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            readFailed_ = true;
+            if (error)
+                *error = path + " を読み込めません\r" + std::strerror(err);
+            return false;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    Parse(text);
+    return true;
+}
+
+void IniFile::Parse(std::string_view text)
+{
+    sections_.clear();
+    sections_.emplace_back(); // lines before the first section
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    for (std::string_view raw : SplitLines(text)) {
+        const std::string_view t = Trim(raw);
+        const std::size_t close = t.find(']');
+        if (t.starts_with('[') && close != std::string_view::npos) {
+            Section s;
+            s.hasHeader = true;
+            s.header = std::string(raw);
+            s.name = std::string(Trim(t.substr(1, close - 1)));
+            sections_.push_back(std::move(s));
+            continue;
+        }
+        Line line;
+        line.text = std::string(raw);
+        const std::size_t eq = t.find('=');
+        if (!t.empty() && t.front() != ';' && t.front() != '#' && eq != std::string_view::npos) {
+            const std::string_view key = Trim(t.substr(0, eq));
+            if (!key.empty()) {
+                line.isKey = true;
+                line.key = std::string(key);
+                line.value = DecodeValue(t.substr(eq + 1));
+            }
+        }
+        sections_.back().lines.push_back(std::move(line));
+    }
+}
+
+std::string IniFile::Text() const
+{
+    std::string out;
+    for (const Section& s : sections_) {
+        if (s.hasHeader)
+            out.append(s.header).append("\r\n");
+        for (const Line& line : s.lines)
+            out.append(line.text).append("\r\n");
+    }
+    return out;
+}
+
+bool IniFile::Save(std::string* error) const
+{
+    if (fileName_.empty()) {
+        if (error)
+            *error = "設定ファイルの名前がありません";
+        return false;
+    }
+    if (readFailed_) {
+        if (error)
+            *error = fileName_ + " に書き込めません\r" + "the file could not be read, so it is left as it is";
+        return false;
+    }
+    return WriteFileAtomically(fileName_, Text(), error);
+}
+
+const IniFile::Section* IniFile::FindSection(std::string_view name) const
+{
+    for (const Section& s : sections_) {
+        if (s.hasHeader && SameName(s.name, name))
+            return &s;
+    }
+    return nullptr;
+}
+
+const IniFile::Line* IniFile::FindKey(std::string_view section, std::string_view key) const
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return nullptr;
+    for (const Line& line : s->lines) {
+        if (line.isKey && SameName(line.key, key))
+            return &line;
+    }
+    return nullptr;
+}
+
+IniFile::Section* IniFile::FindSection(std::string_view name)
+{
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+IniFile::Line* IniFile::FindKey(std::string_view section, std::string_view key)
+{
+    return const_cast<Line*>(std::as_const(*this).FindKey(section, key));
+}
+
+bool IniFile::SectionExists(std::string_view section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const
+{
+    return FindKey(section, key) != nullptr;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
+{
+    const Line* line = FindKey(section, key);
+    return line ? line->value : std::string(def);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const
+{
+    const Line* line = FindKey(section, key);
+    if (!line)
+        return def;
+    return ParseIniInteger(line->value).value_or(def);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const
+{
+    const Line* line = FindKey(section, key);
+    if (!line)
+        return def;
+    const std::optional<int> value = ParseIniInteger(line->value);
+    return value ? *value != 0 : def;
+}
+
+double IniFile::ReadFloat(std::string_view section, std::string_view key, double def) const
+{
+    const Line* line = FindKey(section, key);
+    if (!line)
+        return def;
+    return ParseIniFloat(line->value).value_or(def);
+}
+
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    if (!ValidSectionName(section) || !ValidKeyName(key) || HasLineBreak(value))
+        return false;
+    const std::string encoded = EncodeValue(value);
+
+    if (Line* found = FindKey(section, key)) {
+        Line& line = *found;
+        line.text = line.key + "=" + encoded;
+        line.value = std::string(value);
+        return true;
+    }
+
+    Line line;
+    line.isKey = true;
+    line.key = std::string(key);
+    line.value = std::string(value);
+    line.text = line.key + "=" + encoded;
+
+    if (Section* found = FindSection(section)) {
+        Section& s = *found;
+        // After the last line that is not blank, so that a blank line before the next section
+        // stays where it is.
+        std::size_t at = s.lines.size();
+        while (at > 0 && Trim(s.lines[at - 1].text).empty())
+            --at;
+        s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+        return true;
+    }
+
+    if (sections_.empty())
+        sections_.emplace_back();
+    Section s;
+    s.hasHeader = true;
+    s.name = std::string(section);
+    s.header = "[" + s.name + "]";
+    s.lines.push_back(std::move(line));
+    sections_.push_back(std::move(s));
+    return true;
+}
+
+bool IniFile::WriteInteger(std::string_view section, std::string_view key, int value)
+{
+    return WriteString(section, key, std::to_string(value));
+}
+
+bool IniFile::WriteBool(std::string_view section, std::string_view key, bool value)
+{
+    return WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::WriteFloat(std::string_view section, std::string_view key, double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc())
+        return false;
+    return WriteString(section, key, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+} // namespace lumadesk

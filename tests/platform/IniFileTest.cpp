@@ -1,0 +1,261 @@
+#include "platform/IniFile.h"
+
+#include <QTemporaryDir>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using lumadesk::IniFile;
+using lumadesk::ParseIniFloat;
+using lumadesk::ParseIniInteger;
+namespace fs = std::filesystem;
+
+namespace {
+
+IniFile FromText(std::string_view text)
+{
+    IniFile ini;
+    ini.Parse(text);
+    return ini;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string KeyName(std::size_t i)
+{
+    std::string key = "K";
+    key += std::to_string(i);
+    return key;
+}
+
+} // namespace
+
+TEST(IniCodec, Integers)
+{
+    struct Case { const char* text; std::optional<int> value; };
+    const Case cases[] = {
+        {"12", 12}, {"-3", -3}, {"+7", 7}, {"0", 0}, {"007", 7},
+        {"0x71", 113}, {"0X71", 113}, {"0x00ff", 255}, {"0xFFFFFFFF", -1}, {"0x7FFFFFFF", INT_MAX},
+        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+        {"2147483648", std::nullopt}, {"0x100000000", std::nullopt}, {"0x", std::nullopt},
+        {"0x7g", std::nullopt}, {"-0x10", std::nullopt}, {"12abc", std::nullopt}, {"1.5", std::nullopt},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"+", std::nullopt}, {"--1", std::nullopt},
+        {"1 2", std::nullopt}, {"true", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseIniInteger(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(IniCodec, Floats)
+{
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"1.9", 1.9}, {"1,9", 1.9}, {"1.7", 1.7}, {"-0.5", -0.5}, {"+2", 2.0}, {"2", 2.0},
+        {".5", 0.5}, {"1.", 1.0}, {"1e3", 1000.0}, {"1,5E-1", 0.15},
+        {"abc", std::nullopt}, {"", std::nullopt}, {".", std::nullopt}, {"1.9.1", std::nullopt},
+        {"1,9,1", std::nullopt}, {"1e", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"0x1p3", std::nullopt}, {"1e999", std::nullopt}, {"1.9x", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseIniFloat(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(IniFile, ValueReadersFallBackToTheirDefault)
+{
+    const IniFile ini = FromText("[S]\nOne=1\nZero=0\nTwo=2\nMinus=-1\nHex=0x71\nWord=true\nEmpty=\n"
+                                 "Junk=abc\nPadded=  5  \nComma=1,9\nDot=1.9\n");
+    struct Case { const char* key; bool asBool; int asInt; double asFloat; };
+    // Read with defaults: bool true, integer 42, float 7.5.
+    const Case cases[] = {
+        {"One", true, 1, 1.0},     {"Zero", false, 0, 0.0},   {"Two", true, 2, 2.0},
+        {"Minus", true, -1, -1.0}, {"Hex", true, 113, 7.5},   {"Word", true, 42, 7.5},
+        {"Empty", true, 42, 7.5},  {"Junk", true, 42, 7.5},   {"Padded", true, 5, 5.0},
+        {"Comma", true, 42, 1.9},  {"Dot", true, 42, 1.9},    {"Absent", true, 42, 7.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ini.ReadBool("S", c.key, true), c.asBool) << c.key;
+        EXPECT_EQ(ini.ReadInteger("S", c.key, 42), c.asInt) << c.key;
+        EXPECT_EQ(ini.ReadFloat("S", c.key, 7.5), c.asFloat) << c.key;
+    }
+    EXPECT_FALSE(ini.ReadBool("S", "Zero", true));
+    EXPECT_FALSE(ini.ReadBool("S", "Word", false));
+    EXPECT_EQ(ini.ReadString("S", "Empty", "def"), "");
+    EXPECT_EQ(ini.ReadString("S", "Absent", "def"), "def");
+}
+
+TEST(IniFile, NamesIgnoreCaseValuesAreTrimmedAndTheFirstDuplicateWins)
+{
+    const IniFile ini = FromText("; a comment = not a key\n"
+                                 "Orphan=before any section\n"
+                                 "  [ Photo ]  \n"
+                                 "  Ver = 1.9  \n"
+                                 "GFILE=/pics/first.jpg\n"
+                                 "gfile=/pics/second.jpg\n"
+                                 "a line without an equals sign\n"
+                                 "Eq=a=b\n"
+                                 "Quoted=\" padded \"\n"
+                                 "Half=\"open\n"
+                                 "=no name\n"
+                                 "[photo]\n"
+                                 "Late=1\n"
+                                 "[Other]\n"
+                                 "Key=x\n");
+    EXPECT_EQ(ini.ReadString("photo", "VER", ""), "1.9");
+    EXPECT_EQ(ini.ReadString("PHOTO", "GFile", ""), "/pics/first.jpg");
+    EXPECT_EQ(ini.ReadString("Photo", "Eq", ""), "a=b");
+    EXPECT_EQ(ini.ReadString("Photo", "Quoted", ""), " padded ");
+    EXPECT_EQ(ini.ReadString("Photo", "Half", ""), "\"open");
+    EXPECT_EQ(ini.ReadString("Photo", "Late", "absent"), "absent"); // only the first [Photo] counts
+    EXPECT_EQ(ini.ReadString("other", "key", ""), "x");
+    EXPECT_FALSE(ini.ValueExists("Photo", "a line without an equals sign"));
+    EXPECT_FALSE(ini.ValueExists("Photo", ""));
+    EXPECT_FALSE(ini.SectionExists(""));
+    EXPECT_TRUE(ini.SectionExists("OTHER"));
+}
+
+TEST(IniFile, AnyLineEndingReadsTheSameAndTheTextKeepsEveryLine)
+{
+    const std::string lines[] = {"; kept comment", "[Photo]", "  Ver = 1.9  ", "junk line", "", "[Style]", "Fit=1"};
+    struct Case { const char* name; const char* eol; };
+    for (const Case& c : {Case {"CR LF", "\r\n"}, Case {"LF", "\n"}, Case {"CR", "\r"}}) {
+        std::string text = "\xEF\xBB\xBF"; // a byte-order mark is skipped
+        std::string expected;
+        for (const std::string& l : lines) {
+            text += l + c.eol;
+            expected += l + "\r\n";
+        }
+        const IniFile ini = FromText(text);
+        EXPECT_EQ(ini.ReadString("Photo", "Ver", ""), "1.9") << c.name;
+        EXPECT_TRUE(ini.ReadBool("Style", "Fit", false)) << c.name;
+        EXPECT_EQ(ini.Text(), expected) << c.name;
+    }
+    EXPECT_EQ(FromText("[A]\r\nk=v").Text(), "[A]\r\nk=v\r\n"); // no final line break
+    EXPECT_EQ(FromText("").Text(), "");
+}
+
+TEST(IniFile, WritesReplaceInPlaceAndAppendAtTheEndOfTheirSection)
+{
+    IniFile ini = FromText("; head\r\n"
+                           "[Photo]\r\n"
+                           "Ver=1.7\r\n"
+                           "; note\r\n"
+                           "Top=5\r\n"
+                           "\r\n"
+                           "[photo]\r\n"
+                           "Top=9\r\n"
+                           "[Style]\r\n"
+                           "Fit=1\r\n");
+    EXPECT_TRUE(ini.WriteFloat("PHOTO", "ver", 1.9));   // in place, original spelling kept
+    EXPECT_TRUE(ini.WriteInteger("Photo", "Left", -3)); // new key: after the last non-blank line
+    EXPECT_TRUE(ini.WriteBool("Style", "NonFrame", false));
+    EXPECT_TRUE(ini.WriteString("Frame", "Path", "/t/wood.bmp")); // new section: end of the file
+    EXPECT_TRUE(ini.WriteString("frame", "PATH", "/t/stone.bmp"));
+    EXPECT_EQ(ini.Text(), "; head\r\n"
+                          "[Photo]\r\n"
+                          "Ver=1.9\r\n"
+                          "; note\r\n"
+                          "Top=5\r\n"
+                          "Left=-3\r\n"
+                          "\r\n"
+                          "[photo]\r\n"
+                          "Top=9\r\n"
+                          "[Style]\r\n"
+                          "Fit=1\r\n"
+                          "NonFrame=0\r\n"
+                          "[Frame]\r\n"
+                          "Path=/t/stone.bmp\r\n");
+    EXPECT_EQ(ini.ReadInteger("Photo", "Left", 0), -3);
+}
+
+TEST(IniFile, StringsReadBackExactly)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("lumadesk.ini").toStdString();
+    const std::string values[] = {"", " lead", "trail ", "\t", "\"quoted\"", "\"", "a=b", "; not a comment",
+                                  "[not a section]", "/写真/ＭＳ Ｐゴシック.jpg", "0x71"};
+    IniFile out;
+    ASSERT_TRUE(out.Load(path));
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        ASSERT_TRUE(out.WriteString("S", KeyName(i), values[i])) << i;
+    std::string error;
+    ASSERT_TRUE(out.Save(&error)) << error;
+
+    IniFile in;
+    ASSERT_TRUE(in.Load(path));
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(in.ReadString("S", KeyName(i), "absent"), values[i]) << i;
+}
+
+TEST(IniFile, WritesThatCouldNotBeReadBackAreRefused)
+{
+    const std::string original = "[S]\r\nK=old\r\n";
+    IniFile ini = FromText(original);
+    struct Case { const char* section; const char* key; const char* value; };
+    const Case cases[] = {
+        {"S", "K", "line\nbreak"}, {"S", "K", "line\rbreak"}, {"S", "K", "ends\r\n"}, {"S", "New", "\n"},
+        {"S", "", "v"}, {"S", "a=b", "v"}, {"S", " K", "v"}, {"S", "[K", "v"}, {"S", ";K", "v"}, {"S", "K\n", "v"},
+        {"", "K", "v"}, {"a]b", "K", "v"}, {"S\r", "K", "v"}, {" S", "K", "v"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ini.WriteString(c.section, c.key, c.value)) << c.section << '/' << c.key;
+        EXPECT_EQ(ini.Text(), original);
+    }
+    EXPECT_FALSE(ini.WriteFloat("S", "K", std::nan("")));
+    EXPECT_FALSE(ini.WriteFloat("S", "K", INFINITY));
+    EXPECT_EQ(ini.Text(), original);
+}
+
+TEST(IniFile, MissingFileIsEmptyAndSaveCreatesIt)
+{
+    QTemporaryDir dir;
+    const fs::path path = fs::path(dir.path().toStdString()) / "lumadesk.ini";
+    IniFile ini;
+    std::string error;
+    ASSERT_TRUE(ini.Load(path.string(), &error)) << error;
+    EXPECT_EQ(ini.Text(), "");
+    EXPECT_EQ(ini.ReadInteger("Photo", "Top", 224), 224);
+    ini.WriteString("Photo", "GFile", "/a.jpg");
+    ASSERT_TRUE(ini.Save(&error)) << error;
+    EXPECT_EQ(ReadAll(path), "[Photo]\r\nGFile=/a.jpg\r\n");
+}
+
+TEST(IniFile, FileThatCannotBeReadIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const fs::path path = fs::path(dir.path().toStdString()) / "lumadesk.ini";
+    fs::create_directory(path); // exists, but reading it fails
+    IniFile ini;
+    std::string error;
+    EXPECT_FALSE(ini.Load(path.string(), &error));
+    EXPECT_NE(error.find(path.string()), std::string::npos);
+    ini.WriteString("Photo", "GFile", "/a.jpg");
+    error.clear();
+    EXPECT_FALSE(ini.Save(&error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(path));
+
+    IniFile unnamed;
+    EXPECT_FALSE(unnamed.Save(&error));
+}
+
+TEST(IniFile, SaveOfAnUnwritableFolderFailsAndReportsIt)
+{
+    QTemporaryDir dir;
+    const fs::path plain = fs::path(dir.path().toStdString()) / "plain";
+    std::ofstream(plain) << "x";
+    IniFile ini;
+    ASSERT_TRUE(ini.Load((plain / "lumadesk.ini").string())); // missing, since its folder is a file
+    ini.WriteString("Photo", "GFile", "/a.jpg");
+    std::string error;
+    EXPECT_FALSE(ini.Save(&error));
+    EXPECT_NE(error.find("に書き込めません"), std::string::npos);
+}
