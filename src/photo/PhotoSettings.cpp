@@ -451,9 +451,10 @@ void LoadSettings(const IniFile& ini, TPhotoFields& f, TPhotoControlValues& c)
     const bool byTime = ini.ReadBool("Photo", "TimeIval", true);
     c.TimerPInterval = byTime ? (unit == 1 ? interval * 60 : interval) * 1000 : 0;
     ReadKeys(ini, kPhotoSlide, f, c);
-    const int fadeStep = ini.ReadInteger("Photo", "FadeStep", 2);
-    if (fadeStep >= 0 && fadeStep <= 4)
-        f.FFadeStep = 8 << fadeStep;
+    // The options dialog offers the indexes 0..4; anything else is clamped to them, so the
+    // fade never runs with a step count of 0.
+    const int fadeStep = std::clamp(ini.ReadInteger("Photo", "FadeStep", 2), 0, 4);
+    f.FFadeStep = 8 << fadeStep;
     ReadKeys(ini, kPhotoMFile, f, c);
 
     // [Style]: each True checks its radio item, so the last True wins.

@@ -45,12 +45,12 @@ TEST(PhotoSettingsRead, SlideshowTimerInterval)
         EXPECT_EQ(Load(std::string("[Photo]\n") + t.keys).c.TimerPInterval, t.ms) << t.keys;
 }
 
-TEST(PhotoSettingsRead, FadeStepIndexGivesTheStepCountOrLeavesIt)
+TEST(PhotoSettingsRead, FadeStepIndexGivesTheStepCountClampedToTheOfferedIndexes)
 {
     struct Case { const char* value; int before; int steps; };
     const Case cases[] = {
         {"0", 0, 8}, {"1", 0, 16}, {"2", 0, 32}, {"3", 0, 64}, {"4", 0, 128},
-        {"5", 0, 0}, {"5", 64, 64}, {"-1", 16, 16}, {"x", 0, 32},
+        {"5", 0, 128}, {"5", 64, 128}, {"-1", 16, 8}, {"x", 0, 32},
     };
     for (const Case& t : cases) {
         TLoaded start;
