@@ -1,5 +1,9 @@
 #include "photo/UnitPhoto.h"
 
+#include "platform/MenuQt.h"
+#include "platform/ShortcutDispatcher.h"
+
+#include <QContextMenuEvent>
 #include <QPalette>
 
 namespace lumadesk {
@@ -15,8 +19,19 @@ TfrmPhoto::TfrmPhoto(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setGeometry(369, 224, 635, 477);
+
+    CreatePhotoMenus();
+    FShortcutDispatcher = new TShortcutDispatcher(this);
+    FShortcutDispatcher->SetPopupMenu(this, PopupMenuPhoto);
+    FShortcutDispatcher->Install(this);
 }
 
 TfrmPhoto::~TfrmPhoto() = default;
+
+void TfrmPhoto::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopupMenuAt(*PopupMenuPhoto, event->globalPos(), this);
+    event->accept();
+}
 
 } // namespace lumadesk

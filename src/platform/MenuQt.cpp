@@ -1,0 +1,142 @@
+#include "platform/MenuQt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QPointer>
+#include <QVariant>
+
+#include <map>
+
+namespace lumadesk {
+
+namespace {
+
+// Marks the objects a filling creates, so that refilling a bound QMenu can remove them.
+constexpr const char* kGeneratedProperty = "lumadeskMenuModel";
+
+template <class T>
+T* Generated(T* object)
+{
+    object->setProperty(kGeneratedProperty, true);
+    return object;
+}
+
+QString ActionText(const TMenuItem& item)
+{
+    QString text = QString::fromStdString(item.Caption());
+    const std::string keys = item.ShortCut().Text();
+    // A QMenu shows what follows a tab as the shortcut column; no QAction shortcut is set.
+    if (!keys.empty())
+        text += QLatin1Char('\t') + QString::fromStdString(keys);
+    return text;
+}
+
+void SetIcon(QAction* action, const TMenuItem& item, const TMenuImages* images)
+{
+    if (images && item.ImageIndex() >= 0)
+        action->setIcon(images->Icon(item.ImageIndex()));
+}
+
+void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images,
+               bool clickOnTrigger)
+{
+    // The model decides which separators show; Qt would hide leading and doubled ones.
+    target->setSeparatorsCollapsible(false);
+    std::map<int, QActionGroup*> radioGroups;
+    for (int i = 0; i < parent.Count(); ++i) {
+        TMenuItem* item = parent.Items(i);
+        if (!item->Visible())
+            continue;
+        if (item->IsSeparator()) {
+            target->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (item->Count() > 0) {
+            auto* sub = Generated(new QMenu(QString::fromStdString(item->Caption()), target));
+            FillQMenu(sub, *item, images, clickOnTrigger);
+            action = target->addMenu(sub);
+        } else {
+            action = Generated(new QAction(ActionText(*item), target));
+            target->addAction(action);
+            action->setCheckable(item->AutoCheck() || item->RadioItem() || item->Checked());
+            action->setChecked(item->Checked());
+            if (item->RadioItem()) {
+                QActionGroup*& group = radioGroups[item->GroupIndex()];
+                if (!group) {
+                    group = Generated(new QActionGroup(target));
+                    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+                }
+                group->addAction(action);
+            }
+            if (clickOnTrigger) {
+                QObject::connect(action, &QAction::triggered, action,
+                                 [guard = QPointer<TMenuItem>(item)] {
+                                     if (guard)
+                                         guard->Click();
+                                 });
+            }
+        }
+        action->setEnabled(item->Enabled());
+        action->setData(QVariant::fromValue(static_cast<QObject*>(item)));
+        SetIcon(action, *item, images);
+    }
+}
+
+std::unique_ptr<QMenu> Build(const TPopupMenu& menu, QWidget* parent, bool clickOnTrigger)
+{
+    auto qmenu = std::make_unique<QMenu>(parent);
+    qmenu->setObjectName(QString::fromStdString(menu.Name()));
+    FillQMenu(qmenu.get(), *menu.Items(), menu.Images, clickOnTrigger);
+    return qmenu;
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> BuildQMenu(const TPopupMenu& menu, QWidget* parent)
+{
+    return Build(menu, parent, true);
+}
+
+std::unique_ptr<QMenu> PreparePopupMenu(TPopupMenu& menu, QWidget* parent)
+{
+    menu.DoPopup();
+    return BuildQMenu(menu, parent);
+}
+
+void PopupMenuAt(TPopupMenu& menu, const QPoint& globalPos, QWidget* parent)
+{
+    menu.DoPopup();
+    std::unique_ptr<QMenu> qmenu = Build(menu, parent, false);
+    QAction* chosen = qmenu->exec(globalPos);
+    QPointer<TMenuItem> item = chosen ? MenuItemOf(chosen) : nullptr;
+    qmenu.reset();
+    if (item)
+        item->Click();
+}
+
+void BindQMenu(QMenu* target, TPopupMenu* menu)
+{
+    QPointer<TPopupMenu> model(menu);
+    QObject::connect(target, &QMenu::aboutToShow, target, [target, model] {
+        if (!model)
+            return;
+        model->DoPopup();
+        target->clear();
+        // Submenus and radio groups of the previous filling are children of the target.
+        const QObjectList children = target->children();
+        for (QObject* child : children) {
+            if (child->property(kGeneratedProperty).toBool())
+                delete child;
+        }
+        FillQMenu(target, *model->Items(), model->Images, true);
+    });
+}
+
+TMenuItem* MenuItemOf(const QAction* action)
+{
+    return action ? qobject_cast<TMenuItem*>(action->data().value<QObject*>()) : nullptr;
+}
+
+} // namespace lumadesk
