@@ -26,8 +26,7 @@ QStyle::StandardPixmap IconFor(MsgKind kind)
 } // namespace
 
 MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString::fromStdString(box.Caption));
     setModal(true);
