@@ -1,7 +1,9 @@
 // Program entry.
 #include "photo/UnitPhoto.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Services.h"
 
-#include <QApplication>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -9,10 +11,12 @@ int main(int argc, char** argv)
     // Ask for X11 where there is one: window position, stay-on-top and the hot key need it.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
+    lumadesk::TApplication app(argc, argv);
     // The music player refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Lumadesk"));
+    lumadesk::InstallFontSubstitutes();
+    lumadesk::RealServices services;
 
     lumadesk::frmPhoto = new lumadesk::TfrmPhoto;
     lumadesk::frmPhoto->show();

@@ -1,0 +1,131 @@
+#include "platform/AppPaths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace lumadesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsDirectory(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool IsWritableFolder(const std::string& path)
+{
+    return IsDirectory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string ParentOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Normalised(const std::string& path)
+{
+    std::string p = fs::path(path).lexically_normal().generic_string();
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    return p;
+}
+
+// Shipped data sits in share/lumadesk beside the installed bin/ folder; a program run from its
+// build folder finds the source tree's resources/ one level up.
+std::string DataFolderFor(const std::string& exeFolder)
+{
+    const std::string candidates[] = {
+        Normalised(exeFolder + "/../share/lumadesk"),
+        Normalised(exeFolder + "/../resources"),
+    };
+    for (const auto& c : candidates) {
+        if (IsDirectory(c))
+            return c;
+    }
+    return candidates[0];
+}
+
+std::string EnvOr(const char* name, const std::string& fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : fallback;
+}
+
+} // namespace
+
+std::string AppPaths::Join(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+std::string AppPaths::FindShippedFile(const std::string& relative) const
+{
+    for (const auto& folder : {ProgramFolder, DataFolder}) {
+        if (folder.empty())
+            continue;
+        const std::string p = Join(folder, relative);
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec))
+            return p;
+    }
+    return {};
+}
+
+AppPaths AppPaths::ForExecutable(const std::string& exePath, const std::string& xdgConfigHome,
+                                 const std::string& home)
+{
+    AppPaths paths;
+    const std::string exeFolder = ParentOf(exePath);
+    paths.ExecutableName = NameOf(exePath);
+    paths.DataFolder = DataFolderFor(exeFolder);
+    if (IsWritableFolder(exeFolder)) {
+        paths.ProgramFolder = exeFolder;
+        return paths;
+    }
+    // The XDG rules ignore a relative XDG_CONFIG_HOME.
+    const std::string configHome = (!xdgConfigHome.empty() && xdgConfigHome.front() == '/')
+        ? xdgConfigHome
+        : Join(home, ".config");
+    paths.ProgramFolder = Normalised(Join(configHome, "lumadesk"));
+    std::error_code ec;
+    fs::create_directories(paths.ProgramFolder, ec);
+    // A failure here shows up as a failed write later, which is reported there.
+    return paths;
+}
+
+AppPaths AppPaths::Detect()
+{
+    std::error_code ec;
+    std::string exe = fs::read_symlink("/proc/self/exe", ec).string();
+    if (ec || exe.empty())
+        exe = fs::current_path(ec).string() + "/lumadesk";
+    std::string home = EnvOr("HOME", "");
+    if (home.empty()) {
+        if (const passwd* pw = ::getpwuid(::getuid()))
+            home = pw->pw_dir;
+    }
+    return ForExecutable(exe, EnvOr("XDG_CONFIG_HOME", ""), home);
+}
+
+} // namespace lumadesk

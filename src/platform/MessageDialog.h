@@ -1,0 +1,43 @@
+#pragma once
+// The program's own message box: Japanese buttons, modal, and a distinct answer when it is
+// closed with Esc or the window's close button (Qt's own box reports No for that).
+#include "platform/MessageService.h"
+
+#include <QDialog>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace lumadesk {
+
+inline constexpr const char* kButtonOK = "OK";
+inline constexpr const char* kButtonCancel = "キャンセル";
+inline constexpr const char* kButtonYes = "はい";
+inline constexpr const char* kButtonNo = "いいえ";
+
+class MessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MessageDialog(const MessageBoxSpec& box, QWidget* parent = nullptr);
+
+    // The answer given so far: Closed until a button is pressed.
+    MsgResult Answer() const { return answer_; }
+    const std::vector<QPushButton*>& Buttons() const { return buttons_; }
+    QLabel* TextLabel() const { return text_; }
+
+private:
+    void AddButton(const char* caption, MsgResult result);
+
+    MsgResult answer_ = MsgResult::Closed;
+    std::vector<QPushButton*> buttons_;
+    QLabel* text_ = nullptr;
+};
+
+// Shows every box as a MessageDialog over the active window and waits for the answer.
+class QtMessageService : public MessageService {
+protected:
+    MsgResult DoShow(const MessageBoxSpec& box) override;
+};
+
+} // namespace lumadesk

@@ -1,0 +1,121 @@
+#include "platform/MessageService.h"
+
+namespace lumadesk {
+
+const char* ToString(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Information: return "Information";
+    case MsgKind::Confirmation: return "Confirmation";
+    case MsgKind::Warning: return "Warning";
+    case MsgKind::Error: return "Error";
+    case MsgKind::Plain: return "Plain";
+    }
+    return "?";
+}
+
+const char* ToString(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK: return "OK";
+    case MsgButtons::OKCancel: return "OKCancel";
+    case MsgButtons::YesNo: return "YesNo";
+    }
+    return "?";
+}
+
+const char* ToString(MsgResult result)
+{
+    switch (result) {
+    case MsgResult::OK: return "OK";
+    case MsgResult::Cancel: return "Cancel";
+    case MsgResult::Yes: return "Yes";
+    case MsgResult::No: return "No";
+    case MsgResult::Closed: return "Closed";
+    }
+    return "?";
+}
+
+bool IsPossibleAnswer(MsgButtons buttons, MsgResult result)
+{
+    switch (result) {
+    case MsgResult::Closed: return true;
+    case MsgResult::OK: return buttons == MsgButtons::OK || buttons == MsgButtons::OKCancel;
+    case MsgResult::Cancel: return buttons == MsgButtons::OKCancel;
+    case MsgResult::Yes:
+    case MsgResult::No: return buttons == MsgButtons::YesNo;
+    }
+    return false;
+}
+
+std::string DisplayText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+MsgResult MessageService::Information(const std::string& text)
+{
+    return Show({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
+}
+
+MsgResult MessageService::Confirmation(const std::string& text)
+{
+    return Show({MsgKind::Confirmation, kCaptionConfirmation, text, MsgButtons::YesNo});
+}
+
+MsgResult MessageService::Warning(const std::string& text, MsgButtons buttons)
+{
+    return Show({MsgKind::Warning, kCaptionWarning, text, buttons});
+}
+
+MsgResult MessageService::Plain(const std::string& text)
+{
+    return Show({MsgKind::Plain, kApplicationTitle, text, MsgButtons::OK});
+}
+
+MsgResult MessageService::Question(const std::string& text)
+{
+    return Show({MsgKind::Information, kCaptionInformation, text, MsgButtons::OKCancel});
+}
+
+MsgResult MessageService::Error(const std::string& text)
+{
+    return Show({MsgKind::Error, kApplicationTitle, text, MsgButtons::OK});
+}
+
+MsgResult MessageService::Show(const MessageBoxSpec& box)
+{
+    struct After {
+        std::function<void()> fn;
+        ~After()
+        {
+            if (fn)
+                fn();
+        }
+    };
+    // Copies, so that a hook may replace the hooks.
+    const auto before = before_;
+    After after{after_};
+    if (before)
+        before();
+    return DoShow(box);
+}
+
+void MessageService::SetHooks(std::function<void()> before, std::function<void()> after)
+{
+    before_ = std::move(before);
+    after_ = std::move(after);
+}
+
+} // namespace lumadesk

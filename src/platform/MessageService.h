@@ -1,0 +1,66 @@
+#pragma once
+// Every message box of the program goes through a MessageService: the kind decides the caption
+// and the icon, the buttons decide the possible answers, and closing a box without answering
+// (Esc or the window's close button) is an answer of its own.
+#include <functional>
+#include <string>
+
+namespace lumadesk {
+
+enum class MsgKind { Information, Confirmation, Warning, Error, Plain };
+enum class MsgButtons { OK, OKCancel, YesNo };
+enum class MsgResult { OK, Cancel, Yes, No, Closed };
+
+inline constexpr const char* kApplicationTitle = "Lumadesk";
+inline constexpr const char* kCaptionInformation = "情報";
+inline constexpr const char* kCaptionConfirmation = "確認";
+inline constexpr const char* kCaptionWarning = "警告";
+
+struct MessageBoxSpec {
+    MsgKind Kind = MsgKind::Information;
+    std::string Caption;
+    std::string Text; // "\r" stands for a line break
+    MsgButtons Buttons = MsgButtons::OK;
+    bool operator==(const MessageBoxSpec&) const = default;
+};
+
+const char* ToString(MsgKind kind);
+const char* ToString(MsgButtons buttons);
+const char* ToString(MsgResult result);
+// Whether a box with these buttons can give this answer (Closed always can).
+bool IsPossibleAnswer(MsgButtons buttons, MsgResult result);
+// The text as shown: "\r\n" and "\r" become "\n".
+std::string DisplayText(const std::string& text);
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+
+    // "情報", OK.
+    MsgResult Information(const std::string& text);
+    // "確認", Yes and No.
+    MsgResult Confirmation(const std::string& text);
+    // "警告", OK by default (Yes and No for an overwrite question).
+    MsgResult Warning(const std::string& text, MsgButtons buttons = MsgButtons::OK);
+    // The application title, OK.
+    MsgResult Plain(const std::string& text);
+    // "情報", OK and Cancel.
+    MsgResult Question(const std::string& text);
+    // The application title with an error icon, OK: what an uncaught error shows.
+    MsgResult Error(const std::string& text);
+    // Any box; the hooks run around it.
+    MsgResult Show(const MessageBoxSpec& box);
+
+    // Hooks run before and after every box (the main window leaves the topmost layer around
+    // them). Both are no-ops until set; "after" runs even when showing throws.
+    void SetHooks(std::function<void()> before, std::function<void()> after);
+
+protected:
+    virtual MsgResult DoShow(const MessageBoxSpec& box) = 0;
+
+private:
+    std::function<void()> before_;
+    std::function<void()> after_;
+};
+
+} // namespace lumadesk

@@ -1,0 +1,22 @@
+#include "platform/RandomSource.h"
+
+namespace lumadesk {
+
+StdRandomSource::StdRandomSource()
+    : engine_(std::random_device{}())
+{
+}
+
+StdRandomSource::StdRandomSource(std::uint64_t seed)
+    : engine_(seed)
+{
+}
+
+int StdRandomSource::Random(int range)
+{
+    if (range <= 1)
+        return 0;
+    return std::uniform_int_distribution<int>(0, range - 1)(engine_);
+}
+
+} // namespace lumadesk

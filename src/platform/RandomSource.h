@@ -1,0 +1,26 @@
+#pragma once
+// The program's random numbers: Random(n) draws uniformly from 0 .. n-1.
+#include <cstdint>
+#include <random>
+
+namespace lumadesk {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform integer in 0 .. range-1; 0 when range is 1 or less.
+    virtual int Random(int range) = 0;
+};
+
+class StdRandomSource : public RandomSource {
+public:
+    // Seeded from the system's entropy source.
+    StdRandomSource();
+    explicit StdRandomSource(std::uint64_t seed);
+    int Random(int range) override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+} // namespace lumadesk

@@ -1,0 +1,53 @@
+#include "platform/Services.h"
+
+#include "platform/Clock.h"
+#include "platform/MessageDialog.h"
+#include "platform/ModalService.h"
+#include "platform/Monitors.h"
+#include "platform/Posting.h"
+#include "platform/RandomSource.h"
+
+namespace lumadesk {
+
+Services& Svc()
+{
+    static Services services;
+    return services;
+}
+
+ServicesScope::ServicesScope(const Services& services)
+    : previous_(Svc())
+{
+    Svc() = services;
+}
+
+ServicesScope::~ServicesScope()
+{
+    Svc() = previous_;
+}
+
+struct RealServices::Backends {
+    QtMessageService messages;
+    QtModalService modal;
+    QtMonitors monitors;
+    QtClock clock;
+    QtCallPoster poster;
+    StdRandomSource random;
+};
+
+RealServices::RealServices()
+    : backends_(std::make_unique<Backends>())
+{
+    Services s;
+    s.Messages = &backends_->messages;
+    s.Modal = &backends_->modal;
+    s.Screens = &backends_->monitors;
+    s.Time = &backends_->clock;
+    s.Poster = &backends_->poster;
+    s.Random = &backends_->random;
+    scope_ = std::make_unique<ServicesScope>(s);
+}
+
+RealServices::~RealServices() = default;
+
+} // namespace lumadesk

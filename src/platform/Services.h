@@ -1,0 +1,54 @@
+#pragma once
+// The one access point to the platform services. main() fills it with the real backends;
+// tests fill it with fakes (tests/support/FakePlatform.h).
+#include <memory>
+
+namespace lumadesk {
+
+class CallPoster;
+class Clock;
+class MessageService;
+class ModalService;
+class Monitors;
+class RandomSource;
+
+struct Services {
+    MessageService* Messages = nullptr;
+    ModalService* Modal = nullptr;
+    Monitors* Screens = nullptr;
+    Clock* Time = nullptr; // time and timers
+    CallPoster* Poster = nullptr;
+    RandomSource* Random = nullptr;
+};
+
+// The services in use.
+Services& Svc();
+
+// Puts a set of services in place and gives the previous set back when it ends.
+class ServicesScope {
+public:
+    explicit ServicesScope(const Services& services);
+    ~ServicesScope();
+    ServicesScope(const ServicesScope&) = delete;
+    ServicesScope& operator=(const ServicesScope&) = delete;
+
+private:
+    Services previous_;
+};
+
+// Owns the real backends and installs them for as long as it lives. Needs the application
+// object.
+class RealServices {
+public:
+    RealServices();
+    ~RealServices();
+    RealServices(const RealServices&) = delete;
+    RealServices& operator=(const RealServices&) = delete;
+
+private:
+    struct Backends;
+    std::unique_ptr<Backends> backends_;
+    std::unique_ptr<ServicesScope> scope_;
+};
+
+} // namespace lumadesk

@@ -1,0 +1,115 @@
+#include "platform/AppPaths.h"
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using lumadesk::AppPaths;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Touch(const std::string& path)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << "x";
+    return path;
+}
+
+} // namespace
+
+TEST(AppPaths, WritableExecutableFolderHoldsEveryFile)
+{
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString() + "/bin";
+    fs::create_directories(dir);
+    const AppPaths p = AppPaths::ForExecutable(dir + "/lumadesk", "/unused", "/unused");
+    EXPECT_EQ(p.ProgramFolder, dir);
+    EXPECT_EQ(p.ExecutableName, "lumadesk");
+    EXPECT_EQ(p.SettingsFile(), dir + "/lumadesk.ini");
+    EXPECT_EQ(p.DirListFile(), dir + "/Dir.dat");
+    EXPECT_EQ(p.BgmListFile(), dir + "/BGM.dat");
+    EXPECT_EQ(p.FrameFolder(), dir + "/frame");
+    EXPECT_EQ(p.WallpaperFile(), dir + "/Lumadesk壁紙.bmp");
+}
+
+TEST(AppPaths, SettingsFileAddsIniToTheWholeExecutableName)
+{
+    AppPaths p;
+    p.ProgramFolder = "/opt/x";
+    p.ExecutableName = "lumadesk.bin";
+    EXPECT_EQ(p.SettingsFile(), "/opt/x/lumadesk.bin.ini");
+}
+
+// Folders that cannot take the files fall back to the user's configuration folder, which is
+// created on the way.
+TEST(AppPaths, UnwritableExecutableFolderFallsBackToConfigFolder)
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    const std::string home = root + "/home";
+    struct Case {
+        const char* name;
+        std::string xdgConfigHome;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME set", root + "/xdg", root + "/xdg/lumadesk"},
+        {"XDG_CONFIG_HOME empty", "", home + "/.config/lumadesk"},
+        {"XDG_CONFIG_HOME relative", "rel/cfg", home + "/.config/lumadesk"},
+    };
+    for (const Case& c : cases) {
+        const AppPaths p =
+            AppPaths::ForExecutable(root + "/missing/bin/lumadesk", c.xdgConfigHome, home);
+        EXPECT_EQ(p.ProgramFolder, c.expected) << c.name;
+        EXPECT_TRUE(fs::is_directory(c.expected)) << c.name;
+        EXPECT_EQ(p.SettingsFile(), c.expected + "/lumadesk.ini") << c.name;
+    }
+}
+
+// /proc/self exists and nobody, not even the superuser, may create files in it.
+TEST(AppPaths, ReadOnlyExecutableFolderFallsBack)
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    const AppPaths p = AppPaths::ForExecutable("/proc/self/lumadesk", root + "/cfg", root);
+    EXPECT_EQ(p.ProgramFolder, root + "/cfg/lumadesk");
+    EXPECT_TRUE(fs::is_directory(root + "/cfg/lumadesk"));
+}
+
+TEST(AppPaths, ShippedFilesComeFromProgramFolderFirstThenDataFolder)
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    const std::string bin = root + "/bin";
+    const std::string data = root + "/share/lumadesk";
+    fs::create_directories(bin);
+    const std::string shipped = Touch(data + "/frame/wood2.jpg");
+    Touch(data + "/frame/stone.jpg");
+    const std::string own = Touch(bin + "/frame/stone.jpg");
+
+    const AppPaths p = AppPaths::ForExecutable(bin + "/lumadesk", "", root);
+    ASSERT_EQ(p.DataFolder, data);
+    EXPECT_EQ(p.FindShippedFile("frame/wood2.jpg"), shipped);
+    EXPECT_EQ(p.FindShippedFile("frame/stone.jpg"), own);
+    EXPECT_EQ(p.FindShippedFile("frame/none.jpg"), "");
+}
+
+TEST(AppPaths, BuildFolderFindsSourceResources)
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    fs::create_directories(root + "/build");
+    fs::create_directories(root + "/resources/frame");
+    const AppPaths p = AppPaths::ForExecutable(root + "/build/lumadesk", "", root);
+    EXPECT_EQ(p.DataFolder, root + "/resources");
+}
+
+TEST(AppPaths, DetectUsesTheRunningExecutable)
+{
+    const AppPaths p = AppPaths::Detect();
+    const fs::path exe = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(p.ExecutableName, exe.filename().string());
+    EXPECT_EQ(p.SettingsFile(), p.ProgramFolder + "/" + exe.filename().string() + ".ini");
+}

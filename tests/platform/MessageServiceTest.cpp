@@ -1,0 +1,230 @@
+#include "support/FakeMessageService.h"
+#include "platform/MessageDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace lumadesk;
+
+namespace {
+
+// Records what it is asked and answers Closed.
+class RecordingMessages : public MessageService {
+public:
+    std::vector<MessageBoxSpec> Boxes;
+    std::vector<std::string>* Log = nullptr;
+
+protected:
+    MsgResult DoShow(const MessageBoxSpec& box) override
+    {
+        Boxes.push_back(box);
+        if (Log)
+            Log->push_back("box");
+        return MsgResult::Closed;
+    }
+};
+
+} // namespace
+
+TEST(MessageService, EachKindHasItsCaptionAndButtons)
+{
+    RecordingMessages m;
+    m.Information("i");
+    m.Confirmation("c");
+    m.Warning("w");
+    m.Warning("wy", MsgButtons::YesNo);
+    m.Plain("p");
+    m.Question("q");
+    m.Error("e");
+    const std::vector<MessageBoxSpec> expected = {
+        {MsgKind::Information, "情報", "i", MsgButtons::OK},
+        {MsgKind::Confirmation, "確認", "c", MsgButtons::YesNo},
+        {MsgKind::Warning, "警告", "w", MsgButtons::OK},
+        {MsgKind::Warning, "警告", "wy", MsgButtons::YesNo},
+        {MsgKind::Plain, "Lumadesk", "p", MsgButtons::OK},
+        {MsgKind::Information, "情報", "q", MsgButtons::OKCancel},
+        {MsgKind::Error, "Lumadesk", "e", MsgButtons::OK},
+    };
+    EXPECT_EQ(m.Boxes, expected);
+}
+
+TEST(MessageService, HooksRunAroundEveryBox)
+{
+    RecordingMessages m;
+    std::vector<std::string> log;
+    m.Log = &log;
+    m.Information("no hooks yet");
+    m.SetHooks([&] { log.push_back("before"); }, [&] { log.push_back("after"); });
+    m.Confirmation("a");
+    m.Plain("b");
+    EXPECT_EQ(log, (std::vector<std::string>{"box", "before", "box", "after", "before", "box",
+                                             "after"}));
+}
+
+TEST(MessageService, AfterHookRunsWhenShowingThrows)
+{
+    class Throwing : public MessageService {
+    protected:
+        MsgResult DoShow(const MessageBoxSpec&) override { throw std::runtime_error("x"); }
+    } m;
+    int after = 0;
+    m.SetHooks({}, [&] { ++after; });
+    EXPECT_THROW(m.Information("t"), std::runtime_error);
+    EXPECT_EQ(after, 1);
+}
+
+TEST(MessageService, CarriageReturnsBecomeLineBreaks)
+{
+    struct Case {
+        std::string in, out;
+    };
+    for (const Case& c : {Case{"a\rb", "a\nb"}, Case{"a\r\rb\r", "a\n\nb\n"},
+                          Case{"a\r\nb", "a\nb"}, Case{"a\nb", "a\nb"}, Case{"", ""}}) {
+        EXPECT_EQ(DisplayText(c.in), c.out) << c.in;
+    }
+}
+
+TEST(MessageService, PossibleAnswersFollowTheButtons)
+{
+    struct Case {
+        MsgButtons buttons;
+        std::vector<MsgResult> possible;
+    };
+    const Case cases[] = {
+        {MsgButtons::OK, {MsgResult::OK, MsgResult::Closed}},
+        {MsgButtons::OKCancel, {MsgResult::OK, MsgResult::Cancel, MsgResult::Closed}},
+        {MsgButtons::YesNo, {MsgResult::Yes, MsgResult::No, MsgResult::Closed}},
+    };
+    const MsgResult all[] = {MsgResult::OK, MsgResult::Cancel, MsgResult::Yes, MsgResult::No,
+                             MsgResult::Closed};
+    for (const Case& c : cases) {
+        for (MsgResult r : all) {
+            const bool expected =
+                std::find(c.possible.begin(), c.possible.end(), r) != c.possible.end();
+            EXPECT_EQ(IsPossibleAnswer(c.buttons, r), expected)
+                << ToString(c.buttons) << " " << ToString(r);
+        }
+    }
+}
+
+// The real box: Japanese buttons, each answering for itself; Esc and the close button give
+// Closed, never No.
+TEST(MessageDialog, ButtonsAndWaysOfClosing)
+{
+    enum class Action { Button0, Button1, Escape, Close };
+    struct Case {
+        MsgButtons buttons;
+        std::vector<std::string> captions;
+        Action action;
+        MsgResult answer;
+    };
+    const Case cases[] = {
+        {MsgButtons::OK, {"OK"}, Action::Button0, MsgResult::OK},
+        {MsgButtons::OK, {"OK"}, Action::Escape, MsgResult::Closed},
+        {MsgButtons::OKCancel, {"OK", "キャンセル"}, Action::Button0, MsgResult::OK},
+        {MsgButtons::OKCancel, {"OK", "キャンセル"}, Action::Button1, MsgResult::Cancel},
+        {MsgButtons::OKCancel, {"OK", "キャンセル"}, Action::Close, MsgResult::Closed},
+        {MsgButtons::YesNo, {"はい", "いいえ"}, Action::Button0, MsgResult::Yes},
+        {MsgButtons::YesNo, {"はい", "いいえ"}, Action::Button1, MsgResult::No},
+        {MsgButtons::YesNo, {"はい", "いいえ"}, Action::Escape, MsgResult::Closed},
+        {MsgButtons::YesNo, {"はい", "いいえ"}, Action::Close, MsgResult::Closed},
+    };
+    for (const Case& c : cases) {
+        MessageDialog d({MsgKind::Confirmation, "確認", "one\rtwo & <b>three</b>", c.buttons});
+        d.show();
+        std::vector<std::string> captions;
+        for (QPushButton* b : d.Buttons())
+            captions.push_back(b->text().toStdString());
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_TRUE(d.Buttons().front()->isDefault());
+        switch (c.action) {
+        case Action::Button0: d.Buttons()[0]->click(); break;
+        case Action::Button1: d.Buttons()[1]->click(); break;
+        case Action::Escape: {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&d, &esc);
+            break;
+        }
+        case Action::Close: d.close(); break;
+        }
+        EXPECT_EQ(d.Answer(), c.answer) << ToString(c.buttons) << " action " << int(c.action);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+TEST(MessageDialog, ShowsCaptionAndPlainTextWithLineBreaks)
+{
+    MessageDialog d({MsgKind::Warning, "警告", "a\rb & <i>c</i>", MsgButtons::OK});
+    EXPECT_EQ(d.windowTitle().toStdString(), "警告");
+    EXPECT_EQ(d.TextLabel()->text().toStdString(), "a\nb & <i>c</i>");
+    EXPECT_EQ(d.TextLabel()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(d.isModal());
+}
+
+TEST(QtMessageService, WaitsForTheAnswer)
+{
+    QtMessageService messages;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->Buttons()[1]->click();
+    });
+    EXPECT_EQ(messages.Confirmation("続けますか？"), MsgResult::No);
+}
+
+TEST(FakeMessageService, AnswersFromTheScriptAndRecordsBoxes)
+{
+    FakeMessageService m;
+    m.ExpectConfirmation("消しますか？", MsgResult::Yes);
+    m.ExpectInformation("a\rb");
+    m.ExpectQuestion("続けますか？", MsgResult::Cancel);
+    EXPECT_EQ(m.Confirmation("消しますか？"), MsgResult::Yes);
+    EXPECT_EQ(m.Information("a\rb"), MsgResult::OK);
+    EXPECT_EQ(m.Question("続けますか？"), MsgResult::Cancel);
+    EXPECT_EQ(m.PendingCount(), 0u);
+    ASSERT_EQ(m.Shown().size(), 3u);
+    EXPECT_EQ(m.Shown()[2].Buttons, MsgButtons::OKCancel);
+}
+
+TEST(FakeMessageService, ScriptViolationsFailTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeMessageService m;
+            m.Information("surprise");
+        },
+        "unexpected message box");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeMessageService m;
+            m.ExpectInformation("never shown");
+        },
+        "expected message box not shown");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeMessageService m;
+            m.ExpectInformation("text");
+            m.Warning("text");
+        },
+        "differs from the script");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeMessageService m;
+            m.ExpectInformation("text", MsgResult::Yes);
+            m.Information("text");
+        },
+        "is not a button of");
+}
+
+TEST(FakeMessageService, ViolationAnswersClosed)
+{
+    FakeMessageService m;
+    MsgResult r = MsgResult::OK;
+    EXPECT_NONFATAL_FAILURE(r = m.Confirmation("unscripted"), "unexpected");
+    EXPECT_EQ(r, MsgResult::Closed);
+}

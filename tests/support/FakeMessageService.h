@@ -1,0 +1,46 @@
+#pragma once
+// A MessageService that answers from a script: each box shown must be the next expected one
+// (kind, caption, text); it gets the scripted answer. An unexpected box, an answer the box
+// cannot give, or an expected box never shown fails the test.
+#include "platform/MessageService.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace lumadesk {
+
+class FakeMessageService : public MessageService {
+public:
+    struct Expected {
+        MsgKind Kind;
+        std::string Caption;
+        std::string Text;
+        MsgResult Answer;
+    };
+
+    ~FakeMessageService() override;
+
+    void Expect(MsgKind kind, std::string caption, std::string text, MsgResult answer);
+    void ExpectInformation(std::string text, MsgResult answer = MsgResult::OK);
+    void ExpectConfirmation(std::string text, MsgResult answer);
+    void ExpectWarning(std::string text, MsgResult answer = MsgResult::OK);
+    void ExpectPlain(std::string text, MsgResult answer = MsgResult::OK);
+    void ExpectQuestion(std::string text, MsgResult answer);
+    void ExpectError(std::string text);
+
+    // Every box shown so far, expected or not, in order.
+    const std::vector<MessageBoxSpec>& Shown() const { return shown_; }
+    std::size_t PendingCount() const { return script_.size(); }
+    // Fails the test for every expected box not shown yet, and forgets them.
+    void Verify();
+
+protected:
+    MsgResult DoShow(const MessageBoxSpec& box) override;
+
+private:
+    std::deque<Expected> script_;
+    std::vector<MessageBoxSpec> shown_;
+};
+
+} // namespace lumadesk

@@ -1,0 +1,24 @@
+#pragma once
+// Monitors with explicit bounds, the primary one first.
+#include "platform/Monitors.h"
+
+namespace lumadesk {
+
+class FakeMonitors : public Monitors {
+public:
+    FakeMonitors()
+        : monitors_{QRect(0, 0, 1920, 1080)}
+    {
+    }
+    explicit FakeMonitors(std::vector<QRect> monitors)
+        : monitors_(std::move(monitors))
+    {
+    }
+    void Set(std::vector<QRect> monitors) { monitors_ = std::move(monitors); }
+    std::vector<QRect> All() const override { return monitors_; }
+
+private:
+    std::vector<QRect> monitors_;
+};
+
+} // namespace lumadesk

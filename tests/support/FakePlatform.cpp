@@ -1,0 +1,29 @@
+#include "FakePlatform.h"
+
+namespace lumadesk {
+
+FakePlatform::FakePlatform()
+{
+    Time.SetIdle([this] { Poster.RunAll(); });
+    Services s;
+    s.Messages = &Messages;
+    s.Modal = &Modal;
+    s.Screens = &Screens;
+    s.Time = &Time;
+    s.Poster = &Poster;
+    s.Random = &Random;
+    scope_ = std::make_unique<ServicesScope>(s);
+}
+
+FakePlatform::~FakePlatform()
+{
+    scope_.reset();
+    Time.SetIdle({});
+}
+
+void FakePlatform::Advance(std::int64_t ms)
+{
+    Time.Advance(ms);
+}
+
+} // namespace lumadesk
