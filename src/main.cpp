@@ -1,5 +1,6 @@
 // Program entry.
 #include "photo/UnitPhoto.h"
+#include "platform/AppPaths.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     lumadesk::InstallFontSubstitutes();
     lumadesk::RealServices services;
 
-    lumadesk::frmPhoto = new lumadesk::TfrmPhoto;
+    lumadesk::frmPhoto = new lumadesk::TfrmPhoto(lumadesk::AppPaths::Detect());
     lumadesk::frmPhoto->show();
     const int rc = QApplication::exec();
     delete lumadesk::frmPhoto;

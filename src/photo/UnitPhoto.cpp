@@ -2,6 +2,7 @@
 
 #include "platform/MenuQt.h"
 #include "platform/ShortcutDispatcher.h"
+#include "platform/TTimer.h"
 
 #include <QContextMenuEvent>
 #include <QPalette>
@@ -10,8 +11,8 @@ namespace lumadesk {
 
 TfrmPhoto* frmPhoto = nullptr;
 
-TfrmPhoto::TfrmPhoto(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FPaths(paths)
 {
     setWindowTitle(QStringLiteral("Lumadesk"));
     QPalette pal = palette();
@@ -24,6 +25,11 @@ TfrmPhoto::TfrmPhoto(QWidget* parent)
     FShortcutDispatcher = new TShortcutDispatcher(this);
     FShortcutDispatcher->SetPopupMenu(this, PopupMenuPhoto);
     FShortcutDispatcher->Install(this);
+
+    TimerP = new TTimer(this);
+
+    LoadSettings();
+    UpgradeSettings17();
 }
 
 TfrmPhoto::~TfrmPhoto() = default;

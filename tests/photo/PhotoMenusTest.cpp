@@ -1,6 +1,8 @@
 // The main window's four menus: every item in order with its parent, caption, shortcut, kind and
 // the state it has before the program touches it.
 #include "photo/PhotoMenus.h"
+#include "support/FakePlatform.h"
+#include "support/TestProgramFolder.h"
 #include "photo/UnitPhoto.h"
 #include "platform/ShortcutDispatcher.h"
 
@@ -369,7 +371,9 @@ TEST(PhotoMenus, NoShortcutShadowsAnother)
 
 TEST(PhotoMenus, MainWindowAnswersMenuKeysOfHiddenItems)
 {
-    TfrmPhoto form;
+    FakePlatform platform;
+    TestProgramFolder folder;
+    TfrmPhoto form(folder.Paths);
     int next = 0;
     form.pmnNextP->OnClick = [&](QObject* Sender) {
         EXPECT_EQ(Sender, form.pmnNextP);

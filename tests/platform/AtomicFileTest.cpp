@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using lumadesk::FileSizeLimit;
 using lumadesk::WriteFileAtomically;
 namespace fs = std::filesystem;
 
@@ -36,28 +38,6 @@ std::vector<std::string> Entries(const fs::path& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Lowers the file-size limit of this process for one scope, so that writes beyond it fail.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 } // namespace
 
