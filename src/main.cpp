@@ -1,4 +1,5 @@
 // Program entry.
+#include "photo/ProgramBody.h"
 #include "photo/UnitPhoto.h"
 #include "platform/AppPaths.h"
 #include "platform/Application.h"
@@ -19,7 +20,14 @@ int main(int argc, char** argv)
     lumadesk::InstallFontSubstitutes();
     lumadesk::RealServices services;
 
-    lumadesk::frmPhoto = new lumadesk::TfrmPhoto(lumadesk::AppPaths::Detect());
+    const lumadesk::AppPaths paths = lumadesk::AppPaths::Detect();
+    std::string lockError;
+    const lumadesk::TProgramEntry entry =
+        lumadesk::EnterProgram(paths, lumadesk::SingleInstance::DefaultFolder(lockError));
+    if (!entry.Proceed)
+        return 0;
+
+    lumadesk::frmPhoto = new lumadesk::TfrmPhoto(paths);
     lumadesk::frmPhoto->show();
     const int rc = QApplication::exec();
     delete lumadesk::frmPhoto;
