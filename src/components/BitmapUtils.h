@@ -61,7 +61,7 @@ namespace detail {
 // The ring of padded row copies one thread keeps while it walks down its rows.
 class FilterRing {
 public:
-    FilterRing(const Bitmap24& source)
+    explicit FilterRing(const Bitmap24& source)
         : source_(source), rowBytes_((static_cast<std::size_t>(source.width()) + 2 * kFilterReach) * 3)
     {
         storage_.assign(rowBytes_ * kFilterRows, 0);

@@ -1,5 +1,6 @@
 #include "components/BitmapUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -357,8 +358,8 @@ TEST(ForEachRowBand, CoversEveryRowOnceAndPassesErrorsOn)
             ++seen[y];
     });
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 5000);
-    EXPECT_THROW(ForEachRowBand(5000, 1000, [](int first, int) {
-                     if (first > 0)
+    EXPECT_THROW(ForEachRowBand(5000, 1000, [](int, int end) {
+                     if (end == 5000)
                          throw std::runtime_error("band failed");
                  }),
                  std::runtime_error);
