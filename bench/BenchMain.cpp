@@ -1,0 +1,82 @@
+// Entry of the benchmark program. Every benchmark is named after the figure it produces; the
+// reporter prints one line per benchmark, "<name>_ms: <value> ms", with the best time over the
+// repetitions, so scripts/bench can pass the lines on and compute ratios from them.
+//
+// A new figure needs only a new benchmark: register it with Name("<figure>") and a time unit.
+//
+//   lumadesk_bench [benchmark flags]        run the benchmarks
+//   lumadesk_bench --write-ppm=PATH         write the 6000 x 4000 test picture as a PPM
+#include "BenchPictures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FigureReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            if (run.error_occurred) {
+                std::fprintf(stderr, "%s: failed: %s\n", name.c_str(), run.error_message.c_str());
+                continue;
+            }
+            if (!best_.count(name))
+                order_.push_back(name);
+            auto [it, fresh] = best_.try_emplace(name, Figure{std::numeric_limits<double>::max(), run.time_unit});
+            it->second.value = std::min(it->second.value, run.GetAdjustedRealTime());
+        }
+    }
+
+    void Finalize() override
+    {
+        for (const std::string& name : order_) {
+            const Figure& f = best_[name];
+            const char* unit = benchmark::GetTimeUnitString(f.unit);
+            std::printf("%s_%s: %.2f %s\n", name.c_str(), unit, f.value, unit);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Figure {
+        double value;
+        benchmark::TimeUnit unit;
+    };
+    std::map<std::string, Figure> best_;
+    std::vector<std::string> order_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    constexpr const char* kWritePpm = "--write-ppm=";
+    if (argc == 2 && std::strncmp(argv[1], kWritePpm, std::strlen(kWritePpm)) == 0) {
+        const std::string path = argv[1] + std::strlen(kWritePpm);
+        if (!lumadesk::bench::WritePpm(lumadesk::bench::MakeTestPicture(6000, 4000), path)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Deterministic test pictures for the benchmarks: a photo-like mix of smooth gradients, a few
+// soft shapes and fine noise, so that both the pixel routines and a JPEG codec see realistic
+// data. The same picture is written as a PPM for the side-by-side decoder timing.
+#include "components/Bitmap24.h"
+
+#include <string>
+
+namespace lumadesk::bench {
+
+Bitmap24 MakeTestPicture(int width, int height);
+
+// Writes the picture as a binary PPM; returns false when the file cannot be written.
+bool WritePpm(const Bitmap24& picture, const std::string& path);
+
+} // namespace lumadesk::bench
