@@ -1,5 +1,6 @@
 #include "options/UnitOption.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -112,12 +113,20 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption, boo
     return box;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption, bool checked)
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption)
 {
     auto* button = new QRadioButton(Q(caption), parent);
     button->setObjectName(Q(name));
-    button->setChecked(checked);
     return button;
+}
+
+// One exclusive choice among radio buttons wherever they sit, with its design choice.
+void MakeRadioGroup(QObject* owner, std::initializer_list<QRadioButton*> buttons, QRadioButton* checked)
+{
+    auto* group = new QButtonGroup(owner);
+    for (QRadioButton* button : buttons)
+        group->addButton(button);
+    checked->setChecked(true);
 }
 
 QComboBox* MakeCombo(QWidget* parent, const char* name, std::initializer_list<const char*> items, int index)
@@ -398,14 +407,14 @@ void TfrmPOption::BuildControls()
 
     // Slideshow.
     AddPage(TabSlidePic, "TabSlidePic", "スライドショー > 画像");
-    RadioButton10 = MakeRadio(TabSlidePic, "RadioButton10", "時間で切り替え ： ", true);
+    RadioButton10 = MakeRadio(TabSlidePic, "RadioButton10", "時間で切り替え ： ");
     UpDown1 = MakeUpDown(TabSlidePic, "UpDown1", 1, 60, 8);
     ComboBox2 = MakeCombo(TabSlidePic, "ComboBox2", {"秒", "分"}, 0);
-    RadioButton11 = MakeRadio(TabSlidePic, "RadioButton11", "BGM１曲再生で切り替え", false);
-    RadioButton12 = MakeRadio(TabSlidePic, "RadioButton12", "ファイル名順", true);
-    RadioButton13 = MakeRadio(TabSlidePic, "RadioButton13", "ランダム", false);
-    RadioButton3 = MakeRadio(TabSlidePic, "RadioButton3", "１つのフォルダを繰り返し", true);
-    RadioButton4 = MakeRadio(TabSlidePic, "RadioButton4", "複数のフォルダをリスト順", false);
+    RadioButton11 = MakeRadio(TabSlidePic, "RadioButton11", "BGM１曲再生で切り替え");
+    RadioButton12 = MakeRadio(TabSlidePic, "RadioButton12", "ファイル名順");
+    RadioButton13 = MakeRadio(TabSlidePic, "RadioButton13", "ランダム");
+    RadioButton3 = MakeRadio(TabSlidePic, "RadioButton3", "１つのフォルダを繰り返し");
+    RadioButton4 = MakeRadio(TabSlidePic, "RadioButton4", "複数のフォルダをリスト順");
     CheckBox5 = MakeCheck(TabSlidePic, "CheckBox5",
                           "ランダムエフェクトを適用（詳細は[画像>エフェクト]ページで設定できます）", false);
     PageLayout(TabSlidePic)->addWidget(MakeGroup(
@@ -418,9 +427,9 @@ void TfrmPOption::BuildControls()
 
     AddPage(TabSlideBGM, "TabSlideBGM", "スライドショー > BGM/その他");
     CheckBox1 = MakeCheck(TabSlideBGM, "CheckBox1", "BGMを使用する(チェックがないとBGMリストの編集はできません)", false);
-    RadioButton1 = MakeRadio(TabSlideBGM, "RadioButton1", "１曲繰り返し", true);
-    RadioButton2 = MakeRadio(TabSlideBGM, "RadioButton2", "複数曲リスト順", false);
-    RadioButton5 = MakeRadio(TabSlideBGM, "RadioButton5", "複数曲ランダム順", false);
+    RadioButton1 = MakeRadio(TabSlideBGM, "RadioButton1", "１曲繰り返し");
+    RadioButton2 = MakeRadio(TabSlideBGM, "RadioButton2", "複数曲リスト順");
+    RadioButton5 = MakeRadio(TabSlideBGM, "RadioButton5", "複数曲ランダム順");
     cbTag = MakeCombo(TabSlideBGM, "cbTag", {"アーティスト名/タイトル名", "タイトル名/アーティスト名"}, 0);
     CheckBox10 = MakeCheck(TabSlideBGM, "CheckBox10", "スライドショー実行中はWindowsのスクリーンセーバーを無効にする", true);
     PageLayout(TabSlideBGM)->addWidget(CheckBox1);
@@ -429,8 +438,8 @@ void TfrmPOption::BuildControls()
     PageLayout(TabSlideBGM)->addWidget(CheckBox10);
 
     AddPage(TabSaverMode, "TabSaverMode", "スライドショー > セーバーモード");
-    RadioButton8 = MakeRadio(TabSaverMode, "RadioButton8", "フォトスタンドモード", true);
-    RadioButton9 = MakeRadio(TabSaverMode, "RadioButton9", "全画面モード", false);
+    RadioButton8 = MakeRadio(TabSaverMode, "RadioButton8", "フォトスタンドモード");
+    RadioButton9 = MakeRadio(TabSaverMode, "RadioButton9", "全画面モード");
     chkNonBGM = MakeCheck(TabSaverMode, "chkNonBGM", "セーバーモードではBGMを使用しない", false);
     cbSelectStop = MakeCombo(TabSaverMode, "cbSelectStop", {"マウス", "キーボード", "マウス or キーボード"}, 2);
     chkUsePWD = MakeCheck(TabSaverMode, "chkUsePWD", "パスワードを使用する", false);
@@ -448,6 +457,12 @@ void TfrmPOption::BuildControls()
     PageLayout(TabOthers)->addWidget(MakeRow(TabOthers, {MakeLabel(TabOthers, "逃げる方向 ： "), cbEscape}));
     PageLayout(TabOthers)->addWidget(chkLimitMove);
     PageLayout(TabOthers)->addWidget(chkMultiBoot);
+
+    MakeRadioGroup(this, {RadioButton10, RadioButton11}, RadioButton10);
+    MakeRadioGroup(this, {RadioButton12, RadioButton13}, RadioButton12);
+    MakeRadioGroup(this, {RadioButton3, RadioButton4}, RadioButton3);
+    MakeRadioGroup(this, {RadioButton1, RadioButton2, RadioButton5}, RadioButton1);
+    MakeRadioGroup(this, {RadioButton8, RadioButton9}, RadioButton8);
 
     for (int i = 0; i < PageControl1->count(); ++i)
         PageLayout(static_cast<QWidget*>(PageControl1->widget(i)))->addStretch(1);
