@@ -1,0 +1,186 @@
+#include "options/ListFiles.h"
+
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace lumadesk {
+
+namespace {
+
+// Reads a whole file; false with `error` set when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = path + " を読み込めません\r" + std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = path + " を読み込めません\r" + std::strerror(errno);
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// An entry as it can be shown on one line of a message.
+std::string Visible(std::string_view entry)
+{
+    std::string out;
+    for (const char ch : entry) {
+        if (ch == '\r')
+            out += "\\r";
+        else if (ch == '\n')
+            out += "\\n";
+        else
+            out += ch;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ListFilePath(const std::string& programFolder, std::string_view fileName)
+{
+    std::string path = programFolder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += fileName;
+    return path;
+}
+
+std::vector<std::string> ParseListFile(std::string_view bytes)
+{
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const char ch = bytes[i];
+        if (ch != '\r' && ch != '\n') {
+            ++i;
+            continue;
+        }
+        entries.emplace_back(bytes.substr(start, i - start));
+        i += (ch == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < bytes.size())
+        entries.emplace_back(bytes.substr(start));
+    return entries;
+}
+
+bool IsStorableListEntry(std::string_view entry)
+{
+    return entry.find_first_of("\r\n") == std::string_view::npos;
+}
+
+std::string SerialiseListFile(const std::vector<std::string>& entries, std::vector<std::string>* refused)
+{
+    std::string bytes;
+    for (const std::string& entry : entries) {
+        if (!IsStorableListEntry(entry)) {
+            if (refused)
+                refused->push_back(entry);
+            continue;
+        }
+        bytes += entry;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool ListEntryExists(const std::string& entry, TListKind kind)
+{
+    if (entry.empty())
+        return false;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(entry, ec);
+    if (ec || !std::filesystem::exists(status))
+        return false;
+    const bool folder = std::filesystem::is_directory(status);
+    return kind == TListKind::Folders ? folder : !folder;
+}
+
+TListLoad LoadListFile(const std::string& path, TListKind kind)
+{
+    TListLoad load;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return load;
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, load.Error))
+        return load;
+    const std::vector<std::string> lines = ParseListFile(bytes);
+    load.LinesRead = static_cast<int>(lines.size());
+    for (const std::string& line : lines) {
+        if (ListEntryExists(line, kind))
+            load.Entries.push_back(line);
+        else
+            ++load.Missing;
+    }
+    return load;
+}
+
+TListSave SaveListFile(const std::string& path, const std::vector<std::string>& entries)
+{
+    TListSave save;
+    save.Path = path;
+    const std::string bytes = SerialiseListFile(entries, &save.Refused);
+    save.Written = WriteFileAtomically(path, bytes, &save.Error);
+    return save;
+}
+
+std::string ListSaveMessage(const TListSave& save)
+{
+    std::string text;
+    if (!save.Written)
+        text = save.Error;
+    if (!save.Refused.empty()) {
+        if (!text.empty())
+            text += "\r\r";
+        text += "改行を含むパスは " + save.Path + " に保存できません。";
+        for (const std::string& entry : save.Refused) {
+            text += '\r';
+            text += Visible(entry);
+        }
+    }
+    return text;
+}
+
+int FindListEntry(const std::vector<std::string>& entries, std::string_view entry)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i] == entry)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string FolderOfFile(const std::string& file)
+{
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    std::string folder = file.substr(0, slash);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder.empty() ? "/" : folder;
+}
+
+} // namespace lumadesk
