@@ -3,6 +3,7 @@
 #include "components/picture/PictureError.h"
 #include "components/picture/PictureLimits.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -166,14 +167,24 @@ Layout readLayout(std::span<const std::uint8_t> d)
     return L;
 }
 
-void decodeUncompressed(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
+std::uint64_t rowBytesOf(const Layout& L)
+{
+    return (static_cast<std::uint64_t>(L.width) * static_cast<std::uint64_t>(L.bpp) + 31) / 32 * 4;
+}
+
+// Checked before the pixels are allocated, so a short file claiming a large picture costs nothing.
+void checkUncompressedLength(const Layout& L, std::span<const std::uint8_t> d)
 {
     const std::uint64_t bits = static_cast<std::uint64_t>(L.width) * static_cast<std::uint64_t>(L.bpp);
-    const std::uint64_t rowBytes = (bits + 31) / 32 * 4;
     // The last row's padding may be missing.
-    const std::uint64_t need = rowBytes * static_cast<std::uint64_t>(L.height - 1) + (bits + 7) / 8;
+    const std::uint64_t need = rowBytesOf(L) * static_cast<std::uint64_t>(L.height - 1) + (bits + 7) / 8;
     if (d.size() - L.dataStart < need)
         fail("the file is cut short");
+}
+
+void decodeUncompressed(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
+{
+    const std::uint64_t rowBytes = rowBytesOf(L);
     const int width = static_cast<int>(L.width);
     for (std::int64_t i = 0; i < L.height; ++i) {
         const std::uint8_t* src = d.data() + L.dataStart + rowBytes * static_cast<std::uint64_t>(i);
@@ -215,12 +226,16 @@ void decodeRle(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
 {
     const bool rle8 = L.compression == kRle8;
     const std::int64_t w = L.width, h = L.height;
-    std::vector<std::uint8_t> indexes(static_cast<std::size_t>(w * h), 0);
+    // What the stream skips shows palette entry 0.
+    out.fill(L.palette[0][0], L.palette[0][1], L.palette[0][2]);
     std::int64_t x = 0, y = 0;
     auto put = [&](unsigned v) {
         if (x < w && y < h) {
-            const std::int64_t row = L.topDown ? y : h - 1 - y;
-            indexes[static_cast<std::size_t>(row * w + x)] = static_cast<std::uint8_t>(v);
+            const auto& c = L.palette[v];
+            std::uint8_t* p = out.pixel(static_cast<int>(x), static_cast<int>(L.topDown ? y : h - 1 - y));
+            p[0] = c[0];
+            p[1] = c[1];
+            p[2] = c[2];
         }
         ++x;
     };
@@ -265,22 +280,9 @@ void decodeRle(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
                 const std::uint8_t b = d[p + (rle8 ? k : k / 2)];
                 put(rle8 ? b : (k % 2 == 0 ? b >> 4 : b & 0x0f));
             }
-            p += (bytes + 1) & ~std::size_t{1};
-            if (p > n)
-                p = n;
+            p = std::min(n, p + ((bytes + 1) & ~std::size_t{1}));
             break;
         }
-        }
-    }
-
-    for (std::int64_t row = 0; row < h; ++row) {
-        const std::uint8_t* src = indexes.data() + row * w;
-        std::uint8_t* dst = out.row(static_cast<int>(row));
-        for (std::int64_t i = 0; i < w; ++i, dst += 3) {
-            const auto& c = L.palette[src[i]];
-            dst[0] = c[0];
-            dst[1] = c[1];
-            dst[2] = c[2];
         }
     }
 }
@@ -290,8 +292,11 @@ void decodeRle(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
 Bitmap24 DecodeBmp(std::span<const std::uint8_t> data)
 {
     const Layout L = readLayout(data);
+    const bool rle = L.compression == kRle8 || L.compression == kRle4;
+    if (!rle)
+        checkUncompressedLength(L, data);
     Bitmap24 out(static_cast<int>(L.width), static_cast<int>(L.height));
-    if (L.compression == kRle8 || L.compression == kRle4)
+    if (rle)
         decodeRle(L, data, out);
     else
         decodeUncompressed(L, data, out);

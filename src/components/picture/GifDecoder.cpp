@@ -86,7 +86,7 @@ bool isLoopApplication(const GifByteType* block)
 
 } // namespace
 
-GifImage DecodeGif(std::span<const std::uint8_t> data)
+GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
 {
     MemorySource source{data};
     int error = 0;
@@ -181,9 +181,9 @@ GifImage DecodeGif(std::span<const std::uint8_t> data)
             frame.height = y1 - y0;
         }
         pixelsKept += static_cast<std::int64_t>(frame.width) * frame.height;
-        if (pixelsKept > kMaxPicturePixels)
+        if (pixelsKept > pixelBudget)
             throw EPictureError("The GIF animation is too large (its frames hold more than " +
-                                std::to_string(kMaxPicturePixels) + " pixels in all).");
+                                std::to_string(pixelBudget) + " pixels in all).");
         frame.indexes.assign(static_cast<std::size_t>(frame.width) * frame.height, 0);
 
         line.resize(static_cast<std::size_t>(desc.Width));

@@ -120,6 +120,13 @@ PngImage DecodePng(std::span<const std::uint8_t> data)
     r.size = data.size();
     if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0)
         throw EPictureError("The PNG file cannot be read: it is not a PNG file.");
+    // The header chunk comes first: refuse a hostile size before the library reads further.
+    if (data.size() >= 24 && std::memcmp(data.data() + 12, "IHDR", 4) == 0) {
+        auto be32 = [&](std::size_t at) {
+            return static_cast<std::int64_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+        };
+        CheckPictureSize(be32(16), be32(20));
+    }
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r.messages, onError, onWarning);
     if (!r.png)
         throw EPictureError("The PNG reader cannot be created.");
