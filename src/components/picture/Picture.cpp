@@ -148,7 +148,12 @@ void TPicture::loadFromFile(const std::string& path, const DecodeOptions& option
     const std::optional<PictureFormat> format = PictureFormatForPath(path);
     if (!format)
         throw EPictureError("\"" + path + "\" is not a picture file of a known type.");
-    const std::vector<std::uint8_t> bytes = ReadPictureFile(path);
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadPictureFile(path);
+    } catch (const std::bad_alloc&) {
+        throw EPictureError("There is not enough memory to read \"" + path + "\".");
+    }
     loadFromMemory(bytes, *format, options);
 }
 
