@@ -3,6 +3,7 @@
 #include "support/PictureFixtures.h"
 
 #include <gif_lib.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace lumadesk;
@@ -143,13 +144,18 @@ TEST(DecoderGif, ReadsWhatGiflibWrites)
     gif->SWidth = width;
     gif->SHeight = height;
     gif->SColorResolution = 8;
-    gif->SColorMap = GifMakeMapObject(16, colours);
+    ColorMapObject* map = GifMakeMapObject(16, colours);
+    gif->SColorMap = map;
     SavedImage* image = GifMakeSavedImage(gif, nullptr);
     image->ImageDesc = {0, 0, width, height, true, nullptr};
     const std::vector<std::uint8_t> indexes = patternIndexes(width, height, 16);
     image->RasterBits = static_cast<GifByteType*>(malloc(indexes.size()));
     std::copy(indexes.begin(), indexes.end(), image->RasterBits);
-    ASSERT_EQ(EGifSpew(gif), GIF_OK);
+    const int written = EGifSpew(gif); // closes the file, but leaves the map and frames to us
+    GifFreeMapObject(map);
+    free(image->RasterBits);
+    free(image);
+    ASSERT_EQ(written, GIF_OK);
 
     const GifImage decoded = DecodeGif(file);
     ASSERT_EQ(decoded.frames.size(), 1u);

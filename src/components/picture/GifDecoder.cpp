@@ -23,7 +23,8 @@ int readFromMemory(GifFileType* gif, GifByteType* buffer, int wanted)
     auto* source = static_cast<MemorySource*>(gif->UserData);
     const std::size_t left = source->data.size() - source->pos;
     const std::size_t n = std::min(left, static_cast<std::size_t>(std::max(wanted, 0)));
-    std::memcpy(buffer, source->data.data() + source->pos, n);
+    if (n > 0)
+        std::memcpy(buffer, source->data.data() + source->pos, n);
     source->pos += n;
     return static_cast<int>(n);
 }
