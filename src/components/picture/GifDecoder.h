@@ -1,0 +1,18 @@
+#pragma once
+#include "components/picture/GifImage.h"
+#include "components/picture/PictureLimits.h"
+
+#include <cstdint>
+#include <span>
+
+namespace lumadesk {
+
+// Decodes every frame of a GIF file held in memory. Throws EPictureError for a file that is not
+// a GIF, a logical screen or frame of 0 pixels or beyond the size limits, frames that together
+// hold more than kMaxPicturePixels pixels, or damage before the first frame is complete.
+// A file cut short after one or more complete frames keeps those frames. `pixelBudget` bounds
+// the pixels of all frames together (after clipping to the screen).
+GifImage DecodeGif(std::span<const std::uint8_t> data,
+                   std::int64_t pixelBudget = kMaxPicturePixels);
+
+} // namespace lumadesk
