@@ -14,10 +14,13 @@
 #include <taglib/wavfile.h>
 
 #include <iconv.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <mutex>
+#include <type_traits>
 
 namespace lumadesk {
 
@@ -147,6 +150,34 @@ std::string Utf8(const TagLib::String& s)
     return s.to8Bit(true);
 }
 
+// TagLib opens folders and devices too; only regular files are music.
+bool IsRegularFile(const std::string& FileName)
+{
+    struct stat st {};
+    return ::stat(FileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// TagLib reads any file as a Musepack stream of the oldest versions; a real one starts with
+// "MP+" (SV7) or "MPCK" (SV8), after an ID3v2 tag when it has one.
+bool HasMpcSignature(const std::string& FileName)
+{
+    std::ifstream in(FileName, std::ios::binary);
+    char head[10] = {};
+    if (!in.read(head, 10))
+        return false;
+    std::streamoff start = 0;
+    if (head[0] == 'I' && head[1] == 'D' && head[2] == '3') {
+        std::streamoff size = 0;
+        for (int i = 6; i < 10; ++i)
+            size = (size << 7) | (head[i] & 0x7F);
+        start = 10 + size + ((head[5] & 0x10) ? 10 : 0);
+        in.seekg(start);
+        if (!in.read(head, 4))
+            return false;
+    }
+    return std::string_view(head, 3) == "MP+" || std::string_view(head, 4) == "MPCK";
+}
+
 // ---- Readers ------------------------------------------------------------------------------
 
 // The values of one tag, common to every tag format TagLib reads.
@@ -201,6 +232,8 @@ public:
     bool ReadFromFile(const std::string& FileName) override
     {
         InstallLegacyTextHandlers();
+        if (!IsRegularFile(FileName))
+            return false;
         TagLib::MPEG::File file(FileName.c_str(), false);
         if (!file.isValid())
             return false;
@@ -274,11 +307,17 @@ public:
     bool ReadFromFile(const std::string& FileName) override
     {
         InstallLegacyTextHandlers();
+        if (!IsRegularFile(FileName))
+            return false;
+        if constexpr (std::is_same_v<FileT, TagLib::MPC::File>)
+            if (!HasMpcSignature(FileName))
+                return false;
         FileT file(FileName.c_str(), true, TagLib::AudioProperties::Fast);
         if (!file.isValid())
             return false;
         const TagLib::AudioProperties* props = file.audioProperties();
-        // TagLib opens any readable file as MPEG audio; only a file with a frame is one.
+        // TagLib opens any readable file as MPEG or Monkey's Audio; only a file with a stream
+        // is one.
         if (!props || props->sampleRate() <= 0)
             return false;
         if constexpr (std::is_same_v<FileT, TagLib::MPEG::File>)
@@ -313,8 +352,12 @@ public:
     bool ReadFromFile(const std::string& FileName) override
     {
         InstallLegacyTextHandlers();
+        if (!IsRegularFile(FileName))
+            return false;
         FileT file(FileName.c_str(), true, TagLib::AudioProperties::Fast);
-        if (!file.isValid())
+        // TagLib takes some files that are not of the format (a text file as WAV); a file of
+        // the format has a stream.
+        if (!file.isValid() || !file.audioProperties() || file.audioProperties()->sampleRate() <= 0)
             return false;
         const TagLib::Tag* tag = file.tag();
         Title = tag ? Utf8(tag->title()) : std::string();
