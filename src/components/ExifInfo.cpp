@@ -170,6 +170,8 @@ const std::uint8_t* TEntryItem::Data() const
 
 std::uint64_t TEntryItem::Read(std::uint32_t At, int Size) const
 {
+    if (std::uint64_t(At) + Size > FSize) // callers check type and index; this is the last guard
+        return 0;
     const std::uint8_t* p = Data() + At;
     std::uint64_t v = 0;
     for (int i = 0; i < Size; ++i) {
@@ -223,14 +225,14 @@ TExifRational TEntryItem::AsRational(int Index) const
 {
     if (Index < 0 || Index >= ValueCount)
         return {};
+    if (DataType != exifRational && DataType != exifSRational)
+        return {};
     const auto i = static_cast<std::uint32_t>(Index);
     const auto num = static_cast<std::uint32_t>(Read(8 * i, 4));
     const auto den = static_cast<std::uint32_t>(Read(8 * i + 4, 4));
     if (DataType == exifRational)
         return {num, den};
-    if (DataType == exifSRational)
-        return {static_cast<std::int32_t>(num), static_cast<std::int32_t>(den)};
-    return {};
+    return {static_cast<std::int32_t>(num), static_cast<std::int32_t>(den)};
 }
 
 double TEntryItem::AsFloat(int Index) const

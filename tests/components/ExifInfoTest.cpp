@@ -238,6 +238,11 @@ TEST_F(ExifInfoTest, AsciiInsideTheEntryAndAtAnOffset)
     EXPECT_EQ(inl.Count, 4);
     EXPECT_EQ(inl.ValueOffset, 0u);
     EXPECT_EQ(inl.AsString(), "abc");
+    // Accessors of other types answer 0 for a text, whatever bytes lie after it.
+    EXPECT_EQ(inl.AsRational(0).Numerator, 0);
+    EXPECT_EQ(inl.AsRational(0).Denominator, 0);
+    EXPECT_EQ(inl.AsUnsigned(0), 0u);
+    EXPECT_EQ(inl.AsFloat(0), 0.0);
     EXPECT_EQ(far.Count, 20);
     EXPECT_NE(far.ValueOffset, 0u);
     EXPECT_EQ(far.AsString(), twenty);
