@@ -1,4 +1,5 @@
 #include "components/FnMatch.h"
+#include "components/Utf8.h"
 
 #include <QChar>
 
@@ -18,37 +19,16 @@ std::vector<char32_t> UpperCharacters(std::string_view Text)
 {
     std::vector<char32_t> out;
     out.reserve(Text.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(Text.data());
-    const std::size_t n = Text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char b = s[i];
-        int len = 0;
-        char32_t cp = 0;
-        char32_t min = 0;
-        if (b < 0x80) {
-            len = 1, cp = b;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            len = 2, cp = b & 0x1F, min = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3, cp = b & 0x0F, min = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4, cp = b & 0x07, min = 0x10000;
-        }
-        bool valid = len > 0 && i + len <= n;
-        for (int k = 1; valid && k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        valid = valid && cp >= min && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        if (!valid) {
-            out.push_back(kInvalidByteBase + b);
+    for (std::size_t i = 0; i < Text.size();) {
+        char32_t cp;
+        const std::size_t len = DecodeUtf8At(Text, i, cp);
+        if (len == 0) {
+            out.push_back(kInvalidByteBase + static_cast<unsigned char>(Text[i]));
             ++i;
             continue;
         }
         out.push_back(QChar::toUpper(cp));
-        i += static_cast<std::size_t>(len);
+        i += len;
     }
     return out;
 }

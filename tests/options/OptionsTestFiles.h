@@ -1,12 +1,12 @@
 #pragma once
 // Small file helpers for the options tests: real temporary folders and files.
+#include "support/FileSizeLimit.h"
+
 #include <QTemporaryDir>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 
 namespace optionstest {
 
@@ -50,26 +50,6 @@ private:
     QTemporaryDir dir_;
 };
 
-// Lowers the file-size limit of this process for one scope, so that writes beyond it fail.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
+using lumadesk::FileSizeLimit;
 
 } // namespace optionstest
