@@ -81,7 +81,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((std::string("effect_") + e.name + "_1080p").c_str(),
                                      [index](benchmark::State& s) { runEffect(s, index, picture1080p); })
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->UseRealTime()
+            ->MinTime(0.2);
         benchmark::RegisterBenchmark((std::string("effect_") + e.name + "_24mp").c_str(),
                                      [index](benchmark::State& s) { runEffect(s, index, picture24mp); })
             ->Unit(benchmark::kMillisecond)

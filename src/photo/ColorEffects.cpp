@@ -179,26 +179,6 @@ const LumaTable& whiteBlack4Table()
     return table;
 }
 
-ChannelTable negativeTable()
-{
-    ChannelTable t;
-    for (int c = 0; c < 256; ++c)
-        t[c] = static_cast<std::uint8_t>(255 - c);
-    return t;
-}
-
-ChannelTable solarizeTable(int threshold, bool invert)
-{
-    ChannelTable t;
-    for (int c = 0; c < 256; ++c) {
-        int v = (threshold != 255 && c >= threshold) ? 255 - c : c;
-        if (invert)
-            v = 255 - v;
-        t[c] = static_cast<std::uint8_t>(v);
-    }
-    return t;
-}
-
 // The exact integer part of Value x Q for a double Q > 0, through the exact rational value of
 // Q (a double is a whole mantissa over a power of two).
 std::int64_t truncTimesDouble(std::int64_t value, double q)
@@ -264,27 +244,53 @@ void mapLuminance(const std::uint8_t* in, std::uint8_t* out, int count, const Lu
     }
 }
 
+// Maps bytes through a channel table, eight at a time.
 void mapChannels(const std::uint8_t* in, std::uint8_t* out, std::size_t bytes, const ChannelTable& t)
 {
-    for (std::size_t i = 0; i < bytes; ++i)
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, in + i, 8);
+        std::uint64_t mapped = 0;
+        for (int k = 0; k < 8; ++k)
+            mapped |= static_cast<std::uint64_t>(t[(v >> (8 * k)) & 0xFF]) << (8 * k);
+        std::memcpy(out + i, &mapped, 8);
+    }
+    for (; i < bytes; ++i)
         out[i] = t[in[i]];
 }
 
-// Exchanges the channels at byte offsets A and B of every pixel.
-template <int A, int B>
-void swapChannels(const std::uint8_t* in, std::uint8_t* out, int count)
+// Solarisation of bytes: those at or above Threshold are inverted, then all are xor-ed with
+// Flip (0 or 255). A plain loop the compiler turns into vector code.
+void solarizeBytes(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, std::size_t bytes,
+                   std::uint8_t threshold, std::uint8_t flip)
 {
-    for (int x = 0; x < count; ++x, in += 3, out += 3) {
-        std::uint8_t p[3] = {in[0], in[1], in[2]};
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const std::uint8_t c = in[i];
+        out[i] = static_cast<std::uint8_t>((c >= threshold ? 255 - c : c) ^ flip);
+    }
+}
+
+// Exchanges the channels at byte offsets A and B of every pixel. A plain loop the compiler
+// turns into vector code (also built for AVX2 where the processor has it).
+template <int A, int B>
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void swapChannels(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, int count)
+{
+    for (int x = 0; x < count; ++x) {
+        std::uint8_t p[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
         std::swap(p[A], p[B]);
-        out[0] = p[0];
-        out[1] = p[1];
-        out[2] = p[2];
+        out[3 * x] = p[0];
+        out[3 * x + 1] = p[1];
+        out[3 * x + 2] = p[2];
     }
 }
 
 // Runs Row(in, out, y) for every row of a new bitmap of Source's size, in bands of rows on
-// several threads, and clears the row padding. CostPerPixel is a rough relative cost.
+// several threads, and clears the row padding. CostPerPixel is a rough cost of one pixel in
+// sixteenths of a byte copy.
 template <class RowFn>
 Bitmap24 mapRows(const Bitmap24& Source, int CostPerPixel, const RowFn& Row)
 {
@@ -293,7 +299,7 @@ Bitmap24 mapRows(const Bitmap24& Source, int CostPerPixel, const RowFn& Row)
         return result;
     const std::size_t rowBytes = 3 * static_cast<std::size_t>(Source.width());
     const std::size_t padding = result.stride() - rowBytes;
-    ForEachRowBand(Source.height(), static_cast<std::int64_t>(Source.width()) * CostPerPixel,
+    ForEachRowBand(Source.height(), static_cast<std::int64_t>(Source.width()) * CostPerPixel / 16,
                    [&](int first, int end) {
                        for (int y = first; y < end; ++y) {
                            std::uint8_t* out = result.row(y);
@@ -307,7 +313,7 @@ Bitmap24 mapRows(const Bitmap24& Source, int CostPerPixel, const RowFn& Row)
 Bitmap24 mapLuminanceBitmap(const Bitmap24& Source, const LumaTable& t)
 {
     const int width = Source.width();
-    return mapRows(Source, 4, [&](const std::uint8_t* in, std::uint8_t* out, int) {
+    return mapRows(Source, 64, [&](const std::uint8_t* in, std::uint8_t* out, int) {
         mapLuminance(in, out, width, t);
     });
 }
@@ -315,8 +321,16 @@ Bitmap24 mapLuminanceBitmap(const Bitmap24& Source, const LumaTable& t)
 Bitmap24 mapChannelBitmap(const Bitmap24& Source, const ChannelTable& t)
 {
     const std::size_t bytes = 3 * static_cast<std::size_t>(Source.width());
-    return mapRows(Source, 3, [&](const std::uint8_t* in, std::uint8_t* out, int) {
+    return mapRows(Source, 48, [&](const std::uint8_t* in, std::uint8_t* out, int) {
         mapChannels(in, out, bytes, t);
+    });
+}
+
+Bitmap24 solarizeBitmap(const Bitmap24& Source, std::uint8_t threshold, std::uint8_t flip)
+{
+    const std::size_t bytes = 3 * static_cast<std::size_t>(Source.width());
+    return mapRows(Source, 16, [&](const std::uint8_t* in, std::uint8_t* out, int) {
+        solarizeBytes(in, out, bytes, threshold, flip);
     });
 }
 
@@ -327,7 +341,7 @@ Bitmap24 mapQuarters(const Bitmap24& Source, const LumaTable& topLeft, const Lum
     const int width = Source.width();
     const int lastTop = (Source.height() - 1) / 2;
     const int leftCount = (width - 1) / 2 + 1;
-    return mapRows(Source, 4, [&](const std::uint8_t* in, std::uint8_t* out, int y) {
+    return mapRows(Source, 64, [&](const std::uint8_t* in, std::uint8_t* out, int y) {
         const bool top = y <= lastTop;
         // The left part first: its spare fourth byte falls on the first right pixel, which
         // is written next.
@@ -340,7 +354,7 @@ template <int A, int B>
 Bitmap24 swapBitmap(const Bitmap24& Source)
 {
     const int width = Source.width();
-    return mapRows(Source, 2, [&](const std::uint8_t* in, std::uint8_t* out, int) {
+    return mapRows(Source, 32, [&](const std::uint8_t* in, std::uint8_t* out, int) {
         swapChannels<A, B>(in, out, width);
     });
 }
@@ -361,7 +375,12 @@ TTint RandomColorTint(int HueDraw, int SaturationDraw)
 
 Bitmap24 EffectNone(const Bitmap24& Source)
 {
-    return Source;
+    // Row by row, in bands when the picture is large: a large new bitmap is mostly the cost of
+    // mapping its pages, which the bands share out.
+    const std::size_t bytes = 3 * static_cast<std::size_t>(Source.width());
+    return mapRows(Source, 1, [&](const std::uint8_t* in, std::uint8_t* out, int) {
+        std::memcpy(out, in, bytes);
+    });
 }
 
 Bitmap24 EffectGrayScale(const Bitmap24& Source)
@@ -426,13 +445,17 @@ Bitmap24 EffectRandomColor(const Bitmap24& Source, double TintR, double TintG, d
 
 Bitmap24 EffectNegaPosi(const Bitmap24& Source)
 {
-    static const ChannelTable t = negativeTable();
-    return mapChannelBitmap(Source, t);
+    // Every channel is at or above 0.
+    return solarizeBitmap(Source, 0, 0);
 }
 
 Bitmap24 EffectSolarize(const Bitmap24& Source, int Threshold, bool Invert)
 {
-    return mapChannelBitmap(Source, solarizeTable(Threshold, Invert));
+    const std::uint8_t flip = Invert ? 255 : 0;
+    // A threshold of 255 (or more) leaves every channel, one of 0 (or less) inverts them all.
+    if (Threshold >= 255)
+        return flip ? solarizeBitmap(Source, 0, 0) : EffectNone(Source);
+    return solarizeBitmap(Source, static_cast<std::uint8_t>(std::max(Threshold, 0)), flip);
 }
 
 Bitmap24 EffectWhiteBlack(const Bitmap24& Source, int Threshold)
