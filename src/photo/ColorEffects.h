@@ -6,9 +6,11 @@
 //
 // Most effects depend on the luminance Y of a pixel only:
 //   S = R x 298912 + G x 586611 + B x 114478,  Y = S / 1000000 rounded half to even.
-// The routines compute Y in integers (identical to the division, see Luminance) and map it, or
-// each channel, through a table of 256 entries built with the defining floating-point formula.
-// So the results are exactly those of the per-pixel arithmetic, only faster. Large pictures
+// The routines compute Y in integers (identical to the division, see Luminance) and map it
+// through a table of 256 entries built with the defining floating-point formula; posterisation
+// maps each channel through such a table, and the negative, solarisation and swaps need no
+// floating point at all. So the results are exactly those of the per-pixel arithmetic, only
+// faster. Large pictures
 // are processed in bands of rows on several threads; every pixel is independent, so the result
 // does not depend on the banding.
 #include "components/Bitmap24.h"
