@@ -28,6 +28,7 @@ int main(int argc, char** argv)
         return 0;
 
     lumadesk::frmPhoto = new lumadesk::TfrmPhoto(paths);
+    lumadesk::frmPhoto->ShowLastPictureAtStart();
     lumadesk::frmPhoto->show();
     const int rc = QApplication::exec();
     delete lumadesk::frmPhoto;

@@ -27,6 +27,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     FShortcutDispatcher->Install(this);
 
     TimerP = new TTimer(this);
+    CreateDisplayControls();
 
     LoadSettings();
     UpgradeSettings17();
