@@ -212,11 +212,9 @@ TFadeRunner::TFadeRunner(TPictureSurface* surface)
     FTimer->OnTimer = [this](QObject*) { Step(); };
 }
 
-TFadeRunner::~TFadeRunner()
-{
-    if (FSurface->Overlay() == &FFrame)
-        FSurface->SetOverlay(nullptr);
-}
+// The runner is a child of its surface, so the surface never shows a frame of a runner that is
+// gone.
+TFadeRunner::~TFadeRunner() = default;
 
 bool TFadeRunner::Running() const
 {
