@@ -1,5 +1,7 @@
 // Program entry.
+#include "options/UnitOption.h"
 #include "photo/ProgramBody.h"
+#include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
 #include "platform/AppPaths.h"
 #include "platform/Application.h"
@@ -10,28 +12,44 @@
 
 int main(int argc, char** argv)
 {
+    using namespace lumadesk;
     // Ask for X11 where there is one: window position, stay-on-top and the hot key need it.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    lumadesk::TApplication app(argc, argv);
+    TApplication app(argc, argv);
     // The music player refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Lumadesk"));
-    lumadesk::InstallFontSubstitutes();
-    lumadesk::RealServices services;
+    InstallFontSubstitutes();
+    RealServices services;
 
-    const lumadesk::AppPaths paths = lumadesk::AppPaths::Detect();
+    const AppPaths paths = AppPaths::Detect();
     std::string lockError;
-    const lumadesk::TProgramEntry entry =
-        lumadesk::EnterProgram(paths, lumadesk::SingleInstance::DefaultFolder(lockError));
+    TProgramEntry entry = EnterProgram(paths, SingleInstance::DefaultFolder(lockError));
     if (!entry.Proceed)
         return 0;
 
-    lumadesk::frmPhoto = new lumadesk::TfrmPhoto(paths);
-    lumadesk::frmPhoto->ShowLastPictureAtStart();
-    lumadesk::frmPhoto->show();
+    // The forms, in the order the others rely on: the main window first, then the options
+    // dialog, which holds the lists and many live settings.
+    frmPhoto = new TfrmPhoto(paths);
+    frmPhoto->FormCreate(frmPhoto);
+    TOptionSetup optionSetup;
+    optionSetup.ProgramFolder = paths.ProgramFolder;
+    optionSetup.Host = frmPhoto;
+    optionSetup.TagLookup = MediaTagLookup();
+    frmPOption = new TfrmPOption(std::move(optionSetup), frmPhoto);
+
+    // The program ends when its main window closes, whatever other window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(frmPhoto, &TfrmPhoto::Closed, &app, [] { QCoreApplication::exit(0); });
+    frmPhoto->show();
     const int rc = QApplication::exec();
-    delete lumadesk::frmPhoto;
-    lumadesk::frmPhoto = nullptr;
+
+    delete frmPOption;
+    frmPOption = nullptr;
+    delete frmPhoto;
+    frmPhoto = nullptr;
+    // Other instances may start alone from here on.
+    entry.Instance.reset();
     return rc;
 }

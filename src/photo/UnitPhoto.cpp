@@ -5,11 +5,26 @@
 #include "platform/TTimer.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QPalette>
 
 namespace lumadesk {
 
 TfrmPhoto* frmPhoto = nullptr;
+
+namespace {
+
+QLabel* HintLabel(QWidget* parent, const char* name, const char* text, int top)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(8, top);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
 
 TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), FPaths(paths)
@@ -21,10 +36,15 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     setAutoFillBackground(true);
     setGeometry(369, 224, 635, 477);
 
+    Label1 = HintLabel(this, "Label1", "右クリックでメニューを表示します。", 8);
+    Label2 = HintLabel(this, "Label2", "「画像」→ 「読み込み」 で画像を選択してください。",
+                       Label1->geometry().bottom() + 6);
+
     CreatePhotoMenus();
     FShortcutDispatcher = new TShortcutDispatcher(this);
     FShortcutDispatcher->SetPopupMenu(this, PopupMenuPhoto);
     FShortcutDispatcher->Install(this);
+    pmnCloseP->OnClick = [this](QObject* Sender) { btnCloseClick(Sender); };
 
     TimerP = new TTimer(this);
     CreateDisplayControls();

@@ -1,6 +1,7 @@
 #pragma once
 // The photo-stand main window.
 #include "components/picture/Picture.h"
+#include "options/UnitOption.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/StandGeometry.h"
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPainter;
 
 namespace lumadesk {
@@ -25,9 +27,13 @@ class TScrollBox;
 class TShortcutDispatcher;
 class TTimer;
 
-class TfrmPhoto : public QWidget, public TPhotoMenus, public TPhotoFields {
+class TfrmPhoto : public QWidget, public TPhotoMenus, public TPhotoFields, public TOptionHost {
     Q_OBJECT
 public:
+    // Builds the window's design (menus, keys, timer, hint labels) and reads its settings
+    // (LoadSettings, then UpgradeSettings17). The rest of the creation is FormCreate, which the
+    // program body runs right after; a window made by the constructor alone holds the settings
+    // and nothing else.
     // paths: the program folder and the settings file of this run.
     explicit TfrmPhoto(const AppPaths& paths, QWidget* parent = nullptr);
     ~TfrmPhoto() override;
@@ -39,6 +45,23 @@ public:
     bool SaveSettings();
 
     const AppPaths& Paths() const { return FPaths; }
+
+    // ---- Life of the window -------------------------------------------------------------
+    // The creation after the settings: style, place on the monitor, the picture of the last run
+    // or the empty start, and the start-up flags. Runs once; starts no timer.
+    void FormCreate(QObject* Sender);
+    // Every show by the program (not the window system's de-minimising): queues the start-up
+    // check while something is pending. Runs from showEvent.
+    void FormShow(QObject* Sender);
+    // The start-up check of the music and folder lists, queued by FormShow: asks whether the
+    // entries dropped at start may be removed from the list files, ends the program when the
+    // user declines, and then deals with the start-up slideshow.
+    void WMCheckLists();
+    // Whether the window may close, and what closing does: write the lists, put back a missing
+    // start picture, save the settings. Runs from closeEvent for every way of closing.
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    // pmnCloseP: closes the window (through FormCloseQuery).
+    void btnCloseClick(QObject* Sender);
 
     // Slideshow timer; its interval comes from the settings (0: pictures change per track).
     TTimer* TimerP = nullptr;
@@ -52,12 +75,60 @@ public:
     // Menu keys of this window and its controls.
     TShortcutDispatcher* FShortcutDispatcher = nullptr;
 
+    // The two hints of the empty start, shown until a picture is.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+    // Start-up state.
+    bool StartSlideshowPending = false; // the slideshow asked for at start-up is still to start
+    bool SaveListsAtExit = true;        // closing writes BGM.dat and Dir.dat
+    bool FListsChecked = false;         // the start-up check of the lists has run
+    std::string FMissingGFile;          // the picture of the last run that could not be shown;
+                                        // written back at exit when no picture was shown since
+    bool FShuffleFolderDone = false;
+    bool FHomeShown = false;
+
+    // Frame of the two photo styles, and the frame and margin of the style in use.
+    int FPhotoFrameWidth = 0;
+    int FWhiteFrameMargin = 0;
+    int FNoFrameMargin = 0;
+    int FFrameWidth = 0;
+    int FStyleMargin = 0;
+    // The window is laid out for the style (false only during the creation).
+    bool FStyleApplied = false;
+
+    // ---- What the options dialog asks of the main window --------------------------------
+    std::string CurrentFolder() const override;
+    void pmnNextPClick(QObject* Sender) override;
+    bool ThumbStripOn() const override;
+    void pmnThumbClick() override;
+    bool DirNavigatorVisible() const override;
+    void pmnDirListClick() override;
+    void SetDirNavigatorHeight(int height) override;
+    void ScrollDirNavigatorToSelection() override;
+    void RestoreTopMost() override;
+    void SetTrayAutoPopup(bool on) override;
+    std::optional<int> CheckedEffectItem() const override;
+    void SetEffectItemChecked(int index, bool checked) override;
+    void ClickEffectItem(int index) override;
+    void ShowInformation(const std::string& text) override;
+
+signals:
+    // The window has closed: the program ends.
+    void Closed();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ApplyControlValues();
     void CollectControlValues();
+    void ApplyCheckedStyle();
+    void KeepWindowOnMonitor();
+    void PostCheckLists();
+    void SaveListsForExit();
 
     AppPaths FPaths;
 
@@ -94,10 +165,8 @@ public:
     // Effect positions a slideshow may switch to at random.
     std::vector<int> FRandomEffects;
 
-    // Frame style, standard size and the size requests of zoom, standard size and styles.
-    bool FStyleApplied = false;
-    int FFrameWidth = 0;
-    int FStyleMargin = 0;
+    // Standard size and the size requests of zoom, standard size and styles (the style's frame
+    // and margin are FFrameWidth and FStyleMargin above).
     int FStandardShortSize = 0;
     int FMinLongSize = 0;
     int FWantHeight = 0;
@@ -142,9 +211,11 @@ public:
     // Loads Image2 from FramePath (fit and mat) or gives it the grey picture (photo styles).
     void LoadFrameTexture();
 
-    // The start-up steps that show the picture shown last: the style from the settings, the
-    // render, the window turned to the picture and the frame around it.
-    void ShowLastPictureAtStart();
+    // The creation's steps that show the picture of the last run: the render and the window
+    // turned to the picture (false: no picture to show, FGFile unchanged), and then the window
+    // laid out around the picture with its frame, or at the standard size without one.
+    bool ShowStartPicture();
+    void LayoutWindowAtStart();
 
     bool IsMaximised() const;
     QRect MonitorBounds() const;
@@ -165,6 +236,7 @@ public:
 
 private:
     void CreateDisplayControls();
+    bool RenderPicture(bool ReportFailure);
     void ApplyEffectStep();
     void SetFrameStyle(TStandStyle Style, QObject* Sender);
     TStandStyle CheckedStyle() const;

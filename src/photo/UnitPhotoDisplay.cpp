@@ -3,7 +3,7 @@
 // and painted centred on the picture surface, with the fade of full-screen slideshows.
 #include "photo/UnitPhoto.h"
 
-#include "options/UnitOption.h"
+#include "photo/ColorEffects.h"
 #include "photo/DisplayRules.h"
 #include "photo/PictureSurface.h"
 #include "photo/Resample.h"
@@ -135,6 +135,11 @@ TDisplayState TfrmPhoto::CurrentDisplayState() const
 
 bool TfrmPhoto::DisplayPicture()
 {
+    return RenderPicture(true);
+}
+
+bool TfrmPhoto::RenderPicture(bool ReportFailure)
+{
     FFade->Stop();
     const bool slideshow = TimerP->Enabled();
 
@@ -156,7 +161,7 @@ bool TfrmPhoto::DisplayPicture()
             FGFile = FLoadedFile;
             FFadeOutBitmap.reset();
             FTimerStep = false;
-            if (Svc().Messages)
+            if (ReportFailure && Svc().Messages)
                 Svc().Messages->Error("画像を表示できません。\r" + failed + "\r" + e.what());
             return false;
         }
@@ -197,12 +202,7 @@ bool TfrmPhoto::DisplayPicture()
 void TfrmPhoto::ApplyEffectStep()
 {
     TMenuItem* const fx = pmnFilterEffect;
-    auto isEffect = [this, fx](int e) {
-        if (e < 0 || e >= fx->Count())
-            return false;
-        const TMenuItem* item = fx->Items(e);
-        return !item->IsSeparator() && item->RadioItem() && item->GroupIndex() == kEffectGroup;
-    };
+    auto isEffect = [fx](int e) { return IsEffectIndex(e) && e < fx->Count(); };
 
     // A slideshow with random effects switches to another effect at every picture.
     const bool randomEffects = frmPOption && frmPOption->CheckBox5 && frmPOption->CheckBox5->isChecked();

@@ -268,51 +268,47 @@ void TfrmPhoto::RestoreCornerPosition()
 
 // ---- Start-up ----------------------------------------------------------------------------------
 
-void TfrmPhoto::ShowLastPictureAtStart()
+bool TfrmPhoto::ShowStartPicture()
 {
     CalcStandardSize();
-
-    // The style ticked in the settings gives the frame.
-    const TStandStyle style = CheckedStyle();
-    if (style == TStandStyle::None && Svc().Messages)
-        Svc().Messages->Plain("NoChecked");
-    const TFrameStyle frame = FrameStyleOf(style, FFrameSize, FStandMargin);
-    FStyleApplied = frame.StyleApplied;
-    FFrameWidth = frame.FrameWidth;
-    FStyleMargin = frame.StyleMargin;
-
-    setGeometry(KeepOnMonitorAtStart(geometry(), MonitorBounds()));
     ApplyBackColor();
-
     FLoadedFile.clear();
     FGifAnimating = false;
     OriginalSizeMode = false;
     FThumbLayout = 1;
+    if (!IsFile(FGFile))
+        return false;
 
-    // The picture of the last run, when it is still there and can be shown.
-    bool shown = false;
-    if (IsFile(FGFile)) {
-        StandWindowWidth = width();
-        StandWindowHeight = height();
-        DetectCornerPosition();
-        shown = DisplayPicture();
-        if (shown) {
-            const QRect monitor = MonitorBounds();
-            const TStartWindow start =
-                StartWindowSize(size(), monitor.size(), SizeOf(FDisplayBitmap),
-                                TStandardSize{StandardLongSide, StandardShortSide, FMinLongSize});
-            if (start.MoveToMonitorTopLeft)
-                setGeometry(QRect(monitor.topLeft(), start.Size));
-            else
-                resize(start.Size);
-            StandWindowWidth = width();
-            StandWindowHeight = height();
-            if (CornerIndex == CornerRightBottom)
-                RestoreCornerPosition();
-        }
+    StandWindowWidth = width();
+    StandWindowHeight = height();
+    DetectCornerPosition();
+    // A picture that cannot be decoded does not stop the start: it counts as no picture, and
+    // its path stays for the creation to keep.
+    const std::string last = FGFile;
+    if (!RenderPicture(false)) {
+        FGFile = last;
+        return false;
     }
-    if (!shown) {
-        FGFile.clear();
+    // The remembered window turned to the picture, or the standard size when it does not fit.
+    const QRect monitor = MonitorBounds();
+    const TStartWindow start = StartWindowSize(size(), monitor.size(), SizeOf(FDisplayBitmap),
+                                               TStandardSize{StandardLongSide, StandardShortSide, FMinLongSize});
+    if (start.MoveToMonitorTopLeft)
+        setGeometry(QRect(monitor.topLeft(), start.Size));
+    else
+        resize(start.Size);
+    StandWindowWidth = width();
+    StandWindowHeight = height();
+    if (CornerIndex == CornerRightBottom)
+        RestoreCornerPosition();
+    return true;
+}
+
+void TfrmPhoto::LayoutWindowAtStart()
+{
+    const bool picture = !FGFile.empty() && Shown(FDisplayBitmap);
+    if (!picture) {
+        // The standard size in the monitor's bottom-right corner.
         resize(StandardLongSide, StandardShortSide);
         FStyleApplied = false;
         pmnRightBottomPClick(this);
@@ -323,22 +319,23 @@ void TfrmPhoto::ShowLastPictureAtStart()
 
     // The frame texture: the grey picture of the photo styles, else the texture file, by default
     // the shipped wood.
+    const TStandStyle style = CheckedStyle();
     if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame && FramePath.empty()) {
         const std::string shipped = FPaths.FindShippedFile("frame/wood2.jpg");
         FramePath = shipped.empty() ? AppPaths::Join(FPaths.FrameFolder(), "wood2.jpg") : shipped;
     }
     LoadFrameTexture();
 
-    // The window takes the picture and its frame; without a picture it keeps its size.
-    if (FStyleApplied) {
+    // The window takes the picture and its frame; without a picture or style it keeps its size.
+    if (FStyleApplied && picture) {
         const TFrameLayout layout =
             FrameLayout(SizeOf(FDisplayBitmap), FFrameWidth, FStyleMargin, style == TStandStyle::MarginFit);
         resize(layout.Window);
         ApplyFrameLayout(layout);
     } else {
         LayoutFrameWithoutPicture();
-        FStyleApplied = true;
     }
+    FStyleApplied = true;
     DetectCornerPosition();
     FZoomRequest = false;
     FStandardRequest = false;

@@ -61,7 +61,7 @@ TEST(PhotoDisplay, StartShowsTheLastPictureFittedInItsFrame)
     FakePlatform platform;
     StartFolder start("Fit");
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
 
     EXPECT_EQ(form.FGFile, start.picture);
     EXPECT_EQ(form.FLoadedFile, start.picture);
@@ -86,7 +86,7 @@ TEST(PhotoDisplay, RenderingTheSameFileAgainDoesNotDecodeIt)
     const std::string other = fixtures::WriteFile(start.folder.Paths.ProgramFolder, "other.bmp",
                                                   EncodeBmp(fixtures::PatternBitmap(372, 279)));
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
     ASSERT_EQ(form.FDecodeCount, 1);
 
     EXPECT_TRUE(form.DisplayPicture());
@@ -118,7 +118,7 @@ TEST(PhotoDisplay, UndecodableFileIsReportedAndThePictureShownStays)
     StartFolder start("Fit");
     const std::string bad = fixtures::WriteFile(start.folder.Paths.ProgramFolder, "bad.jpg", {0xFF, 0xD8, 0x00, 0x17});
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
     const auto shown = form.FDisplayBitmap;
     const QRect window = form.geometry();
 
@@ -143,11 +143,12 @@ TEST(PhotoDisplay, UndecodableLastPictureStartsWithoutPicture)
     FakePlatform platform;
     StartFolder start("Fit", QRect(100, 100, 400, 300), "bad.png");
     const std::string bad = fixtures::WriteFile(start.folder.Paths.ProgramFolder, "bad.png", {'n', 'o'});
-    platform.Messages.ExpectError("画像を表示できません。\r" + bad + "\r" + DecodeErrorOf(bad));
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
 
+    // Nothing is reported at start; the path is kept for the next run.
     EXPECT_EQ(form.FGFile, "");
+    EXPECT_EQ(form.FMissingGFile, bad);
     EXPECT_EQ(form.FDisplayBitmap, nullptr);
     // The standard size in the monitor's bottom-right corner.
     EXPECT_EQ(form.geometry(), QRect(1920 - 328, 1080 - 253, 328, 253));
@@ -160,7 +161,7 @@ TEST(PhotoDisplay, StyleCommandsKeepTheLongSideAndReframeThePicture)
     FakePlatform platform;
     StartFolder start("Fit");
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
 
     struct Case {
         TMenuItem* TPhotoMenus::*item;
@@ -207,7 +208,7 @@ TEST(PhotoDisplay, StyleWithoutPictureRelaysOnlyTheFrame)
     FakePlatform platform;
     StartFolder start("Fit", QRect(100, 100, 400, 300), "");
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
     const QRect window = form.geometry();
     ASSERT_EQ(window, QRect(1920 - 328, 1080 - 253, 328, 253));
     EXPECT_EQ(form.ScrollBox1->geometry(), QRect(12, 12, 304, 229));
@@ -230,7 +231,7 @@ TEST(PhotoDisplay, ZoomStandardSizeAndCorners)
     FakePlatform platform;
     StartFolder start("Fit");
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
 
     // 372 x 279 grows to 390 x 292 (Trunc(x 1.05)), the window by the frame's 28.
     form.pmnZoomInP->Click();
@@ -267,7 +268,7 @@ TEST(PhotoDisplay, ZoomInIsRefusedBeyondTheMonitorsWidth)
     platform.Screens.Set({QRect(0, 0, 420, 1080)});
     StartFolder start("Fit", QRect(0, 100, 400, 300));
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
     ASSERT_EQ(form.geometry().size(), QSize(400, 307));
 
     form.pmnZoomInP->Click(); // 390 + 28 = 418 fits
@@ -285,7 +286,7 @@ TEST(PhotoDisplay, FullScreenSlideshowStepFadesOutAndIn)
     const std::string next = fixtures::WriteFile(start.folder.Paths.ProgramFolder, "next.bmp",
                                                  EncodeBmp(fixtures::PatternBitmap(48, 27)));
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
     form.setWindowState(Qt::WindowFullScreen);
     form.TimerP->SetEnabled(true);
     form.FChangeImageStyle = 1;
@@ -342,7 +343,7 @@ TEST(PhotoDisplay, TransparentPngShowsTheWindowColourThroughIt)
         }
     const std::string path = fixtures::WriteFile(start.folder.Paths.ProgramFolder, "alpha.png", fixtures::MakePng(png));
     TfrmPhoto form(start.folder.Paths);
-    form.ShowLastPictureAtStart();
+    form.FormCreate(&form);
     form.FGFile = path;
     ASSERT_TRUE(form.DisplayPicture());
     form.FitFormToPicture(&form);

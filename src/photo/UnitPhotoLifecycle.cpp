@@ -1,0 +1,304 @@
+// The life of the main window: its creation after the settings are read, the first show and the
+// start-up check of the lists it queues, and what closing checks and saves.
+#include "components/picture/Picture.h"
+#include "photo/ProgramStart.h"
+#include "photo/UnitPhoto.h"
+#include "platform/MessageService.h"
+#include "platform/Monitors.h"
+#include "platform/Posting.h"
+#include "platform/Services.h"
+#include "platform/TTimer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QShowEvent>
+#include <filesystem>
+
+namespace lumadesk {
+
+namespace {
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+}
+
+// Collects what list saves have to tell into one report.
+void NoteListSave(std::string& report, const TListSave& save)
+{
+    const std::string text = ListSaveMessage(save);
+    if (text.empty())
+        return;
+    if (!report.empty())
+        report += "\r\r";
+    report += text;
+}
+
+} // namespace
+
+// ---- Creation ------------------------------------------------------------------------------
+
+void TfrmPhoto::FormCreate(QObject* Sender)
+{
+    // ".jpe" is a JPEG name in the decoder registry already, and the constructor has read and
+    // upgraded the settings.
+    FListsChecked = false;
+    ApplyCheckedStyle();
+    KeepWindowOnMonitor();
+    // Set before the first show, so the window appears in the topmost layer.
+    setWindowFlag(Qt::WindowStaysOnTopHint, pmnZenmemP->Checked());
+
+    FMissingGFile.clear();
+    if (ShowStartPicture()) {
+        Label1->hide();
+        Label2->hide();
+    } else {
+        // An empty start: the hints show, and the path is kept so that the picture is tried
+        // again at the next start.
+        FMissingGFile = FGFile;
+        FGFile.clear();
+        for (QLabel* label : {Label1, Label2}) {
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(pal);
+        }
+        FStyleApplied = false;
+    }
+    LayoutWindowAtStart();
+    // From here on the window counts as laid out for its style.
+    FStyleApplied = true;
+
+    FShuffleFolderDone = false;
+    StartSlideshowPending = FControlValues.SlideAuto;
+    FHomeShown = true;
+    SaveListsAtExit = true;
+}
+
+void TfrmPhoto::ApplyCheckedStyle()
+{
+    FPhotoFrameWidth = 1;
+    FWhiteFrameMargin = 12;
+    FNoFrameMargin = 0;
+    if (pmnStyleMarginFit->Checked()) {
+        FFrameWidth = FFrameSize;
+        FStyleMargin = FStandMargin;
+    } else if (pmnStyleFit->Checked()) {
+        FFrameWidth = FFrameSize;
+        FStyleMargin = 0;
+    } else if (pmnStyleWhiteFrame->Checked()) {
+        FFrameWidth = FPhotoFrameWidth;
+        FStyleMargin = FWhiteFrameMargin;
+    } else if (pmnStyleNonFrame->Checked()) {
+        FFrameWidth = FPhotoFrameWidth;
+        FStyleMargin = FNoFrameMargin;
+    } else {
+        // Frame and margin stay 0 until a style command sets them.
+        Svc().Messages->Plain("NoChecked");
+        return;
+    }
+    FStyleApplied = true;
+}
+
+void TfrmPhoto::KeepWindowOnMonitor()
+{
+    if (!Svc().Screens)
+        return;
+    const QRect bounds = geometry();
+    const QRect monitor = Svc().Screens->NearestTo(bounds.topLeft());
+    setGeometry(QRect(lumadesk::KeepOnMonitor(bounds.topLeft(), monitor), bounds.size()));
+}
+
+// ---- First show and the start-up check ----------------------------------------------------
+
+void TfrmPhoto::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow(this);
+}
+
+void TfrmPhoto::FormShow(QObject* Sender)
+{
+    // The topmost layer comes with the window flag set at creation.
+    const bool entriesMissing =
+        frmPOption && (frmPOption->FMissingBGMCount != 0 || frmPOption->FMissingDirCount != 0);
+    if (StartSlideshowPending || entriesMissing || !FListsChecked)
+        PostCheckLists();
+}
+
+void TfrmPhoto::PostCheckLists()
+{
+    Svc().Poster->Post(this, [this] { WMCheckLists(); });
+}
+
+void TfrmPhoto::WMCheckLists()
+{
+    FListsChecked = true;
+    TfrmPOption* options = frmPOption;
+    const int missingBGM = options ? options->FMissingBGMCount : 0;
+    const int missingDir = options ? options->FMissingDirCount : 0;
+
+    if (missingBGM != 0 || missingDir != 0) {
+        // Something was missing: the start-up slideshow is not started.
+        StartSlideshowPending = false;
+        const MsgResult answer = Svc().Messages->Confirmation(CheckListsQuestion(missingBGM, missingDir));
+        if (answer == MsgResult::Yes) {
+            std::string report;
+            if (missingBGM != 0) {
+                NoteListSave(report, options->SaveMusicListFile());
+                options->FMissingBGMCount = 0;
+                if (options->ListBox1->count() == 0)
+                    options->CheckBox1->setChecked(false);
+            }
+            if (missingDir != 0) {
+                NoteListSave(report, options->SaveFolderListFile());
+                options->FMissingDirCount = 0;
+            }
+            if (!report.empty())
+                ShowInformation(report);
+        } else if (answer == MsgResult::No) {
+            // The user may have forgotten a drive: end without touching the list files.
+            SaveListsAtExit = false;
+            Svc().Messages->Plain("Lumadeskを終了します。");
+            close();
+            return;
+        } else {
+            Svc().Messages->Plain("「はい」か「いいえ」でお答えください。");
+            PostCheckLists();
+            return;
+        }
+    }
+
+    if (StartSlideshowPending) {
+        if (!FileExists(FGFile))
+            Svc().Messages->Plain("画像ファイルがありません。\rスライドショーは実行できません。");
+        StartSlideshowPending = false;
+    }
+}
+
+// ---- Closing -------------------------------------------------------------------------------
+
+void TfrmPhoto::btnCloseClick(QObject* Sender)
+{
+    close();
+}
+
+void TfrmPhoto::closeEvent(QCloseEvent* event)
+{
+    bool CanClose = true;
+    FormCloseQuery(this, CanClose);
+    if (!CanClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
+void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
+{
+    // A saver-mode slideshow ends by its own keys, not by closing.
+    if (TimerP->Enabled() && pmnLSaverMode->Checked()) {
+        CanClose = false;
+        return;
+    }
+    // The organising mode may only be left for a registered folder.
+    if (pmnFileEdit->Checked() && (!frmPOption || FindListEntry(frmPOption->FolderList(), CurrentFolder()) < 0)) {
+        CanClose = false;
+        return;
+    }
+    if (SaveListsAtExit)
+        SaveListsForExit();
+    if (!FMissingGFile.empty() && FGFile.empty())
+        FGFile = FMissingGFile;
+    // A failed write has been reported; closing goes on all the same.
+    SaveSettings();
+}
+
+void TfrmPhoto::SaveListsForExit()
+{
+    if (!frmPOption)
+        return;
+    std::string report;
+    NoteListSave(report, frmPOption->SaveMusicListFile());
+    NoteListSave(report, frmPOption->SaveFolderListFile());
+    if (!report.empty())
+        ShowInformation(report);
+}
+
+// ---- What the options dialog asks of the main window ---------------------------------------
+
+std::string TfrmPhoto::CurrentFolder() const
+{
+    return FGFile.empty() ? std::string() : FolderOfFile(FGFile);
+}
+
+// Picture stepping, the thumbnail strip, the folder navigator, the topmost guard and the tray
+// icon are not in the window yet; until they are, what the dialog asks of them does nothing.
+void TfrmPhoto::pmnNextPClick(QObject* Sender)
+{
+}
+
+bool TfrmPhoto::ThumbStripOn() const
+{
+    return pmnThumb->Checked();
+}
+
+void TfrmPhoto::pmnThumbClick()
+{
+}
+
+bool TfrmPhoto::DirNavigatorVisible() const
+{
+    return false;
+}
+
+void TfrmPhoto::pmnDirListClick()
+{
+}
+
+void TfrmPhoto::SetDirNavigatorHeight(int height)
+{
+}
+
+void TfrmPhoto::ScrollDirNavigatorToSelection()
+{
+}
+
+void TfrmPhoto::RestoreTopMost()
+{
+}
+
+void TfrmPhoto::SetTrayAutoPopup(bool on)
+{
+}
+
+std::optional<int> TfrmPhoto::CheckedEffectItem() const
+{
+    for (int i = 0; i < pmnFilterEffect->Count(); ++i)
+        if (pmnFilterEffect->Items(i)->Checked())
+            return i;
+    return std::nullopt;
+}
+
+void TfrmPhoto::SetEffectItemChecked(int index, bool checked)
+{
+    if (index >= 0 && index < pmnFilterEffect->Count())
+        pmnFilterEffect->Items(index)->SetChecked(checked);
+}
+
+void TfrmPhoto::ClickEffectItem(int index)
+{
+    if (index >= 0 && index < pmnFilterEffect->Count())
+        pmnFilterEffect->Items(index)->Click();
+}
+
+void TfrmPhoto::ShowInformation(const std::string& text)
+{
+    Svc().Messages->Information(text);
+}
+
+} // namespace lumadesk
