@@ -47,6 +47,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     pmnCloseP->OnClick = [this](QObject* Sender) { btnCloseClick(Sender); };
 
     TimerP = new TTimer(this);
+    CreateDisplayControls();
 
     LoadSettings();
     UpgradeSettings17();
