@@ -367,9 +367,11 @@ void TfrmPhoto::ComposeLabelTexts()
     std::error_code ec;
     const bool musicNamed = frmPOption && frmPOption->CheckBox1->isChecked() && !FMFile.empty() &&
                             std::filesystem::is_regular_file(std::filesystem::path(FMFile), ec);
-    FLabelTexts[lkMusic] =
-        musicNamed ? MusicLabelText(FMFile, FMark, FIndex, PositionOf(frmPOption->ListBox1), FTagIdx, FLabelTagLookup).Text
-                   : SampleMusicText(FMark, FIndex, showFileName, folders);
+    if (musicNamed)
+        FLabelTexts[lkMusic] =
+            MusicLabelText(FMFile, FMark, FIndex, PositionOf(frmPOption->ListBox1), FTagIdx, FLabelTagLookup).Text;
+    else
+        FLabelTexts[lkMusic] = SampleMusicText(FMark, FIndex, showFileName, folders);
     FLabelTexts[lkState] = StateLabelText(TPlayState::Stopped, false);
     FLabelTexts[lkClock] = ClockLabelText(LocalTimeNow());
 }
