@@ -51,6 +51,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 
     LoadSettings();
     UpgradeSettings17();
+    CreateLabels();
 }
 
 TfrmPhoto::~TfrmPhoto() = default;

@@ -2,6 +2,7 @@
 // The photo-stand main window.
 #include "components/picture/Picture.h"
 #include "options/UnitOption.h"
+#include "photo/LabelLayout.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/StandGeometry.h"
@@ -112,6 +113,45 @@ public:
     void SetEffectItemChecked(int index, bool checked) override;
     void ClickEffectItem(int index) override;
     void ShowInformation(const std::string& text) override;
+
+    // ---- information labels ----
+    // The six labels over the picture (name, count, date, music, state, clock), the panels that
+    // stand in for them while a GIF animates or a full-screen fade runs, the label menu and the
+    // clock (UnitPhotoLabels.cpp).
+    // Makes the labels, panels and clock and reads the folder number of the first label update.
+    void CreateLabels();
+    // Puts the labels and panels on the picture area; until then they float over the window.
+    void AttachLabels(QWidget* area);
+    // What the labels need to know of the window's display state.
+    virtual TLabelContext LabelContext() const;
+    // Menu checks, texts, sizes, places and panels for the current display mode. Sender is the
+    // object whose command caused the update; it matters for the count in random order.
+    void UpdateLabels(QObject* Sender);
+    void UpdateLabelPanels();
+    // The sample texts of the options dialog's font preview, into FLabelTexts.
+    void ComposeLabelTexts();
+    void TimerClockTimer(QObject* Sender);
+    void pmnNamePClick(QObject* Sender);
+    void pmnNumClick(QObject* Sender);
+    void pmnDateClick(QObject* Sender);
+    void pmnNameMusicClick(QObject* Sender);
+    void pmnStateClick(QObject* Sender);
+    void pmnClockPClick(QObject* Sender);
+    void pmnLabelAllShowClick(QObject* Sender);
+    void pmnLabelAllHideClick(QObject* Sender);
+
+    QLabel *lblGName = nullptr, *lblNum = nullptr, *lblDate = nullptr, *lblBGM = nullptr, *lblState = nullptr,
+           *lblClock = nullptr;
+    QLabel *pnlGName = nullptr, *pnlNum = nullptr, *pnlDate = nullptr, *pnlBGM = nullptr, *pnlState = nullptr,
+           *pnlClock = nullptr;
+    TTimer* TimerClock = nullptr;        // 100 ms; runs from the first time the clock shows
+    int FCurrentFNFlag = 0;              // 1: the name label shows the file name, 0: the folder
+    std::array<std::string, kLabelCount> FLabelTexts; // font preview samples, in label order
+    TListPosition FStartFolderNumber{0, 1}; // the folder list's [Label] DirListIndex and
+                                            // DirListCount, for updates before the list check
+    TTagLookup FLabelTagLookup;          // artist and title of the music label
+    TLabelRects FLabelRects;             // the labels as the last update laid them out
+    // ---- end of information labels ----
 
 signals:
     // The window has closed: the program ends.
