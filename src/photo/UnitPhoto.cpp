@@ -48,6 +48,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 
     TimerP = new TTimer(this);
     CreateDisplayControls();
+    CreateStepCommands();
 
     LoadSettings();
     UpgradeSettings17();

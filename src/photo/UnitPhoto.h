@@ -2,10 +2,15 @@
 // The photo-stand main window.
 #include "components/picture/Picture.h"
 #include "options/UnitOption.h"
+#include "photo/ColorEffects.h"
 #include "photo/LabelLayout.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
+#include "photo/PictureFolder.h"
+#include "photo/ShuffleBag.h"
+#include "photo/SlideshowCore.h"
 #include "photo/StandGeometry.h"
+#include "photo/Stepping.h"
 #include "platform/AppPaths.h"
 
 #include <QImage>
@@ -152,6 +157,82 @@ public:
     TTagLookup FLabelTagLookup;          // artist and title of the music label
     TLabelRects FLabelRects;             // the labels as the last update laid them out
     // ---- end of information labels ----
+
+    // ---- stepping, slideshow, colour effects ----
+    // Picture and folder stepping and the open command (UnitPhotoStepping.cpp), the slideshow
+    // (UnitPhotoSlideshow.cpp) and the colour-effect commands (UnitPhotoEffects.cpp).
+
+    // The pictures of the current folder; its selection is the current picture.
+    TPictureFolder FileListBox1;
+    // The pictures not yet drawn in the current random cycle.
+    TShuffleBag ListBoxTmp;
+
+    // Points FileListBox1 at the folder of FGFile and selects it (the creation's last picture).
+    void SelectShownPictureInList();
+    void pmnLastPClick(QObject* Sender);
+    void pmnNextDirClick(QObject* Sender);
+    void pmnLastDirClick(QObject* Sender);
+    // The open dialog (a QFileDialog named "OpenPictureDialog1", shown through Svc().Modal).
+    void btnOpenClick(QObject* Sender);
+
+    // Starts the slideshow when none runs (and the folder has pictures), stops it otherwise.
+    void pmnSlidePClick(QObject* Sender);
+    // One slideshow step.
+    void TimerPTimer(QObject* Sender);
+    // The states a slideshow start switches, as the controls hold them now, and putting them.
+    TSlideshowSwitches SlideshowSwitches() const;
+    void ApplySlideshowSwitches(const TSlideshowSwitches& Switches);
+    std::unique_ptr<TSlideshowTicker> FSlideTicker;
+    TSlideshowSwitches FSlideBefore;  // the states before the running slideshow started
+    TSlideshowSwitches FSlideStarted; // and right after its start
+
+    // The tint the random colour used last, each part a whole number; 0, 0, 0 until its first use.
+    double FRandomTintR = 0, FRandomTintG = 0, FRandomTintB = 0;
+    // What the effect routines read from the window.
+    TEffectValues EffectValues() const;
+    // The ticked effect applied to a bitmap of the caller's (save, clipboard, wallpaper); OFF, or
+    // no effect ticked, gives a copy.
+    Bitmap24 ApplyColorEffect(const Bitmap24& Source);
+    void pmnGrayScaleClick(QObject* Sender);
+    void pmnSepiaClick(QObject* Sender);
+    void pmnRedFilterClick(QObject* Sender);
+    void pmnYellowFilterClick(QObject* Sender);
+    void pmnGreenFilterClick(QObject* Sender);
+    void pmnCyanFilterClick(QObject* Sender);
+    void pmnBlueFilterClick(QObject* Sender);
+    void pmnMagentaFilterClick(QObject* Sender);
+    void pmnQuarter1Click(QObject* Sender);
+    void pmnQuarter2Click(QObject* Sender);
+    void pmnCustomColorClick(QObject* Sender);
+    void pmnRandomColorClick(QObject* Sender);
+    void pmnNegaPosiClick(QObject* Sender);
+    void pmnSolClick(QObject* Sender);
+    void pmnWhiteBlackClick(QObject* Sender);
+    void pmnWhiteBlack4Click(QObject* Sender);
+    void pmnPostClick(QObject* Sender);
+    void pmnRGChangeClick(QObject* Sender);
+    void pmnGBChangeClick(QObject* Sender);
+    void pmnBRChangeClick(QObject* Sender);
+    // The random-effect switch of a running slideshow.
+    void pmnRandomEfectClick(QObject* Sender);
+
+private:
+    void CreateStepCommands();
+    void CreateSlideshow();
+    void CreateEffectCommands();
+    TStepModels StepModels();
+    TStepInput StepInput(bool FromOptionsDialog) const;
+    // Shows what a step selected and lays the window out for it; false when nothing was shown.
+    bool ShowStep(const TStepResult& Result, QObject* Sender);
+    void StepTail(QObject* Sender);
+    void StartSlideshow(QObject* Sender);
+    void StopSlideshow(QObject* Sender);
+    void EffectCommand(TMenuItem* Item, int Index);
+    Bitmap24 RunEffect(int Index, const Bitmap24& Source);
+    QObject* FCursorHider = nullptr; // while the slideshow hides the mouse cursor; gives it back when it goes
+    TSlideshowSwitches FSlideRecord; // hint, pop-up menu, input filter, screen saver: no control holds them
+public:
+    // ---- end of stepping, slideshow, colour effects ----
 
 signals:
     // The window has closed: the program ends.

@@ -237,12 +237,14 @@ void TfrmPhoto::AttachLabels(QWidget* area)
 TLabelContext TfrmPhoto::LabelContext() const
 {
     // Full screen and actual size, the navigator's list panels and the thumbnail strip's layout,
-    // the GIF painter, the folder's picture list and the music player's mode are read here as the
-    // window gets them; until then they keep the context's defaults.
+    // the GIF painter and the music player's mode are read here as the window gets them; until
+    // then they keep the context's defaults.
     TLabelContext context;
     context.Slideshow = TimerP && TimerP->Enabled();
     context.Navigator = pmnNaviP->Checked();
     context.ThumbStrip = pmnThumb->Checked();
+    context.Pictures = {FileListBox1.ItemIndex(), FileListBox1.Count()};
+    context.PicturesInBag = ListBoxTmp.Count();
     const QWidget* area = lblGName->parentWidget();
     context.ClientWidth = area->width();
     context.ClientHeight = area->height();

@@ -55,6 +55,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     if (ShowStartPicture()) {
         Label1->hide();
         Label2->hide();
+        SelectShownPictureInList();
     } else {
         // An empty start: the hints show, and the path is kept so that the picture is tried
         // again at the next start.
@@ -173,7 +174,9 @@ void TfrmPhoto::WMCheckLists()
     }
 
     if (StartSlideshowPending) {
-        if (!FileExists(FGFile))
+        if (FileExists(FGFile))
+            pmnSlidePClick(this);
+        else
             Svc().Messages->Plain("画像ファイルがありません。\rスライドショーは実行できません。");
         StartSlideshowPending = false;
     }
@@ -210,6 +213,8 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         CanClose = false;
         return;
     }
+    if (TimerP->Enabled())
+        pmnSlidePClick(this);
     if (SaveListsAtExit)
         SaveListsForExit();
     if (!FMissingGFile.empty() && FGFile.empty())
@@ -231,17 +236,8 @@ void TfrmPhoto::SaveListsForExit()
 
 // ---- What the options dialog asks of the main window ---------------------------------------
 
-std::string TfrmPhoto::CurrentFolder() const
-{
-    return FGFile.empty() ? std::string() : FolderOfFile(FGFile);
-}
-
-// Picture stepping, the thumbnail strip, the folder navigator, the topmost guard and the tray
-// icon are not in the window yet; until they are, what the dialog asks of them does nothing.
-void TfrmPhoto::pmnNextPClick(QObject* Sender)
-{
-}
-
+// The thumbnail strip, the folder navigator, the topmost guard and the tray icon are not in the
+// window yet; until they are, what the dialog asks of them does nothing.
 bool TfrmPhoto::ThumbStripOn() const
 {
     return pmnThumb->Checked();

@@ -1,0 +1,215 @@
+// The slideshow: the start/stop command, what a start switches and a stop gives back, and the
+// timer step. The slideshow runs exactly while TimerP is enabled.
+#include "photo/UnitPhoto.h"
+
+#include "components/picture/GifImage.h"
+#include "photo/PictureSurface.h"
+#include "platform/Services.h"
+#include "platform/TTimer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace lumadesk {
+
+namespace {
+
+// Sets a check box or radio button from code; its handler runs when the value really changes.
+void SetChecked(QAbstractButton* button, bool checked)
+{
+    if (button && button->isChecked() != checked)
+        button->setChecked(checked);
+}
+
+// TimerP's interval by the options' interval rule.
+int OptionsInterval(const TfrmPOption& o)
+{
+    return SlideInterval(o.RadioButton10->isChecked(), o.UpDown1->value(), o.ComboBox2->currentIndex());
+}
+
+// Hides the mouse cursor for as long as it lives, so that a window closed during a slideshow
+// gives the cursor back too.
+class TCursorHider : public QObject {
+public:
+    explicit TCursorHider(QObject* owner) : QObject(owner) { QGuiApplication::setOverrideCursor(Qt::BlankCursor); }
+    ~TCursorHider() override { QGuiApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void TfrmPhoto::CreateSlideshow()
+{
+    pmnSlideP->OnClick = [this](QObject* Sender) { pmnSlidePClick(Sender); };
+    TimerP->OnTimer = [this](QObject* Sender) { TimerPTimer(Sender); };
+    TSlideshowTicker::Hooks hooks;
+    hooks.HidePicture = [this] { PaintBox1->hide(); };
+    hooks.NextPicture = [this] { pmnNextPClick(TimerP); };
+    hooks.ShowPicture = [this] { PaintBox1->show(); };
+    hooks.BringToFront = [this] {
+        raise();
+        activateWindow();
+    };
+    FSlideTicker = std::make_unique<TSlideshowTicker>(*Svc().Time, std::move(hooks));
+}
+
+// ---- Switched states -----------------------------------------------------------------------------
+
+TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
+{
+    TSlideshowSwitches s = FSlideRecord;
+    if (frmPOption) {
+        s.CheckBox1 = frmPOption->CheckBox1->isChecked();
+        s.RadioButton10 = frmPOption->RadioButton10->isChecked();
+        s.RadioButton11 = frmPOption->RadioButton11->isChecked();
+    }
+    s.RandomEfectEnabled = pmnRandomEfect->Enabled();
+    s.RandomEfectVisible = pmnRandomEfect->Visible();
+    s.RandomEfectChecked = pmnRandomEfect->Checked();
+    s.MusicListShortCut = pmnMusicList->ShortCut();
+    s.DirListShortCut = pmnDirList->ShortCut();
+    s.SlidePCaption = pmnSlideP->Caption();
+    s.CursorHidden = FCursorHider != nullptr;
+    return s;
+}
+
+void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
+{
+    if (frmPOption) {
+        SetChecked(frmPOption->CheckBox1, s.CheckBox1);
+        SetChecked(frmPOption->RadioButton10, s.RadioButton10);
+        SetChecked(frmPOption->RadioButton11, s.RadioButton11);
+    }
+    pmnRandomEfect->SetEnabled(s.RandomEfectEnabled);
+    pmnRandomEfect->SetVisible(s.RandomEfectVisible);
+    pmnRandomEfect->SetChecked(s.RandomEfectChecked);
+    pmnMusicList->SetShortCut(s.MusicListShortCut);
+    pmnDirList->SetShortCut(s.DirListShortCut);
+    pmnSlideP->SetCaption(s.SlidePCaption);
+    // Over this program's windows only; the rest of the desktop keeps its cursor.
+    if (s.CursorHidden && !FCursorHider) {
+        FCursorHider = new TCursorHider(this);
+    } else if (!s.CursorHidden && FCursorHider) {
+        delete FCursorHider;
+        FCursorHider = nullptr;
+    }
+    // The menu model has no hints, and the saver mode's input filter and pop-up switch and the
+    // desktop screen-saver switch are not in the window: their states are only kept.
+    FSlideRecord = s;
+}
+
+// ---- Start and stop ------------------------------------------------------------------------------
+
+void TfrmPhoto::pmnSlidePClick(QObject* Sender)
+{
+    switch (SlideToggle(TimerP->Enabled(), FileListBox1.Count())) {
+    case TSlideToggle::Nothing:
+        break;
+    case TSlideToggle::Start:
+        StartSlideshow(Sender);
+        break;
+    case TSlideToggle::Stop:
+        StopSlideshow(Sender);
+        break;
+    }
+}
+
+void TfrmPhoto::StartSlideshow(QObject* Sender)
+{
+    TfrmPOption* const o = frmPOption;
+    TSlideshowStart start;
+    start.SaverMode = pmnLSaverMode->Checked();
+    start.NonBGM = o && o->chkNonBGM->isChecked();
+    start.RandomEffect = o && o->CheckBox5->isChecked();
+    start.Full = FFull;
+    start.Maximised = IsMaximised();
+    start.NoScreenSaver = o && o->CheckBox10->isChecked();
+
+    // Options (saver mode without music), the random-effect item, the navigator keys, the
+    // command's caption and the cursor.
+    FSlideBefore = SlideshowSwitches();
+    FSlideStarted = StartSwitches(FSlideBefore, start);
+    // The slideshow does not take the window to full screen (FFull, saver mode): the cursor hides
+    // only over a window that is full screen already.
+    FSlideStarted.CursorHidden = FSlideBefore.CursorHidden || start.Maximised;
+    ApplySlideshowSwitches(FSlideStarted);
+
+    // The effects the random effect may switch to.
+    FRandomEffects.clear();
+    if (o) {
+        for (int row = 0; row < o->CheckListBox1->count(); ++row)
+            if (CheckListChecked(o->CheckListBox1, row))
+                FRandomEffects.push_back(row);
+        TimerP->SetInterval(OptionsInterval(*o));
+    }
+    TimerP->SetEnabled(true);
+
+    if (FGifAnimating || FSlideMargin != 0)
+        DisplayPicture();
+    if (IsMaximised())
+        ScrollBox1->update();
+    LayoutPaintBox();
+    if (IsMaximised()) {
+        raise();
+        activateWindow();
+    }
+    UpdateLabels(Sender);
+}
+
+void TfrmPhoto::StopSlideshow(QObject* Sender)
+{
+    TfrmPOption* const o = frmPOption;
+    const bool saverWithoutMusic = pmnLSaverMode->Checked() && o && o->chkNonBGM->isChecked();
+
+    ApplySlideshowSwitches(StopSwitches(SlideshowSwitches(), FSlideBefore, FSlideStarted));
+    if (saverWithoutMusic)
+        TimerP->SetInterval(OptionsInterval(*o));
+    TimerP->SetEnabled(false);
+    FSlideTicker->ShowNow();
+
+    const GifImage* gif = FPicture.gif();
+    if (gif ? gif->frames.size() > 1 : FSlideMargin != 0)
+        DisplayPicture();
+
+    if (o && o->CheckBox5->isChecked() && !pmnNonEffect->Checked()) {
+        pmnNonEffect->SetChecked(true);
+        pmnNonEffectClick(this);
+    }
+    FRandomEffects.clear();
+    for (TMenuItem* item : {pmnNonEffect, pmnGrayScale, pmnSepia, pmnRedFilter, pmnYellowFilter, pmnGreenFilter,
+                            pmnCyanFilter, pmnBlueFilter, pmnMagentaFilter, pmnQuarter1, pmnQuarter2, pmnNegaPosi,
+                            pmnSol, pmnWhiteBlack, pmnWhiteBlack4, pmnPost, pmnRGChange, pmnGBChange, pmnBRChange})
+        item->SetVisible(true);
+
+    pmnNameMusic->SetChecked(false);
+    pmnState->SetChecked(false);
+    lblBGM->hide();
+    lblState->hide();
+
+    LayoutPaintBox();
+    if (o && o->RadioButton13->isChecked())
+        ResetShuffle(StepModels());
+    if (IsMaximised())
+        ScrollBox1->update();
+    UpdateLabels(Sender);
+}
+
+// ---- The timer step ------------------------------------------------------------------------------
+
+void TfrmPhoto::TimerPTimer(QObject*)
+{
+    FTimerStep = true;
+    TSlideshowTicker::Tick tick;
+    tick.ChangeImageStyle = FChangeImageStyle;
+    tick.Maximised = IsMaximised();
+    tick.SaverMode = pmnLSaverMode->Checked();
+    FSlideTicker->Step(tick);
+    // A step that rendered nothing must not leave the next render thinking it is a step.
+    FTimerStep = false;
+}
+
+} // namespace lumadesk

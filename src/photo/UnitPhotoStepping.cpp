@@ -1,0 +1,183 @@
+// Which picture the main window shows next: next and previous picture, next and previous folder
+// and the open dialog. The decisions are Stepping.h's; this file reads the options and menus they
+// depend on, shows what they select and lays the window out around it.
+#include "photo/UnitPhoto.h"
+
+#include "options/ListFiles.h"
+#include "photo/PictureSurface.h"
+#include "platform/ModalService.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "platform/TTimer.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace lumadesk {
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+RandomSource& Rng()
+{
+    if (Svc().Random)
+        return *Svc().Random;
+    static StdRandomSource fallback;
+    return fallback;
+}
+
+} // namespace
+
+void TfrmPhoto::CreateStepCommands()
+{
+    auto on = [this](TMenuItem* item, void (TfrmPhoto::*handler)(QObject*)) {
+        item->OnClick = [this, handler](QObject* sender) { (this->*handler)(sender); };
+    };
+    on(pmnOpenP, &TfrmPhoto::btnOpenClick);
+    on(pmnNextP, &TfrmPhoto::pmnNextPClick);
+    on(pmnLastP, &TfrmPhoto::pmnLastPClick);
+    on(pmnNextDir, &TfrmPhoto::pmnNextDirClick);
+    on(pmnLastDir, &TfrmPhoto::pmnLastDirClick);
+    CreateSlideshow();
+    CreateEffectCommands();
+}
+
+void TfrmPhoto::SelectShownPictureInList()
+{
+    FileListBox1.SetDirectory(FolderOfFile(FGFile));
+    FileListBox1.SelectName(NameOfFile(FGFile));
+}
+
+std::string TfrmPhoto::CurrentFolder() const
+{
+    return FileListBox1.Directory();
+}
+
+TStepModels TfrmPhoto::StepModels()
+{
+    return {FileListBox1, ListBoxTmp, FShuffleFolderDone};
+}
+
+TStepInput TfrmPhoto::StepInput(bool FromOptionsDialog) const
+{
+    TStepInput in;
+    TSteppingOptions& o = in.Options;
+    if (frmPOption) {
+        o.RepeatOneFolder = frmPOption->RadioButton3->isChecked();
+        o.RandomOrder = frmPOption->RadioButton13->isChecked();
+        in.Folders.Items = frmPOption->FolderList();
+        in.Folders.ItemIndex = ListBoxItemIndex(frmPOption->ListBox2);
+    }
+    o.SlideshowRunning = TimerP->Enabled();
+    o.Fixed = pmnFixed->Checked();
+    o.Maximised = IsMaximised() || OriginalSizeMode;
+    o.OrganisingMode = pmnFileEdit->Checked();
+    // Stepping goes on from the picture the last step selected. That is the shown one, except
+    // after a picture that could not be shown: the next step then goes past it instead of
+    // trying it again.
+    in.FGFile = FileListBox1.ItemIndex() >= 0 ? FileListBox1.FileName() : FGFile;
+    in.FromOptionsDialog = FromOptionsDialog;
+    return in;
+}
+
+bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
+{
+    if (frmPOption && Result.FolderIndex != ListBoxItemIndex(frmPOption->ListBox2))
+        SetListBoxItemIndex(frmPOption->ListBox2, Result.FolderIndex);
+    if (Result.Action == TStepAction::None)
+        return false;
+    // The organising mode's thumbnail strip is not in the window: its wrap shows the picture as
+    // any other step does.
+    FGFile = Result.File;
+    if (!DisplayPicture())
+        return false;
+    StepTail(Sender);
+    return true;
+}
+
+// What every command that showed a new picture does afterwards.
+void TfrmPhoto::StepTail(QObject* Sender)
+{
+    // The hints of an empty start go once a picture shows, however it came.
+    Label1->hide();
+    Label2->hide();
+    if (IsMaximised() || OriginalSizeMode) {
+        if (OriginalSizeMode) {
+            setWindowTitle(Q(ActualSizeCaption(FPictureWidth, FPictureHeight, FGFile)));
+            ScrollBox1->SetScrollPosition(QPoint(0, 0));
+            LayoutPaintBox();
+        }
+        UpdateLabels(Sender);
+    } else {
+        FitFormToPicture(Sender);
+        UpdateLabels(Sender);
+        update();
+    }
+}
+
+// ---- The commands ------------------------------------------------------------------------------
+
+void TfrmPhoto::pmnNextPClick(QObject* Sender)
+{
+    const bool fromOptions = frmPOption && Sender == static_cast<QObject*>(frmPOption);
+    ShowStep(NextPicture(StepModels(), StepInput(fromOptions), Rng()), Sender);
+}
+
+void TfrmPhoto::pmnLastPClick(QObject* Sender)
+{
+    ShowStep(PreviousPicture(StepModels(), StepInput(false)), Sender);
+}
+
+void TfrmPhoto::pmnNextDirClick(QObject* Sender)
+{
+    ShowStep(NextFolder(StepModels(), StepInput(false), Rng()), Sender);
+}
+
+void TfrmPhoto::pmnLastDirClick(QObject* Sender)
+{
+    ShowStep(PreviousFolder(StepModels(), StepInput(false), Rng()), Sender);
+}
+
+void TfrmPhoto::btnOpenClick(QObject* Sender)
+{
+    if (!Svc().Modal)
+        return;
+    QFileDialog dialog(this, QString(), Q(OpenDialogFolder(FGFile)), Q(OpenPictureFilter()));
+    dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (Svc().Modal->ShowModal(dialog) != mrOk)
+        return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return;
+    const std::string file = chosen.front().toStdString();
+
+    FGFile = file;
+    // A picture that cannot be shown has been reported; the list and the folders stay as they
+    // were, true to the picture still shown.
+    if (!DisplayPicture())
+        return;
+    TFolderList folders;
+    if (frmPOption) {
+        folders.Items = frmPOption->FolderList();
+        folders.ItemIndex = ListBoxItemIndex(frmPOption->ListBox2);
+    }
+    const TStepResult r = OpenPicture(StepModels(), folders, file);
+    // The folder is registered before the labels are laid out, so that the name label numbers
+    // the folder it names.
+    if (frmPOption && !r.AppendFolder.empty()) {
+        AddListBoxItem(frmPOption->ListBox2, r.AppendFolder);
+        SetListBoxItemIndex(frmPOption->ListBox2, r.FolderIndex);
+    }
+    StepTail(Sender);
+}
+
+} // namespace lumadesk
