@@ -241,6 +241,8 @@ TLabelContext TfrmPhoto::LabelContext() const
     // window gets them; until then they keep the context's defaults.
     TLabelContext context;
     context.Slideshow = TimerP && TimerP->Enabled();
+    context.Maximised = IsMaximised();
+    context.GifAnimating = FGifAnimating;
     context.Navigator = pmnNaviP->Checked();
     context.ThumbStrip = pmnThumb->Checked();
     const QWidget* area = lblGName->parentWidget();

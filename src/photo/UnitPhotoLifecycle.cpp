@@ -70,6 +70,8 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     LayoutWindowAtStart();
     // From here on the window counts as laid out for its style.
     FStyleApplied = true;
+    if (!FGFile.empty())
+        UpdateLabels(Sender);
 
     FShuffleFolderDone = false;
     StartSlideshowPending = FControlValues.SlideAuto;
