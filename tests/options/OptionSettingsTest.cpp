@@ -443,6 +443,28 @@ TEST_F(OptionSettings, RandomRowsFallBackToTheDefaultSetWhenNoneIsTicked)
     }
 }
 
+// The pages that show some of the keys are built later: until then the dialog holds their values,
+// and a control with the key's name takes over once it exists.
+TEST_F(OptionSettings, KeyWithoutItsControlIsHeldAndAControlOfThatNameTakesItOver)
+{
+    const auto dialog = Dialog();
+    ASSERT_EQ(Shown(*dialog, "UpDown10"), std::nullopt) << "the test needs a control the dialog lacks";
+    LoadOptionSettings(Ini("[Photo]\nSlideMargin=40"), *dialog);
+    IniFile held;
+    SaveOptionSettings(held, *dialog, nullptr);
+    EXPECT_EQ(held.ReadInteger("Photo", "SlideMargin", -1), 40);
+
+    auto* spin = new QSpinBox(dialog.get());
+    spin->setObjectName(QStringLiteral("UpDown10"));
+    spin->setRange(0, 500);
+    LoadOptionSettings(Ini("[Photo]\nSlideMargin=41"), *dialog);
+    EXPECT_EQ(spin->value(), 41);
+    spin->setValue(42);
+    IniFile shown;
+    SaveOptionSettings(shown, *dialog, nullptr);
+    EXPECT_EQ(shown.ReadInteger("Photo", "SlideMargin", -1), 42);
+}
+
 // ---- Writing -----------------------------------------------------------------------------------
 
 TEST_F(OptionSettings, NewFileHoldsTheKeysInTheDialogsOrder)
