@@ -1,4 +1,5 @@
 #include "photo/UnitPhoto.h"
+#include "photo/PictureSurface.h"
 
 #include "platform/MenuQt.h"
 #include "platform/ShortcutDispatcher.h"
@@ -47,9 +48,12 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     pmnCloseP->OnClick = [this](QObject* Sender) { btnCloseClick(Sender); };
 
     TimerP = new TTimer(this);
+    CreateDisplayControls();
 
     LoadSettings();
     UpgradeSettings17();
+    CreateLabels();
+    AttachLabels(ScrollBox1);
 }
 
 TfrmPhoto::~TfrmPhoto() = default;

@@ -1,16 +1,30 @@
 #pragma once
 // The photo-stand main window.
+#include "components/picture/Picture.h"
 #include "options/UnitOption.h"
+#include "photo/LabelLayout.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
+#include "photo/StandGeometry.h"
 #include "platform/AppPaths.h"
 
+#include <QImage>
 #include <QWidget>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class QLabel;
+class QPainter;
 
 namespace lumadesk {
 
+class TBevel;
+class TFadeRunner;
+class TFrameImage;
+class TPictureSurface;
+class TScrollBox;
 class TShortcutDispatcher;
 class TTimer;
 
@@ -100,6 +114,45 @@ public:
     void ClickEffectItem(int index) override;
     void ShowInformation(const std::string& text) override;
 
+    // ---- information labels ----
+    // The six labels over the picture (name, count, date, music, state, clock), the panels that
+    // stand in for them while a GIF animates or a full-screen fade runs, the label menu and the
+    // clock (UnitPhotoLabels.cpp).
+    // Makes the labels, panels and clock and reads the folder number of the first label update.
+    void CreateLabels();
+    // Puts the labels and panels on the picture area; until then they float over the window.
+    void AttachLabels(QWidget* area);
+    // What the labels need to know of the window's display state.
+    virtual TLabelContext LabelContext() const;
+    // Menu checks, texts, sizes, places and panels for the current display mode. Sender is the
+    // object whose command caused the update; it matters for the count in random order.
+    void UpdateLabels(QObject* Sender);
+    void UpdateLabelPanels();
+    // The sample texts of the options dialog's font preview, into FLabelTexts.
+    void ComposeLabelTexts();
+    void TimerClockTimer(QObject* Sender);
+    void pmnNamePClick(QObject* Sender);
+    void pmnNumClick(QObject* Sender);
+    void pmnDateClick(QObject* Sender);
+    void pmnNameMusicClick(QObject* Sender);
+    void pmnStateClick(QObject* Sender);
+    void pmnClockPClick(QObject* Sender);
+    void pmnLabelAllShowClick(QObject* Sender);
+    void pmnLabelAllHideClick(QObject* Sender);
+
+    QLabel *lblGName = nullptr, *lblNum = nullptr, *lblDate = nullptr, *lblBGM = nullptr, *lblState = nullptr,
+           *lblClock = nullptr;
+    QLabel *pnlGName = nullptr, *pnlNum = nullptr, *pnlDate = nullptr, *pnlBGM = nullptr, *pnlState = nullptr,
+           *pnlClock = nullptr;
+    TTimer* TimerClock = nullptr;        // 100 ms; runs from the first time the clock shows
+    int FCurrentFNFlag = 0;              // 1: the name label shows the file name, 0: the folder
+    std::array<std::string, kLabelCount> FLabelTexts; // font preview samples, in label order
+    TListPosition FStartFolderNumber{0, 1}; // the folder list's [Label] DirListIndex and
+                                            // DirListCount, for updates before the list check
+    TTagLookup FLabelTagLookup;          // artist and title of the music label
+    TLabelRects FLabelRects;             // the labels as the last update laid them out
+    // ---- end of information labels ----
+
 signals:
     // The window has closed: the program ends.
     void Closed();
@@ -114,11 +167,126 @@ private:
     void CollectControlValues();
     void ApplyCheckedStyle();
     void KeepWindowOnMonitor();
-    bool StartPictureShown();
     void PostCheckLists();
     void SaveListsForExit();
 
     AppPaths FPaths;
+
+    // ---- display pipeline, picture surface, frame styles ----------------------------------------
+    // (UnitPhotoDisplay.cpp, UnitPhotoFrames.cpp; the controls are in PictureSurface.h)
+public:
+    // Controls: the frame texture over the whole window, the inset box carrying the picture, the
+    // mat's outline and the paint box.
+    TFrameImage* Image2 = nullptr;
+    TScrollBox* ScrollBox1 = nullptr;
+    TBevel* Bevel1 = nullptr;
+    TPictureSurface* PaintBox1 = nullptr;
+
+    // The loaded picture, decoded only when FGFile changes; FLoadedFile is its path.
+    TPicture FPicture;
+    std::string FLoadedFile;
+    int FPictureWidth = 0;
+    int FPictureHeight = 0;
+    // The picture at its own size, resampled to the target size, and as shown (after the colour
+    // effect). They share pixels wherever one is the other unchanged; none is ever written in
+    // place, so a step that changes pixels makes a new bitmap.
+    std::shared_ptr<const Bitmap24> FDecodedBitmap;
+    std::shared_ptr<const Bitmap24> FFittedBitmap;
+    std::shared_ptr<const Bitmap24> FDisplayBitmap;
+    bool FFitFresh = false;   // FFittedBitmap was rebuilt and no effect has consumed it yet
+    bool FNewPicture = false; // a new file was loaded; the random colour effect clears it
+    bool FTimerStep = false;  // this render is a slideshow step
+    std::shared_ptr<const Bitmap24> FFadeOutBitmap;
+    std::shared_ptr<const Bitmap24> FFadeInBitmap;
+    int FDecodeCount = 0;     // files decoded so far
+    bool FGifAnimating = false;
+    bool OriginalSizeMode = false;
+    int FThumbLayout = 1;
+    // Effect positions a slideshow may switch to at random.
+    std::vector<int> FRandomEffects;
+
+    // Standard size and the size requests of zoom, standard size and styles (the style's frame
+    // and margin are FFrameWidth and FStyleMargin above).
+    int FStandardShortSize = 0;
+    int FMinLongSize = 0;
+    int FWantHeight = 0;
+    int FWantWidth = 0;
+    bool FZoomRequest = false;
+    bool FStandardRequest = false;
+    bool FKeepWantSize = false;
+    int StandardShortSide = 0;
+    int StandardLongSide = 0;
+    int StandWindowHeight = 0;
+    int StandWindowWidth = 0;
+    int CornerIndex = 0;
+    int RightGap = 0;
+    int BottomGap = 0;
+
+    // Renders FGFile into FDisplayBitmap for the current display state. Returns false when
+    // nothing was rendered: the file is missing or cannot be decoded (reported); FGFile then
+    // names the picture still shown again.
+    bool DisplayPicture();
+    // The ticked effect's handler has made its picture: show it.
+    void ShowEffectResult(std::shared_ptr<const Bitmap24> Result);
+    // Whether this render ends in a fade (its effect handler then leaves the repaint to it).
+    bool FadeWillRun() const;
+    void FadeOutPicture(std::shared_ptr<const Bitmap24> Bitmap);
+    void FadeInPicture(std::shared_ptr<const Bitmap24> Bitmap);
+    TFadeRunner* Fade() const { return FFade; }
+
+    void LayoutPaintBox();
+    void PaintPicture(QPainter& Canvas);
+    void ApplyBackColor();
+    void ClearPicture();
+
+    void CalcStandardSize();
+    void ApplyFrameStyle(QObject* Sender);
+    void FitFormToPicture(QObject* Sender);
+    void DetectCornerPosition();
+    void RestoreCornerPosition();
+    // Lays the frame controls out for a window of this size around a Displayed picture (no
+    // picture: the frame alone, for the current window size).
+    void ApplyFrameLayout(const TFrameLayout& Layout);
+    void LayoutFrameWithoutPicture();
+    // Loads Image2 from FramePath (fit and mat) or gives it the grey picture (photo styles).
+    void LoadFrameTexture();
+
+    // The creation's steps that show the picture of the last run: the render and the window
+    // turned to the picture (false: no picture to show, FGFile unchanged), and then the window
+    // laid out around the picture with its frame, or at the standard size without one.
+    bool ShowStartPicture();
+    void LayoutWindowAtStart();
+
+    bool IsMaximised() const;
+    QRect MonitorBounds() const;
+    TDisplayState CurrentDisplayState() const;
+
+    void pmnNonEffectClick(QObject* Sender);
+    void pmnStyleFitClick(QObject* Sender);
+    void pmnStyleMarginFitClick(QObject* Sender);
+    void pmnStyleWhiteFrameClick(QObject* Sender);
+    void pmnStyleNonFrameClick(QObject* Sender);
+    void pmnZoomInPClick(QObject* Sender);
+    void pmnZoomOutPClick(QObject* Sender);
+    void pmnStandPClick(QObject* Sender);
+    void pmnLeftTopPClick(QObject* Sender);
+    void pmnLeftBottomPClick(QObject* Sender);
+    void pmnRightTopPClick(QObject* Sender);
+    void pmnRightBottomPClick(QObject* Sender);
+
+private:
+    void CreateDisplayControls();
+    bool RenderPicture(bool ReportFailure);
+    void ApplyEffectStep();
+    void SetFrameStyle(TStandStyle Style, QObject* Sender);
+    TStandStyle CheckedStyle() const;
+    void SizeTail(QObject* Sender);
+    void MoveToCorner(int Corner);
+    TFadeRunner* FFade = nullptr;
+    // A transparent PNG's own pixels as an image, made once per loaded picture.
+    QImage FTransparentImage;
+    const void* FTransparentSource = nullptr;
+    // ---- end of display pipeline, picture surface, frame styles ---------------------------------
 };
 
 extern TfrmPhoto* frmPhoto;

@@ -53,7 +53,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     setWindowFlag(Qt::WindowStaysOnTopHint, pmnZenmemP->Checked());
 
     FMissingGFile.clear();
-    if (StartPictureShown()) {
+    if (ShowStartPicture()) {
         Label1->hide();
         Label2->hide();
     } else {
@@ -68,8 +68,11 @@ void TfrmPhoto::FormCreate(QObject* Sender)
         }
         FStyleApplied = false;
     }
+    LayoutWindowAtStart();
     // From here on the window counts as laid out for its style.
     FStyleApplied = true;
+    if (!FGFile.empty())
+        UpdateLabels(Sender);
 
     FShuffleFolderDone = false;
     StartSlideshowPending = FControlValues.SlideAuto;
@@ -109,23 +112,6 @@ void TfrmPhoto::KeepWindowOnMonitor()
     const QRect bounds = geometry();
     const QRect monitor = Svc().Screens->NearestTo(bounds.topLeft());
     setGeometry(QRect(lumadesk::KeepOnMonitor(bounds.topLeft(), monitor), bounds.size()));
-}
-
-bool TfrmPhoto::StartPictureShown()
-{
-    if (!FileExists(FGFile))
-        return false;
-    // A picture that cannot be decoded would stop the start half-way at every run; it counts
-    // as no picture instead. An eighth of a JPEG's size is enough to read the whole file.
-    try {
-        TPicture picture;
-        DecodeOptions options;
-        options.jpegScale = 8;
-        picture.loadFromFile(FGFile, options);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
 }
 
 // ---- First show and the start-up check ----------------------------------------------------

@@ -163,7 +163,8 @@ TEST_P(StartupCheck, AsksOnceRewritesWhatLostEntriesAndDealsWithTheSlideshow)
         IniFile ini;
         ASSERT_TRUE(ini.Load(folder.Path("lumadesk.ini")));
         EXPECT_EQ(ini.ReadString("Photo", "GFile", ""), gfile);
-        EXPECT_EQ(ini.ReadInteger("Photo", "Left", -1), 369);
+        // The empty start's window: the standard size in the monitor's bottom-right corner.
+        EXPECT_EQ(ini.ReadInteger("Photo", "Left", -1), 1920 - 328);
     }
 }
 
@@ -424,12 +425,17 @@ TEST_F(PhotoLifecycle, StoredPositionIsKeptOnTheMonitorItLiesOn)
         {{-300, 1500}, {-300, 0}},    // below the second monitor
         {{2500, -50}, {0, 0}},        // right of and above the primary monitor
     };
+    // With a picture to show, so that the window stays where it was put (an empty start goes to
+    // a corner).
+    const std::string picture = Picture("写真");
     for (const Case& c : cases) {
-        Settings("Left=" + std::to_string(c.stored.x()) + "\r\nTop=" + std::to_string(c.stored.y()) + "\r\n");
+        Settings("GFile=" + picture + "\r\nLeft=" + std::to_string(c.stored.x()) + "\r\nTop=" +
+                 std::to_string(c.stored.y()) + "\r\n");
         TfrmPhoto window(folder.Paths);
         window.FormCreate(&window);
         EXPECT_EQ(window.geometry().topLeft(), c.started) << c.stored.x() << "," << c.stored.y();
-        EXPECT_EQ(window.geometry().size(), QSize(635, 477));
+        // The square picture fills the stored long side, 635, in the frame of 12 and its bevel.
+        EXPECT_EQ(window.geometry().size(), QSize(635, 635));
     }
 }
 

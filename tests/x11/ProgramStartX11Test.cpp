@@ -219,7 +219,8 @@ TEST_F(ProgramOnX11, StartupQuestionThenTheMenuEndsTheProgramAndFreesTheInstance
     EXPECT_EQ(program.exitCode(), 0);
     IniFile ini;
     ASSERT_TRUE(ini.Load(PathOf("lumadesk.ini")));
-    EXPECT_EQ(ini.ReadInteger("Photo", "Width", 0), 635) << "the settings were saved at the end";
+    // The empty start's window has the standard width.
+    EXPECT_EQ(ini.ReadInteger("Photo", "Width", 0), 328) << "the settings were saved at the end";
     EXPECT_EQ(Read("Dir.dat"), kept + "\r\n");
 
     // The instance ended with the program: a new start is the first again.

@@ -1,0 +1,173 @@
+#include "photo/PictureFolder.h"
+
+#include "components/Utf8.h"
+#include "components/picture/Picture.h"
+
+#include <QChar>
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace lumadesk {
+
+namespace {
+
+// Each reading of any list gets its own number, so that a number never comes back.
+std::uint64_t NextGeneration()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+// The folded character at byte i and its length; a byte that starts no UTF-8 character stands
+// for itself above every code point.
+char32_t FoldedAt(std::string_view s, std::size_t i, std::size_t& len)
+{
+    char32_t cp = 0;
+    len = DecodeUtf8At(s, i, cp);
+    if (len == 0) {
+        len = 1;
+        return 0x110000 + static_cast<unsigned char>(s[i]);
+    }
+    return QChar::toCaseFolded(cp);
+}
+
+} // namespace
+
+bool IsPictureName(std::string_view name)
+{
+    return PictureFormatForPath(name).has_value();
+}
+
+int CompareNames(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        std::size_t la = 0, lb = 0;
+        const char32_t ca = FoldedAt(a, i, la);
+        const char32_t cb = FoldedAt(b, j, lb);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        i += la;
+        j += lb;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    const int bytes = a.compare(b);
+    return bytes < 0 ? -1 : (bytes > 0 ? 1 : 0);
+}
+
+std::vector<std::string> ListPictureNames(const std::string& folder, bool* exists)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    const bool isFolder = !folder.empty() && fs::is_directory(folder, ec);
+    if (exists)
+        *exists = isFolder;
+    if (!isFolder)
+        return names;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.' || !IsPictureName(name))
+            continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
+            continue;
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), NameLess);
+    return names;
+}
+
+std::string NormalisedFolder(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+std::string NameOfFile(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void TPictureFolder::SetDirectory(const std::string& folder)
+{
+    const std::string normalised = NormalisedFolder(folder);
+    Assign(normalised, ListPictureNames(normalised));
+}
+
+void TPictureFolder::Assign(const std::string& folder, std::vector<std::string> names)
+{
+    folder_ = NormalisedFolder(folder);
+    names_ = std::move(names);
+    index_ = -1;
+    generation_ = NextGeneration();
+}
+
+void TPictureFolder::Update()
+{
+    const std::string selected = index_ >= 0 ? names_[index_] : std::string();
+    const bool hadSelection = index_ >= 0;
+    Assign(folder_, ListPictureNames(folder_));
+    if (hadSelection)
+        SelectName(selected);
+}
+
+const std::string& TPictureFolder::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("TPictureFolder::Items: index out of range");
+    return names_[index];
+}
+
+void TPictureFolder::SetItemIndex(int index)
+{
+    index_ = index >= 0 && index < Count() ? index : -1;
+}
+
+int TPictureFolder::IndexOf(std::string_view name) const
+{
+    const auto it = std::find(names_.begin(), names_.end(), name);
+    return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
+}
+
+int TPictureFolder::SelectName(std::string_view name)
+{
+    index_ = IndexOf(name);
+    return index_;
+}
+
+std::string TPictureFolder::FileName() const
+{
+    return index_ >= 0 ? PathOf(index_) : std::string();
+}
+
+std::string TPictureFolder::PathOf(int index) const
+{
+    const std::string& name = Items(index);
+    if (folder_.empty() || folder_.back() == '/')
+        return folder_ + name;
+    return folder_ + "/" + name;
+}
+
+int TPictureFolder::IndexOfPath(const std::string& path) const
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || folder_.empty())
+        return -1;
+    const std::string folder = slash == 0 ? std::string("/") : NormalisedFolder(path.substr(0, slash));
+    if (folder != folder_)
+        return -1;
+    return IndexOf(std::string_view(path).substr(slash + 1));
+}
+
+} // namespace lumadesk

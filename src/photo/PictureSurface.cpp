@@ -1,0 +1,299 @@
+#include "photo/PictureSurface.h"
+
+#include "photo/DisplayRules.h"
+#include "platform/TTimer.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace lumadesk {
+
+namespace {
+
+// The classic 3-D greys the frame edges are drawn with.
+const QColor kShadow(128, 128, 128);
+const QColor kHighlight(255, 255, 255);
+const QColor kDarkShadow(64, 64, 64);
+const QColor kLight(212, 208, 200);
+
+// One pixel wide: top and left edge in topLeft, bottom and right edge in bottomRight.
+void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
+} // namespace
+
+QImage ImageView(const Bitmap24& Bitmap)
+{
+    if (Bitmap.empty())
+        return QImage();
+    return QImage(Bitmap.bits(), Bitmap.width(), Bitmap.height(), static_cast<qsizetype>(Bitmap.stride()),
+                  QImage::Format_BGR888);
+}
+
+QImage ImageOf(const BitmapBGRA& Pixels)
+{
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "ARGB32 is stored blue, green, red, alpha here");
+    if (Pixels.width <= 0 || Pixels.height <= 0)
+        return QImage();
+    return QImage(Pixels.pixels.data(), Pixels.width, Pixels.height, static_cast<qsizetype>(Pixels.stride()),
+                  QImage::Format_ARGB32)
+        .copy();
+}
+
+QImage ImageOf(const Bitmap24& Bitmap)
+{
+    return ImageView(Bitmap).copy();
+}
+
+// ---- TFrameImage -------------------------------------------------------------------------------
+
+TFrameImage::TFrameImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Image2"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+    lower();
+}
+
+void TFrameImage::SetPicture(QImage picture)
+{
+    FPicture = std::move(picture);
+    FScaled = QPixmap();
+    update();
+}
+
+bool TFrameImage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent*>(event)->size()));
+    return false;
+}
+
+void TFrameImage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (FPicture.isNull()) {
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
+    if (FScaled.size() != size())
+        FScaled = QPixmap::fromImage(FPicture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    p.drawPixmap(0, 0, FScaled);
+}
+
+// ---- TScrollBox --------------------------------------------------------------------------------
+
+TScrollBox::TScrollBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ScrollBox1"));
+    setAutoFillBackground(true);
+    FClient = new QWidget(this);
+    FClient->setObjectName(QStringLiteral("ScrollBox1Client"));
+    LayoutClient();
+}
+
+void TScrollBox::SetTiled(bool tiled)
+{
+    if (tiled == FTiled)
+        return;
+    FTiled = tiled;
+    LayoutClient();
+    update();
+}
+
+void TScrollBox::AlignToClient(QWidget* child)
+{
+    FChild = child;
+    FChildAligned = true;
+    LayoutClient();
+}
+
+void TScrollBox::PlaceChild(QWidget* child, const QRect& bounds)
+{
+    FChild = child;
+    FChildAligned = false;
+    FChildBounds = bounds;
+    LayoutClient();
+}
+
+void TScrollBox::SetScrollPosition(QPoint position)
+{
+    FScroll = position;
+    LayoutClient();
+}
+
+void TScrollBox::resizeEvent(QResizeEvent*)
+{
+    LayoutClient();
+}
+
+void TScrollBox::LayoutClient()
+{
+    const int edge = FTiled ? 2 : 0;
+    FClient->setGeometry(rect().adjusted(edge, edge, -edge, -edge));
+    if (!FChild)
+        return;
+    if (FChildAligned)
+        FChild->setGeometry(QRect(QPoint(0, 0), FClient->size()));
+    else
+        FChild->setGeometry(FChildBounds.translated(-FScroll));
+}
+
+void TScrollBox::paintEvent(QPaintEvent*)
+{
+    if (!FTiled)
+        return;
+    QPainter p(this);
+    // Two sunken edges, the outer one lighter.
+    DrawEdge(p, rect(), kShadow, kHighlight);
+    DrawEdge(p, rect().adjusted(1, 1, -1, -1), kDarkShadow, kLight);
+}
+
+// ---- TBevel ------------------------------------------------------------------------------------
+
+TBevel::TBevel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Bevel1"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    DrawEdge(p, rect(), kShadow, kHighlight);
+}
+
+// ---- TPictureSurface ---------------------------------------------------------------------------
+
+TPictureSurface::TPictureSurface(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PaintBox1"));
+}
+
+void TPictureSurface::SetOverlay(const Bitmap24* frame)
+{
+    FOverlay = frame;
+}
+
+void TPictureSurface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (FOverlay) {
+        const QPoint at = QPoint((width() - FOverlay->width()) / 2, (height() - FOverlay->height()) / 2);
+        p.drawImage(at, ImageView(*FOverlay));
+        return;
+    }
+    if (OnPaint)
+        OnPaint(p);
+}
+
+// ---- TFadeRunner -------------------------------------------------------------------------------
+
+TFadeRunner::TFadeRunner(TPictureSurface* surface)
+    : QObject(surface)
+    , FSurface(surface)
+    , FTimer(new TTimer(this))
+{
+    FTimer->SetInterval(1);
+    FTimer->OnTimer = [this](QObject*) { Step(); };
+}
+
+// The runner is a child of its surface, so the surface never shows a frame of a runner that is
+// gone.
+TFadeRunner::~TFadeRunner() = default;
+
+bool TFadeRunner::Running() const
+{
+    return FTimer->Enabled();
+}
+
+void TFadeRunner::Start(std::shared_ptr<const Bitmap24> fadeOut, std::shared_ptr<const Bitmap24> fadeIn,
+                        int fadeStep)
+{
+    Stop();
+    FOut = (fadeOut && !fadeOut->empty()) ? std::move(fadeOut) : nullptr;
+    FIn = (fadeIn && !fadeIn->empty()) ? std::move(fadeIn) : nullptr;
+    FShift = FadeShiftOf(fadeStep);
+    if (!FOut && !FIn)
+        return;
+    FFadingOut = FOut != nullptr;
+    FStep = FFadingOut ? 1 << FShift : 0;
+    FTimer->SetEnabled(true);
+    DrawFrame();
+}
+
+void TFadeRunner::QueueFadeIn(std::shared_ptr<const Bitmap24> fadeIn, int fadeStep)
+{
+    if (Running() && FFadingOut && !FIn) {
+        FIn = (fadeIn && !fadeIn->empty()) ? std::move(fadeIn) : nullptr;
+        return;
+    }
+    Start(nullptr, std::move(fadeIn), fadeStep);
+}
+
+void TFadeRunner::Stop()
+{
+    FTimer->SetEnabled(false);
+    if (FSurface->Overlay() == &FFrame) {
+        FSurface->SetOverlay(nullptr);
+        FSurface->update();
+    }
+    FOut.reset();
+    FIn.reset();
+}
+
+void TFadeRunner::Step()
+{
+    if (FFadingOut) {
+        if (FStep > 0) {
+            --FStep;
+        } else {
+            FFadingOut = false;
+            FStep = 0;
+            if (!FIn) {
+                Stop();
+                if (OnFinished)
+                    OnFinished();
+                return;
+            }
+        }
+    } else {
+        ++FStep;
+    }
+    DrawFrame();
+}
+
+void TFadeRunner::DrawFrame()
+{
+    const Bitmap24& source = FFadingOut ? *FOut : *FIn;
+    FadeFrame(source, FStep, FShift, FFrame);
+    FSurface->SetOverlay(&FFrame);
+    FSurface->repaint();
+    if (FFadingOut) {
+        if (OnFadeOutFrame)
+            OnFadeOutFrame();
+        return;
+    }
+    if (FStep == 1 << FShift) {
+        // The last fade-in frame is the picture itself.
+        Stop();
+        if (OnFinished)
+            OnFinished();
+    }
+}
+
+} // namespace lumadesk

@@ -1,0 +1,346 @@
+// The photo-stand window around its picture: the four frame styles, zoom, standard size, the
+// window fitted and placed around the displayed picture, the monitor corners, and the start-up
+// steps that show the picture of the last run in its frame.
+#include "photo/UnitPhoto.h"
+
+#include "photo/PictureSurface.h"
+#include "platform/MessageService.h"
+#include "platform/Services.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace lumadesk {
+
+namespace {
+
+bool IsFile(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+}
+
+QSize SizeOf(const std::shared_ptr<const Bitmap24>& bitmap)
+{
+    return bitmap ? QSize(bitmap->width(), bitmap->height()) : QSize();
+}
+
+bool Shown(const std::shared_ptr<const Bitmap24>& bitmap)
+{
+    return bitmap && !bitmap->empty();
+}
+
+// The frame picture of the two photo styles.
+QImage GreyFramePicture()
+{
+    QImage grey(350, 350, QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    return grey;
+}
+
+} // namespace
+
+// ---- Standard size and styles ------------------------------------------------------------------
+
+void TfrmPhoto::CalcStandardSize()
+{
+    const TStandardSize s = lumadesk::CalcStandardSize(FStanderdLongSize, FFrameSize, FStandMargin);
+    FStandardShortSize = s.StandardShortSide;
+    StandardShortSide = s.StandardShortSide;
+    StandardLongSide = s.StandardLongSide;
+    FMinLongSize = s.FMinLongSize;
+}
+
+TStandStyle TfrmPhoto::CheckedStyle() const
+{
+    if (pmnStyleMarginFit->Checked())
+        return TStandStyle::MarginFit;
+    if (pmnStyleFit->Checked())
+        return TStandStyle::Fit;
+    if (pmnStyleWhiteFrame->Checked())
+        return TStandStyle::WhiteFrame;
+    if (pmnStyleNonFrame->Checked())
+        return TStandStyle::NonFrame;
+    return TStandStyle::None;
+}
+
+void TfrmPhoto::LoadFrameTexture()
+{
+    const TStandStyle style = CheckedStyle();
+    if (style == TStandStyle::WhiteFrame || style == TStandStyle::NonFrame) {
+        Image2->SetPicture(GreyFramePicture());
+        return;
+    }
+    // A missing texture file leaves the frame picture as it is.
+    if (!IsFile(FramePath))
+        return;
+    try {
+        const std::shared_ptr<const Bitmap24> texture = TPicture::fromFile(FramePath).bitmap(kWhite);
+        if (texture)
+            Image2->SetPicture(ImageOf(*texture));
+    } catch (const std::exception& e) {
+        if (Svc().Messages)
+            Svc().Messages->Error(e.what());
+    }
+}
+
+void TfrmPhoto::SetFrameStyle(TStandStyle Style, QObject* Sender)
+{
+    const TFrameStyle style = FrameStyleOf(Style, FFrameSize, FStandMargin);
+    FStyleApplied = style.StyleApplied;
+    FFrameWidth = style.FrameWidth;
+    FStyleMargin = style.StyleMargin;
+    ApplyBackColor();
+    LoadFrameTexture();
+    ApplyFrameStyle(Sender);
+}
+
+// A style handler acts only for its ticked item; called for an unticked item it ticks it.
+void TfrmPhoto::pmnStyleFitClick(QObject* Sender)
+{
+    if (pmnStyleFit->Checked())
+        SetFrameStyle(TStandStyle::Fit, Sender);
+    else
+        pmnStyleFit->SetChecked(true);
+}
+
+void TfrmPhoto::pmnStyleMarginFitClick(QObject* Sender)
+{
+    if (pmnStyleMarginFit->Checked())
+        SetFrameStyle(TStandStyle::MarginFit, Sender);
+    else
+        pmnStyleMarginFit->SetChecked(true);
+}
+
+void TfrmPhoto::pmnStyleWhiteFrameClick(QObject* Sender)
+{
+    if (pmnStyleWhiteFrame->Checked())
+        SetFrameStyle(TStandStyle::WhiteFrame, Sender);
+    else
+        pmnStyleWhiteFrame->SetChecked(true);
+}
+
+void TfrmPhoto::pmnStyleNonFrameClick(QObject* Sender)
+{
+    if (pmnStyleNonFrame->Checked())
+        SetFrameStyle(TStandStyle::NonFrame, Sender);
+    else
+        pmnStyleNonFrame->SetChecked(true);
+}
+
+void TfrmPhoto::ApplyFrameStyle(QObject* Sender)
+{
+    // Without a picture only the frame changes; the window keeps its size.
+    const TWantSize want = FGFile.empty() ? TWantSize{} : FrameStyleWantSize(SizeOf(FDisplayBitmap), size(), FFrameWidth);
+    if (!want.Accepted) {
+        LayoutFrameWithoutPicture();
+        update();
+        return;
+    }
+    FWantWidth = want.WantWidth;
+    FWantHeight = want.WantHeight;
+    FKeepWantSize = true;
+    SizeTail(Sender);
+}
+
+// ---- Zoom and standard size --------------------------------------------------------------------
+
+void TfrmPhoto::SizeTail(QObject* Sender)
+{
+    DisplayPicture();
+    FitFormToPicture(Sender);
+    UpdateLabels(Sender);
+    update();
+}
+
+void TfrmPhoto::pmnZoomInPClick(QObject* Sender)
+{
+    if (!Shown(FDisplayBitmap))
+        return;
+    const TWantSize want = ZoomIn(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), MonitorBounds().size());
+    if (!want.Accepted)
+        return;
+    FWantWidth = want.WantWidth;
+    FWantHeight = want.WantHeight;
+    FZoomRequest = true;
+    SizeTail(Sender);
+}
+
+void TfrmPhoto::pmnZoomOutPClick(QObject* Sender)
+{
+    if (!Shown(FDisplayBitmap))
+        return;
+    const TWantSize want = ZoomOut(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), FMinLongSize);
+    if (!want.Accepted)
+        return;
+    FWantWidth = want.WantWidth;
+    FWantHeight = want.WantHeight;
+    FZoomRequest = true;
+    SizeTail(Sender);
+}
+
+void TfrmPhoto::pmnStandPClick(QObject* Sender)
+{
+    if (!Shown(FDisplayBitmap))
+        return;
+    const TWantSize want =
+        StandardWantSize(SizeOf(FDisplayBitmap), TStandardSize{StandardLongSide, StandardShortSide, FMinLongSize});
+    FWantWidth = want.WantWidth;
+    FWantHeight = want.WantHeight;
+    FStandardRequest = true;
+    SizeTail(Sender);
+}
+
+// ---- Fitting the window ------------------------------------------------------------------------
+
+void TfrmPhoto::ApplyFrameLayout(const TFrameLayout& Layout)
+{
+    ScrollBox1->setGeometry(Layout.ScrollBox.Bounds);
+    ScrollBox1->SetTiled(Layout.ScrollBox.Tiled);
+    if (Layout.BevelVisible)
+        Bevel1->setGeometry(Layout.BevelBounds);
+    Bevel1->setVisible(Layout.BevelVisible);
+    LayoutPaintBox();
+}
+
+void TfrmPhoto::LayoutFrameWithoutPicture()
+{
+    TFrameLayout layout;
+    layout.Window = size();
+    layout.ScrollBox = ScrollBoxLayout(size(), FFrameWidth);
+    ApplyFrameLayout(layout);
+}
+
+void TfrmPhoto::FitFormToPicture(QObject*)
+{
+    if (!Shown(FDisplayBitmap)) {
+        LayoutFrameWithoutPicture();
+        return;
+    }
+    const TFitForm fit = lumadesk::FitFormToPicture(geometry(), MonitorBounds(), SizeOf(FDisplayBitmap),
+                                                    FFrameWidth, FStyleMargin, pmnStyleMarginFit->Checked());
+    RightGap = fit.RightGap;
+    BottomGap = fit.BottomGap;
+    CornerIndex = fit.CornerIndex;
+    setGeometry(fit.Window);
+    ApplyFrameLayout(fit.Frame);
+    StandWindowHeight = height();
+    StandWindowWidth = width();
+}
+
+// ---- Corners -----------------------------------------------------------------------------------
+
+void TfrmPhoto::MoveToCorner(int Corner)
+{
+    setGeometry(lumadesk::RestoreCornerPosition(Corner, geometry(), MonitorBounds()));
+    CornerIndex = Corner;
+}
+
+void TfrmPhoto::pmnLeftTopPClick(QObject*)
+{
+    MoveToCorner(CornerLeftTop);
+}
+
+void TfrmPhoto::pmnLeftBottomPClick(QObject*)
+{
+    MoveToCorner(CornerLeftBottom);
+}
+
+void TfrmPhoto::pmnRightTopPClick(QObject*)
+{
+    MoveToCorner(CornerRightTop);
+}
+
+void TfrmPhoto::pmnRightBottomPClick(QObject*)
+{
+    MoveToCorner(CornerRightBottom);
+}
+
+void TfrmPhoto::DetectCornerPosition()
+{
+    CornerIndex = lumadesk::DetectCornerPosition(geometry(), MonitorBounds());
+}
+
+void TfrmPhoto::RestoreCornerPosition()
+{
+    if (CornerIndex >= CornerLeftTop && CornerIndex <= CornerRightBottom)
+        MoveToCorner(CornerIndex);
+}
+
+// ---- Start-up ----------------------------------------------------------------------------------
+
+bool TfrmPhoto::ShowStartPicture()
+{
+    CalcStandardSize();
+    ApplyBackColor();
+    FLoadedFile.clear();
+    FGifAnimating = false;
+    OriginalSizeMode = false;
+    FThumbLayout = 1;
+    if (!IsFile(FGFile))
+        return false;
+
+    StandWindowWidth = width();
+    StandWindowHeight = height();
+    DetectCornerPosition();
+    // A picture that cannot be decoded does not stop the start: it counts as no picture, and
+    // its path stays for the creation to keep.
+    const std::string last = FGFile;
+    if (!RenderPicture(false)) {
+        FGFile = last;
+        return false;
+    }
+    // The remembered window turned to the picture, or the standard size when it does not fit.
+    const QRect monitor = MonitorBounds();
+    const TStartWindow start = StartWindowSize(size(), monitor.size(), SizeOf(FDisplayBitmap),
+                                               TStandardSize{StandardLongSide, StandardShortSide, FMinLongSize});
+    if (start.MoveToMonitorTopLeft)
+        setGeometry(QRect(monitor.topLeft(), start.Size));
+    else
+        resize(start.Size);
+    StandWindowWidth = width();
+    StandWindowHeight = height();
+    if (CornerIndex == CornerRightBottom)
+        RestoreCornerPosition();
+    return true;
+}
+
+void TfrmPhoto::LayoutWindowAtStart()
+{
+    const bool picture = !FGFile.empty() && Shown(FDisplayBitmap);
+    if (!picture) {
+        // The standard size in the monitor's bottom-right corner.
+        resize(StandardLongSide, StandardShortSide);
+        FStyleApplied = false;
+        pmnRightBottomPClick(this);
+    }
+    StandWindowWidth = width();
+    StandWindowHeight = height();
+    DetectCornerPosition();
+
+    // The frame texture: the grey picture of the photo styles, else the texture file, by default
+    // the shipped wood.
+    const TStandStyle style = CheckedStyle();
+    if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame && FramePath.empty()) {
+        const std::string shipped = FPaths.FindShippedFile("frame/wood2.jpg");
+        FramePath = shipped.empty() ? AppPaths::Join(FPaths.FrameFolder(), "wood2.jpg") : shipped;
+    }
+    LoadFrameTexture();
+
+    // The window takes the picture and its frame; without a picture or style it keeps its size.
+    if (FStyleApplied && picture) {
+        const TFrameLayout layout =
+            FrameLayout(SizeOf(FDisplayBitmap), FFrameWidth, FStyleMargin, style == TStandStyle::MarginFit);
+        resize(layout.Window);
+        ApplyFrameLayout(layout);
+    } else {
+        LayoutFrameWithoutPicture();
+    }
+    FStyleApplied = true;
+    DetectCornerPosition();
+    FZoomRequest = false;
+    FStandardRequest = false;
+    FKeepWantSize = false;
+}
+
+} // namespace lumadesk
