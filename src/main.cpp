@@ -1,4 +1,5 @@
 // Program entry.
+#include "options/OptionSettings.h"
 #include "options/UnitOption.h"
 #include "photo/ProgramBody.h"
 #include "photo/ProgramStart.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     optionSetup.ProgramFolder = paths.ProgramFolder;
     optionSetup.Host = frmPhoto;
     optionSetup.TagLookup = MediaTagLookup();
+    optionSetup.LoadSettings = OptionSettingsLoader(paths.SettingsFile());
     frmPOption = new TfrmPOption(std::move(optionSetup), frmPhoto);
 
     // The program ends when its main window closes, whatever other window is still open.

@@ -3,9 +3,12 @@
 // order blue, green, red, rows top-down, each row padded to a multiple of 4 bytes.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
+#include <sys/mman.h>
 
 namespace lumadesk {
 
@@ -40,7 +43,7 @@ public:
         const std::size_t stride = strideFor(width);
         const std::size_t bytes = stride * static_cast<std::size_t>(height);
         if (bytes != size() || !data_) {
-            data_ = bytes ? std::make_unique_for_overwrite<std::uint8_t[]>(bytes) : nullptr;
+            data_ = Pixels(AllocatePixels(bytes));
         }
         width_ = width;
         height_ = height;
@@ -105,10 +108,36 @@ public:
     }
 
 private:
+    struct FreePixels {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    using Pixels = std::unique_ptr<std::uint8_t[], FreePixels>;
+
+    // A full-size picture is tens of megabytes written once from start to end; backing it with
+    // huge pages saves most of the page faults that otherwise cost as much as the decode.
+    static std::uint8_t* AllocatePixels(std::size_t bytes)
+    {
+        if (bytes == 0)
+            return nullptr;
+        constexpr std::size_t kHugePage = std::size_t(2) << 20;
+        void* p = nullptr;
+        if (bytes >= 4 * kHugePage) {
+            const std::size_t rounded = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+            p = std::aligned_alloc(kHugePage, rounded);
+            if (p)
+                madvise(p, rounded, MADV_HUGEPAGE);
+        } else {
+            p = std::malloc(bytes);
+        }
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<std::uint8_t*>(p);
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::size_t stride_ = 0;
-    std::unique_ptr<std::uint8_t[]> data_;
+    Pixels data_;
 };
 
 } // namespace lumadesk

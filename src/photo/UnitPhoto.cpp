@@ -1,4 +1,5 @@
 #include "photo/UnitPhoto.h"
+#include "photo/PictureSurface.h"
 
 #include "platform/MenuQt.h"
 #include "platform/ShortcutDispatcher.h"
@@ -53,6 +54,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     LoadSettings();
     UpgradeSettings17();
     CreateLabels();
+    AttachLabels(ScrollBox1);
 }
 
 TfrmPhoto::~TfrmPhoto() = default;

@@ -149,6 +149,7 @@ void TfrmPhoto::SizeTail(QObject* Sender)
 {
     DisplayPicture();
     FitFormToPicture(Sender);
+    UpdateLabels(Sender);
     update();
 }
 

@@ -241,6 +241,8 @@ TLabelContext TfrmPhoto::LabelContext() const
     // then they keep the context's defaults.
     TLabelContext context;
     context.Slideshow = TimerP && TimerP->Enabled();
+    context.Maximised = IsMaximised();
+    context.GifAnimating = FGifAnimating;
     context.Navigator = pmnNaviP->Checked();
     context.ThumbStrip = pmnThumb->Checked();
     context.Pictures = {FileListBox1.ItemIndex(), FileListBox1.Count()};

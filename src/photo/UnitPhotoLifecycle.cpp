@@ -1,6 +1,7 @@
 // The life of the main window: its creation after the settings are read, the first show and the
 // start-up check of the lists it queues, and what closing checks and saves.
 #include "components/picture/Picture.h"
+#include "options/OptionSettings.h"
 #include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
 #include "platform/MessageService.h"
@@ -71,6 +72,8 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     LayoutWindowAtStart();
     // From here on the window counts as laid out for its style.
     FStyleApplied = true;
+    if (!FGFile.empty())
+        UpdateLabels(Sender);
 
     FShuffleFolderDone = false;
     StartSlideshowPending = FControlValues.SlideAuto;
@@ -219,7 +222,18 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         SaveListsForExit();
     if (!FMissingGFile.empty() && FGFile.empty())
         FGFile = FMissingGFile;
-    // A failed write has been reported; closing goes on all the same.
+    // Both writers share the file: the options dialog's keys first, then the window's, which
+    // has the last word. A failed write is reported once (the window's writer would fail on the
+    // same file again); closing goes on all the same.
+    if (frmPOption) {
+        std::string error;
+        if (!SaveOptionSettingsFile(FPaths.SettingsFile(), *frmPOption, this, &error)) {
+            if (Svc().Messages)
+                Svc().Messages->Error(error);
+            return;
+        }
+        FControlValues.Random = RandomEffectChecks(*frmPOption);
+    }
     SaveSettings();
 }
 

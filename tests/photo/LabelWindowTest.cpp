@@ -1,6 +1,7 @@
 // The main window's information labels: the display mode's checks, texts, visibility and
 // places, the label menu commands, the clock and the panels that stand in for the labels.
 #include "options/UnitOption.h"
+#include "photo/PictureSurface.h"
 #include "photo/UnitPhoto.h"
 #include "platform/Fonts.h"
 #include "platform/TTimer.h"
@@ -156,7 +157,9 @@ TEST_F(LabelWindow, FullScreenLabelsSitBottomLeftAtTheirTextSizeInRealFonts)
     InstallFontSubstitutes();
     Start();
     Mode(false, true);
+    // Full screen gives the whole window to the picture area the labels float over.
     form->resize(1024, 768);
+    form->ScrollBox1->setGeometry(0, 0, 1024, 768);
     form->UpdateLabels(nullptr);
 
     const QRect name = form->lblGName->geometry(), count = form->lblNum->geometry(), date = form->lblDate->geometry();

@@ -1,0 +1,421 @@
+#include "options/OptionSettings.h"
+
+#include "photo/StandGeometry.h"
+#include "platform/IniFile.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QVariant>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+#include <variant>
+
+namespace lumadesk {
+
+namespace {
+
+using K = TOptionKeys;
+using TMember = std::variant<bool K::*, int K::*, TColorRef K::*, std::string K::*>;
+
+// One key: where it lives, the value it fills, the control that shows it, and what it may hold.
+struct TKey {
+    const char* Section;
+    const char* Name;
+    TMember Member;
+    const char* Control = nullptr;              // object name of the control in the dialog
+    std::string TfrmPOption::*Field = nullptr;  // or the dialog's field, for strings
+    int Min = INT_MIN;
+    int Max = INT_MAX;
+    int Choice = -1;   // a radio key: the choice of its group it stands for
+    bool Read = true;  // false for the keys that are only written
+};
+
+TKey Int(const char* section, const char* name, int K::*member, const char* control, int min, int max)
+{
+    return TKey {section, name, member, control, nullptr, min, max};
+}
+
+TKey Flag(const char* section, const char* name, bool K::*member, const char* control)
+{
+    return TKey {section, name, member, control};
+}
+
+TKey Radio(const char* section, const char* name, int K::*group, int choice, const char* button)
+{
+    return TKey {section, name, group, button, nullptr, INT_MIN, INT_MAX, choice};
+}
+
+TKey Color(const char* section, const char* name, TColorRef K::*member, const char* panel)
+{
+    return TKey {section, name, member, panel};
+}
+
+TKey Text(const char* section, const char* name, std::string K::*member, std::string TfrmPOption::*field)
+{
+    return TKey {section, name, member, nullptr, field};
+}
+
+TKey Written(const char* section, const char* name, int K::*member)
+{
+    return TKey {section, name, member, nullptr, nullptr, INT_MIN, INT_MAX, -1, false};
+}
+
+namespace R = SettingRange;
+
+constexpr int kJpgQualityMin = 1, kJpgQualityMax = 100;
+
+// In reading order; the Random rows are read after CustomColor.
+const TKey kKeys[] = {
+    Int("Photo", "Interval", &K::Interval, "UpDown1", R::IntervalMin, R::IntervalMax),
+    Int("Photo", "Unit", &K::Unit, "ComboBox2", 0, 1),
+    Radio("Photo", "TimeIval", &K::PictureChange, 0, "RadioButton10"),
+    Radio("Photo", "BGMIval", &K::PictureChange, 1, "RadioButton11"),
+    Int("Photo", "SlideMargin", &K::SlideMargin, "UpDown10", 0, R::SlideMarginMax),
+    Int("Photo", "JpgQ", &K::JpgQ, "UpDown2", kJpgQualityMin, kJpgQualityMax),
+    Int("Photo", "JPGColor", &K::JPGColor, "cbJPGColor", 0, 1),
+    Flag("Photo", "JPGProgressive", &K::JPGProgressive, "chkJPGProgressive"),
+    Int("Photo", "GIFReduction", &K::GIFReduction, "cbGIFReduction", 0, 8),
+    Int("Photo", "GIFDither", &K::GIFDither, "cbGIFDither", 0, 6),
+    Flag("Photo", "GIFInterLace", &K::GIFInterLace, "chkGIFInterLace"),
+    Flag("Photo", "GIFTrans", &K::GIFTrans, "chkGIFTrans"),
+    Int("Photo", "PNGCompress", &K::PNGCompress, "cbPNGCompress", 0, 3),
+    Int("Photo", "PNGColor", &K::PNGColor, "cbPNGColor", 0, 1),
+    Flag("Photo", "PNGInterLace", &K::PNGInterLace, "chkPNGInterLace"),
+    Flag("Photo", "PNGTrans", &K::PNGTrans, "chkPNGTrans"),
+    Int("Photo", "AlphaValue", &K::AlphaValue, "UpDown9", R::AlphaValueMin, R::AlphaValueMax),
+    Int("Frame", "FrameSize", &K::FrameSize, "udFrame", 0, R::FrameSizeMax),
+    Int("Photo", "StandMargin", &K::StandMargin, "udStandMargin", 0, R::StandMarginMax),
+    Int("Photo", "StanderdLongSize", &K::StanderdLongSize, "udLongSize", R::LongSizeMin, R::LongSizeMax),
+    Text("Photo", "MFile", &K::MFile, &TfrmPOption::StartMFile),
+    Text("Photo", "GFile", &K::GFile, &TfrmPOption::StartGFile),
+    Flag("Photo", "BGM", &K::BGM, "CheckBox1"),
+    Flag("Photo", "Full", &K::Full, "CheckBox2"),
+    Radio("Photo", "SinglePlay", &K::MusicOrder, 0, "RadioButton1"),
+    Radio("Photo", "ListPlay", &K::MusicOrder, 1, "RadioButton2"),
+    Radio("Photo", "RandomPlay", &K::MusicOrder, 2, "RadioButton5"),
+    Radio("Photo", "SingleDir", &K::FolderOrder, 0, "RadioButton3"),
+    Radio("Photo", "ListDir", &K::FolderOrder, 1, "RadioButton4"),
+    Flag("Photo", "SlideAuto", &K::SlideAuto, "CheckBox6"),
+    Int("Photo", "TagIdx", &K::TagIdx, "cbTag", 0, 1),
+    Flag("Photo", "Saver", &K::Saver, "CheckBox10"),
+    Int("Photo", "ChangeImageStyle", &K::ChangeImageStyle, "cbChangeImage", 0, 2),
+    Int("Photo", "FadeStep", &K::FadeStep, "cbFadeStep", 0, 4),
+    Int("Saver", "SaverIval", &K::SaverIval, "UpDown12", R::SaverIvalMin, R::SaverIvalMax),
+    Radio("Saver", "SaverStandMode", &K::SaverMode, 0, "RadioButton8"),
+    Radio("Saver", "SaverFullMode", &K::SaverMode, 1, "RadioButton9"),
+    Flag("Saver", "SaverNonBGM", &K::SaverNonBGM, "chkNonBGM"),
+    Int("Saver", "SaverSelectStop", &K::SaverSelectStop, "cbSelectStop", 0, 2),
+    Flag("Saver", "SaverUsePWD", &K::SaverUsePWD, "chkUsePWD"),
+    Radio("Photo", "SlideNormal", &K::PictureOrder, 0, "RadioButton12"),
+    Radio("Photo", "SlideRandom", &K::PictureOrder, 1, "RadioButton13"),
+    Flag("Photo", "FilterRandom", &K::FilterRandom, "CheckBox5"),
+    Int("Photo", "Escape", &K::Escape, "cbEscape", 0, 1),
+    Flag("Photo", "LimitMove", &K::LimitMove, "chkLimitMove"),
+    Int("Effect", "SolValue", &K::SolValue, "UpDown3", 0, R::ThresholdMax),
+    Int("Effect", "PosValue", &K::PosValue, "UpDown4", R::PosValueMin, R::PosValueMax),
+    Int("Effect", "Mono2Value", &K::Mono2Value, "UpDown5", 0, R::ThresholdMax),
+    Flag("Effect", "SolNega", &K::SolNega, "CheckBox7"),
+    Color("Effect", "CustomColor", &K::CustomColor, "pnlCustom"),
+    Flag("ColorNew", "UseLabelBk", &K::UseLabelBk, "chkUseLabelBk"),
+    Text("Saver", "PWD", &K::PWD, &TfrmPOption::FPassword),
+    Flag("Photo", "MultiBoot", &K::MultiBoot, "chkMultiBoot"),
+    Written("Label", "DirListCount", &K::DirListCount),
+    Written("Label", "DirListIndex", &K::DirListIndex),
+    Written("Label", "BGMListCount", &K::BGMListCount),
+    Written("Label", "BGMListIndex", &K::BGMListIndex),
+};
+
+struct TKeyName {
+    const char* Section;
+    const char* Name;
+};
+
+// The keys the dialog writes, in its order.
+const TKeyName kWriteOrder[] = {
+    {"Photo", "Interval"},      {"Photo", "Unit"},           {"Photo", "TimeIval"},
+    {"Photo", "BGMIval"},       {"Photo", "SlideMargin"},    {"Photo", "ChangeImageStyle"},
+    {"Photo", "FadeStep"},      {"Photo", "JpgQ"},           {"Photo", "JPGColor"},
+    {"Photo", "JPGProgressive"}, {"Photo", "GIFReduction"},  {"Photo", "GIFDither"},
+    {"Photo", "GIFInterLace"},  {"Photo", "GIFTrans"},       {"Photo", "PNGCompress"},
+    {"Photo", "PNGColor"},      {"Photo", "PNGInterLace"},   {"Photo", "PNGTrans"},
+    {"Photo", "BGM"},           {"Photo", "Full"},           {"Photo", "SinglePlay"},
+    {"Photo", "ListPlay"},      {"Photo", "RandomPlay"},     {"Photo", "SingleDir"},
+    {"Photo", "ListDir"},       {"Photo", "SlideAuto"},      {"Photo", "Saver"},
+    {"Photo", "SlideNormal"},   {"Photo", "SlideRandom"},    {"Photo", "FilterRandom"},
+    {"Saver", "SaverStandMode"}, {"Saver", "SaverFullMode"}, {"Saver", "SaverNonBGM"},
+    {"Saver", "SaverSelectStop"}, {"Saver", "SaverUsePWD"},  {"Photo", "Escape"},
+    {"Photo", "LimitMove"},     {"Label", "DirListCount"},   {"Label", "DirListIndex"},
+    {"Label", "BGMListCount"},  {"Label", "BGMListIndex"},   {"Photo", "MultiBoot"},
+};
+
+const TKey& KeyNamed(const TKeyName& name)
+{
+    for (const TKey& k : kKeys)
+        if (std::strcmp(k.Section, name.Section) == 0 && std::strcmp(k.Name, name.Name) == 0)
+            return k;
+    std::abort(); // the write order names only keys of the table
+}
+
+std::string RandomKey(int row)
+{
+    return "Random" + std::to_string(row);
+}
+
+// A value whose control the dialog does not have is held on the dialog under this name.
+std::string HeldName(const char* control)
+{
+    return std::string("heldOption.") + control;
+}
+
+void Hold(TfrmPOption& dialog, const char* control, const QVariant& value)
+{
+    dialog.setProperty(HeldName(control).c_str(), value);
+}
+
+QVariant Held(const TfrmPOption& dialog, const char* control)
+{
+    return dialog.property(HeldName(control).c_str());
+}
+
+template <class T>
+T* Control(const TfrmPOption& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+void ReadKey(const IniFile& ini, const TKey& k, K& keys)
+{
+    const K defaults;
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(keys.*member)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                keys.*member = ini.ReadBool(k.Section, k.Name, defaults.*member);
+            } else if constexpr (std::is_same_v<T, int>) {
+                if (k.Choice >= 0) {
+                    // Each true key chooses its button, so the last true one wins; none leaves the
+                    // group's first button.
+                    if (ini.ReadBool(k.Section, k.Name, defaults.*member == k.Choice))
+                        keys.*member = k.Choice;
+                } else {
+                    keys.*member = std::clamp(ini.ReadInteger(k.Section, k.Name, defaults.*member), k.Min, k.Max);
+                }
+            } else if constexpr (std::is_same_v<T, TColorRef>) {
+                // Only plain RGB values name a colour.
+                const int v = ini.ReadInteger(k.Section, k.Name, static_cast<int>(defaults.*member));
+                keys.*member = (v >= 0 && v <= 0xFFFFFF) ? static_cast<TColorRef>(v) : defaults.*member;
+            } else {
+                keys.*member = ini.ReadString(k.Section, k.Name, "");
+            }
+        },
+        k.Member);
+}
+
+void PutKey(TfrmPOption& dialog, const TKey& k, const K& keys)
+{
+    if (k.Field) {
+        dialog.*k.Field = keys.*std::get<std::string K::*>(k.Member);
+        return;
+    }
+    if (!k.Control)
+        return;
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(keys.*member)>;
+            const T value = keys.*member;
+            if constexpr (std::is_same_v<T, bool>) {
+                if (auto* button = Control<QAbstractButton>(dialog, k.Control))
+                    button->setChecked(value);
+                else
+                    Hold(dialog, k.Control, value);
+            } else if constexpr (std::is_same_v<T, int>) {
+                if (k.Choice >= 0) {
+                    // Checking the chosen button unchecks the others of its group.
+                    if (auto* button = Control<QAbstractButton>(dialog, k.Control)) {
+                        if (value == k.Choice)
+                            button->setChecked(true);
+                    } else {
+                        Hold(dialog, k.Control, value == k.Choice);
+                    }
+                } else if (auto* spin = Control<QSpinBox>(dialog, k.Control)) {
+                    spin->setValue(value);
+                } else if (auto* combo = Control<QComboBox>(dialog, k.Control)) {
+                    SetComboIndex(combo, value);
+                } else {
+                    Hold(dialog, k.Control, value);
+                }
+            } else if constexpr (std::is_same_v<T, TColorRef>) {
+                if (auto* panel = Control<QWidget>(dialog, k.Control))
+                    SetPanelColor(panel, value);
+                else
+                    Hold(dialog, k.Control, value);
+            }
+        },
+        k.Member);
+}
+
+void TakeKey(const TfrmPOption& dialog, const TKey& k, K& keys)
+{
+    if (k.Field) {
+        keys.*std::get<std::string K::*>(k.Member) = dialog.*k.Field;
+        return;
+    }
+    if (!k.Control)
+        return;
+    const QVariant held = Held(dialog, k.Control);
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(keys.*member)>;
+            T& value = keys.*member;
+            if constexpr (std::is_same_v<T, bool>) {
+                if (auto* button = Control<QAbstractButton>(dialog, k.Control))
+                    value = button->isChecked();
+                else if (held.isValid())
+                    value = held.toBool();
+            } else if constexpr (std::is_same_v<T, int>) {
+                if (k.Choice >= 0) {
+                    const auto* button = Control<QAbstractButton>(dialog, k.Control);
+                    if (button ? button->isChecked() : held.toBool())
+                        value = k.Choice;
+                } else if (auto* spin = Control<QSpinBox>(dialog, k.Control)) {
+                    value = spin->value();
+                } else if (auto* combo = Control<QComboBox>(dialog, k.Control)) {
+                    value = combo->currentIndex();
+                } else if (held.isValid()) {
+                    value = held.toInt();
+                }
+            } else if constexpr (std::is_same_v<T, TColorRef>) {
+                if (auto* panel = Control<QWidget>(dialog, k.Control))
+                    value = PanelColor(panel);
+                else if (held.isValid())
+                    value = held.value<TColorRef>();
+            }
+        },
+        k.Member);
+}
+
+} // namespace
+
+std::array<bool, kEffectRowCount> DefaultRandomEffects()
+{
+    std::array<bool, kEffectRowCount> rows {};
+    for (const int row : {0, 2, 3, 5, 6, 7, 8, 9, 10, 14, 20, 21, 23, 24, 25})
+        rows[static_cast<std::size_t>(row)] = true;
+    return rows;
+}
+
+TOptionKeys ReadOptionKeys(const IniFile& ini)
+{
+    K keys;
+    for (const TKey& k : kKeys)
+        if (k.Read)
+            ReadKey(ini, k, keys);
+    // The long side leaves room for the picture inside the frame and the mat, as the style page
+    // ensures.
+    keys.StanderdLongSize =
+        std::max(keys.StanderdLongSize,
+                 CalcStandardSize(keys.StanderdLongSize, keys.FrameSize, keys.StandMargin).FMinLongSize);
+
+    // A header row names no effect and cannot be ticked; with no row ticked the random effect
+    // would have nothing to draw from, so the default set stands in.
+    bool any = false;
+    for (int row = 0; row < kEffectRowCount; ++row) {
+        const bool ticked = !IsEffectHeaderRow(row) && ini.ReadBool("Effect", RandomKey(row), false);
+        keys.Random[static_cast<std::size_t>(row)] = ticked;
+        any = any || ticked;
+    }
+    if (!any)
+        keys.Random = DefaultRandomEffects();
+    return keys;
+}
+
+void WriteOptionKeys(IniFile& ini, const TOptionKeys& keys)
+{
+    for (const TKeyName& name : kWriteOrder) {
+        const TKey& k = KeyNamed(name);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(keys.*member)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    ini.WriteBool(k.Section, k.Name, keys.*member);
+                else if constexpr (std::is_same_v<T, int>)
+                    k.Choice >= 0 ? ini.WriteBool(k.Section, k.Name, keys.*member == k.Choice)
+                                  : ini.WriteInteger(k.Section, k.Name, keys.*member);
+            },
+            k.Member);
+    }
+}
+
+TOptionKeys OptionKeysOf(const TfrmPOption& dialog)
+{
+    K keys;
+    for (const TKey& k : kKeys)
+        TakeKey(dialog, k, keys);
+    for (int row = 0; row < kEffectRowCount; ++row)
+        keys.Random[static_cast<std::size_t>(row)] = CheckListChecked(dialog.CheckListBox1, row);
+    keys.DirListCount = dialog.ListBox2->count();
+    keys.DirListIndex = ListBoxItemIndex(dialog.ListBox2);
+    keys.BGMListCount = dialog.ListBox1->count();
+    keys.BGMListIndex = ListBoxItemIndex(dialog.ListBox1);
+    return keys;
+}
+
+void SetOptionKeys(TfrmPOption& dialog, const TOptionKeys& keys)
+{
+    for (const TKey& k : kKeys)
+        PutKey(dialog, k, keys);
+    for (int row = 0; row < kEffectRowCount; ++row)
+        SetCheckListChecked(dialog.CheckListBox1, row, keys.Random[static_cast<std::size_t>(row)]);
+}
+
+void LoadOptionSettings(const IniFile& ini, TfrmPOption& dialog)
+{
+    SetOptionKeys(dialog, ReadOptionKeys(ini));
+}
+
+void SaveOptionSettings(IniFile& ini, const TfrmPOption& dialog, TPhotoFields* mainWindow)
+{
+    const TOptionKeys keys = OptionKeysOf(dialog);
+    WriteOptionKeys(ini, keys);
+    if (mainWindow)
+        mainWindow->FFull = keys.Full;
+}
+
+bool LoadOptionSettingsFile(const std::string& path, TfrmPOption& dialog, std::string* error)
+{
+    IniFile ini;
+    if (!ini.Load(path, error))
+        return false;
+    LoadOptionSettings(ini, dialog);
+    return true;
+}
+
+bool SaveOptionSettingsFile(const std::string& path, const TfrmPOption& dialog, TPhotoFields* mainWindow,
+                            std::string* error)
+{
+    IniFile ini;
+    const bool loaded = ini.Load(path, error);
+    // What the dialog holds applies even when the file cannot take it.
+    SaveOptionSettings(ini, dialog, mainWindow);
+    return loaded && ini.Save(error);
+}
+
+std::function<void(TfrmPOption&)> OptionSettingsLoader(std::string path)
+{
+    return [path = std::move(path)](TfrmPOption& dialog) { LoadOptionSettingsFile(path, dialog, nullptr); };
+}
+
+std::vector<bool> RandomEffectChecks(const TfrmPOption& dialog)
+{
+    std::vector<bool> rows;
+    for (int row = 0; row < dialog.CheckListBox1->count(); ++row)
+        rows.push_back(CheckListChecked(dialog.CheckListBox1, row));
+    return rows;
+}
+
+} // namespace lumadesk
