@@ -69,7 +69,8 @@ public:
     // pmnCloseP: closes the window (through FormCloseQuery).
     void btnCloseClick(QObject* Sender);
 
-    // Slideshow timer; its interval comes from the settings (0: pictures change per track).
+    // Slideshow timer; its interval comes from the settings and, at each slideshow start, from the
+    // options (0: pictures change per track).
     TTimer* TimerP = nullptr;
 
     // What the settings put into controls and menus. Values whose control is applied from here
