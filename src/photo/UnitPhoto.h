@@ -361,6 +361,7 @@ private:
     bool RenderPicture(bool ReportFailure);
     void ApplyEffectStep();
     void SetFrameStyle(TStandStyle Style, QObject* Sender);
+    void StyleItemClick(TMenuItem* Item, TStandStyle Style, QObject* Sender);
     TStandStyle CheckedStyle() const;
     void SizeTail(QObject* Sender);
     void MoveToCorner(int Corner);

@@ -214,7 +214,7 @@ void TfrmPhoto::ApplyEffectStep()
                 break;
             }
         }
-        const int next = PickRandomEffect(FRandomEffects, current, isEffect, *Svc().Random);
+        const int next = PickRandomEffect(FRandomEffects, current, isEffect, CurrentRandom());
         if (next != current) {
             fx->Items(next)->Click();
             if (FFitFresh)

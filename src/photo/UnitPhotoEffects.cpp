@@ -44,13 +44,6 @@ const TEffectItem kEffectItems[] = {
     {&TPhotoMenus::pmnCustomColor, kEffectCustomColor, &TfrmPhoto::pmnCustomColorClick},
 };
 
-RandomSource& Rng()
-{
-    if (Svc().Random)
-        return *Svc().Random;
-    static StdRandomSource fallback;
-    return fallback;
-}
 
 } // namespace
 
@@ -85,8 +78,8 @@ Bitmap24 TfrmPhoto::RunEffect(int Index, const Bitmap24& Source)
     // Each newly loaded picture gets a tint of its own, and its re-renders keep it.
     TTint tint {FRandomTintR, FRandomTintG, FRandomTintB};
     if (FNewPicture || (FRandomTintR == 0 && FRandomTintG == 0 && FRandomTintB == 0)) {
-        const int hue = Rng().Random(360);
-        const int saturation = Rng().Random(70);
+        const int hue = CurrentRandom().Random(360);
+        const int saturation = CurrentRandom().Random(70);
         tint = RandomColorTint(hue, saturation);
     }
     Bitmap24 result = EffectRandomColor(Source, tint.R, tint.G, tint.B);

@@ -96,36 +96,32 @@ void TfrmPhoto::SetFrameStyle(TStandStyle Style, QObject* Sender)
 }
 
 // A style handler acts only for its ticked item; called for an unticked item it ticks it.
+void TfrmPhoto::StyleItemClick(TMenuItem* Item, TStandStyle Style, QObject* Sender)
+{
+    if (Item->Checked())
+        SetFrameStyle(Style, Sender);
+    else
+        Item->SetChecked(true);
+}
+
 void TfrmPhoto::pmnStyleFitClick(QObject* Sender)
 {
-    if (pmnStyleFit->Checked())
-        SetFrameStyle(TStandStyle::Fit, Sender);
-    else
-        pmnStyleFit->SetChecked(true);
+    StyleItemClick(pmnStyleFit, TStandStyle::Fit, Sender);
 }
 
 void TfrmPhoto::pmnStyleMarginFitClick(QObject* Sender)
 {
-    if (pmnStyleMarginFit->Checked())
-        SetFrameStyle(TStandStyle::MarginFit, Sender);
-    else
-        pmnStyleMarginFit->SetChecked(true);
+    StyleItemClick(pmnStyleMarginFit, TStandStyle::MarginFit, Sender);
 }
 
 void TfrmPhoto::pmnStyleWhiteFrameClick(QObject* Sender)
 {
-    if (pmnStyleWhiteFrame->Checked())
-        SetFrameStyle(TStandStyle::WhiteFrame, Sender);
-    else
-        pmnStyleWhiteFrame->SetChecked(true);
+    StyleItemClick(pmnStyleWhiteFrame, TStandStyle::WhiteFrame, Sender);
 }
 
 void TfrmPhoto::pmnStyleNonFrameClick(QObject* Sender)
 {
-    if (pmnStyleNonFrame->Checked())
-        SetFrameStyle(TStandStyle::NonFrame, Sender);
-    else
-        pmnStyleNonFrame->SetChecked(true);
+    StyleItemClick(pmnStyleNonFrame, TStandStyle::NonFrame, Sender);
 }
 
 void TfrmPhoto::ApplyFrameStyle(QObject* Sender)

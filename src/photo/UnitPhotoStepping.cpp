@@ -24,13 +24,6 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-RandomSource& Rng()
-{
-    if (Svc().Random)
-        return *Svc().Random;
-    static StdRandomSource fallback;
-    return fallback;
-}
 
 } // namespace
 
@@ -126,7 +119,7 @@ void TfrmPhoto::StepTail(QObject* Sender)
 void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = frmPOption && Sender == static_cast<QObject*>(frmPOption);
-    ShowStep(NextPicture(StepModels(), StepInput(fromOptions), Rng()), Sender);
+    ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender);
 }
 
 void TfrmPhoto::pmnLastPClick(QObject* Sender)
@@ -136,12 +129,12 @@ void TfrmPhoto::pmnLastPClick(QObject* Sender)
 
 void TfrmPhoto::pmnNextDirClick(QObject* Sender)
 {
-    ShowStep(NextFolder(StepModels(), StepInput(false), Rng()), Sender);
+    ShowStep(NextFolder(StepModels(), StepInput(false), CurrentRandom()), Sender);
 }
 
 void TfrmPhoto::pmnLastDirClick(QObject* Sender)
 {
-    ShowStep(PreviousFolder(StepModels(), StepInput(false), Rng()), Sender);
+    ShowStep(PreviousFolder(StepModels(), StepInput(false), CurrentRandom()), Sender);
 }
 
 void TfrmPhoto::btnOpenClick(QObject* Sender)

@@ -50,4 +50,12 @@ RealServices::RealServices()
 
 RealServices::~RealServices() = default;
 
+RandomSource& CurrentRandom()
+{
+    if (Svc().Random)
+        return *Svc().Random;
+    static StdRandomSource fallback;
+    return fallback;
+}
+
 } // namespace lumadesk

@@ -24,6 +24,9 @@ struct Services {
 // The services in use.
 Services& Svc();
 
+// The random source in use; a fixed process-wide one when none is installed.
+RandomSource& CurrentRandom();
+
 // Puts a set of services in place and gives the previous set back when it ends.
 class ServicesScope {
 public:
