@@ -54,6 +54,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     UpgradeSettings17();
     CreateLabels();
     AttachLabels(ScrollBox1);
+    ConnectOptionCommand();
 }
 
 TfrmPhoto::~TfrmPhoto() = default;

@@ -56,6 +56,16 @@ public:
         CheckedEffect = index;
     }
     void ShowInformation(const std::string& text) override { Messages.push_back(text); }
+
+    // The window's part of OK and Cancel, kept apart from the close step's log.
+    TPhotoFields Fields;
+    std::vector<std::string> WindowLog;
+    TPhotoFields& PhotoFields() override { return Fields; }
+    std::string SettingsFilePath() const override { return {}; }
+    int MonitorHeight() const override { return 1080; }
+    void SetSlideInterval(int ms) override { WindowLog.push_back("interval " + std::to_string(ms)); }
+    void ApplyOptions(bool SizesChanged, bool ViewChanged) override { WindowLog.push_back("apply"); }
+    void RestoreOptionsWindow() override { WindowLog.push_back("restore"); }
 };
 
 class OptionDialog : public testing::Test {
