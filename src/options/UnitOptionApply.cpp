@@ -396,6 +396,14 @@ void TfrmPOption::ApplyToMainWindow()
     f.FTagIdx = cbTag->currentIndex();
     f.FSaverIval = UpDown12->value();
     f.FCustomColor = PanelColor(pnlCustom);
+    // The long side always leaves room for a picture inside the frame and the mat.
+    const int needed = CalcStandardSize(udLongSize->value(), udFrame->value(), udStandMargin->value()).FMinLongSize;
+    if (udLongSize->value() < needed) {
+        udLongSize->setMaximum(std::max(udLongSize->maximum(), needed));
+        udLongSize->setValue(needed);
+        tbrLongSize->setMaximum(udLongSize->maximum());
+        tbrLongSize->setValue(needed);
+    }
     f.FStandMargin = udStandMargin->value();
     f.FStanderdLongSize = udLongSize->value();
     // The effect thresholds, the translucency and the frame width reach the window here as well

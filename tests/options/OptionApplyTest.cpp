@@ -414,6 +414,18 @@ TEST_F(OptionApply, OKRedrawsByWhatChanged)
              EXPECT_EQ(std::max(f.width(), f.height()), 500);
              EXPECT_EQ(f.StandardLongSide, 500);
          }},
+        {"a frame and mat beyond the long side: the long side grows to hold them",
+         [](TfrmPOption& d) {
+             d.udLongSize->setValue(136);
+             d.udFrame->setValue(25);
+             d.udStandMargin->setValue(60);
+         },
+         false,
+         [](const TfrmPhoto& f, QSize, QSize) {
+             EXPECT_EQ(f.FStanderdLongSize, 234) << "(27 + 60) x 2 + 60";
+             EXPECT_EQ(frmPOption->udLongSize->value(), 234);
+             EXPECT_EQ(std::max(f.width(), f.height()), 234);
+         }},
         {"the view: rendered again at the standard size", [](TfrmPOption& d) { SetComboIndex(d.cbResize, 0); },
          false,
          [](const TfrmPhoto& f, QSize, QSize during) {
