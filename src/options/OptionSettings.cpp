@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QVariant>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -166,22 +165,6 @@ std::string RandomKey(int row)
     return "Random" + std::to_string(row);
 }
 
-// A value whose control the dialog does not have is held on the dialog under this name.
-std::string HeldName(const char* control)
-{
-    return std::string("heldOption.") + control;
-}
-
-void Hold(TfrmPOption& dialog, const char* control, const QVariant& value)
-{
-    dialog.setProperty(HeldName(control).c_str(), value);
-}
-
-QVariant Held(const TfrmPOption& dialog, const char* control)
-{
-    return dialog.property(HeldName(control).c_str());
-}
-
 template <class T>
 T* Control(const TfrmPOption& dialog, const char* name)
 {
@@ -231,29 +214,19 @@ void PutKey(TfrmPOption& dialog, const TKey& k, const K& keys)
             if constexpr (std::is_same_v<T, bool>) {
                 if (auto* button = Control<QAbstractButton>(dialog, k.Control))
                     button->setChecked(value);
-                else
-                    Hold(dialog, k.Control, value);
             } else if constexpr (std::is_same_v<T, int>) {
                 if (k.Choice >= 0) {
                     // Checking the chosen button unchecks the others of its group.
-                    if (auto* button = Control<QAbstractButton>(dialog, k.Control)) {
-                        if (value == k.Choice)
-                            button->setChecked(true);
-                    } else {
-                        Hold(dialog, k.Control, value == k.Choice);
-                    }
+                    if (auto* button = Control<QAbstractButton>(dialog, k.Control); button && value == k.Choice)
+                        button->setChecked(true);
                 } else if (auto* spin = Control<QSpinBox>(dialog, k.Control)) {
                     spin->setValue(value);
                 } else if (auto* combo = Control<QComboBox>(dialog, k.Control)) {
                     SetComboIndex(combo, value);
-                } else {
-                    Hold(dialog, k.Control, value);
                 }
             } else if constexpr (std::is_same_v<T, TColorRef>) {
                 if (auto* panel = Control<QWidget>(dialog, k.Control))
                     SetPanelColor(panel, value);
-                else
-                    Hold(dialog, k.Control, value);
             }
         },
         k.Member);
@@ -267,7 +240,6 @@ void TakeKey(const TfrmPOption& dialog, const TKey& k, K& keys)
     }
     if (!k.Control)
         return;
-    const QVariant held = Held(dialog, k.Control);
     std::visit(
         [&](auto member) {
             using T = std::remove_cvref_t<decltype(keys.*member)>;
@@ -275,25 +247,18 @@ void TakeKey(const TfrmPOption& dialog, const TKey& k, K& keys)
             if constexpr (std::is_same_v<T, bool>) {
                 if (auto* button = Control<QAbstractButton>(dialog, k.Control))
                     value = button->isChecked();
-                else if (held.isValid())
-                    value = held.toBool();
             } else if constexpr (std::is_same_v<T, int>) {
                 if (k.Choice >= 0) {
-                    const auto* button = Control<QAbstractButton>(dialog, k.Control);
-                    if (button ? button->isChecked() : held.toBool())
+                    if (const auto* button = Control<QAbstractButton>(dialog, k.Control); button && button->isChecked())
                         value = k.Choice;
                 } else if (auto* spin = Control<QSpinBox>(dialog, k.Control)) {
                     value = spin->value();
                 } else if (auto* combo = Control<QComboBox>(dialog, k.Control)) {
                     value = combo->currentIndex();
-                } else if (held.isValid()) {
-                    value = held.toInt();
                 }
             } else if constexpr (std::is_same_v<T, TColorRef>) {
                 if (auto* panel = Control<QWidget>(dialog, k.Control))
                     value = PanelColor(panel);
-                else if (held.isValid())
-                    value = held.value<TColorRef>();
             }
         },
         k.Member);

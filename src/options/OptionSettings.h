@@ -109,9 +109,8 @@ void WriteOptionKeys(IniFile& ini, const TOptionKeys& keys);
 
 // The controls' values (the list keys from ListBox2 and ListBox1).
 TOptionKeys OptionKeysOf(const TfrmPOption& dialog);
-// Puts the values into the controls (the list keys are not touched). A control the dialog does
-// not have keeps its value on the dialog under the control's name, so a save writes back what
-// was read.
+// Puts the values into the controls (the list keys are not touched). Every value lives in its
+// control, found by the control's object name.
 void SetOptionKeys(TfrmPOption& dialog, const TOptionKeys& keys);
 
 // The creation's first step: the file's values into the controls, [Photo] MFile and GFile into

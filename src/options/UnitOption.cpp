@@ -1,5 +1,7 @@
 #include "options/UnitOption.h"
 
+#include "options/ProcessList.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -93,6 +96,22 @@ const TLabelCheck kLabelChecks[] = {
     {&TfrmPOption::chkMaxBClockSl, "chkMaxBClockSl", 6, 5, true},
 };
 
+// The name-label combos: display mode (row of the label page), design value (0 file name,
+// 1 folder name).
+struct TNameCombo {
+    QComboBox* TfrmPOption::*Member;
+    const char* Name;
+    int Mode;
+    int Default;
+};
+
+const TNameCombo kNameCombos[] = {
+    {&TfrmPOption::cbGName, "cbGName", 0, 1},           {&TfrmPOption::cbMaxGName, "cbMaxGName", 1, 1},
+    {&TfrmPOption::cbMaxDGName, "cbMaxDGName", 2, 0},   {&TfrmPOption::cbGNameSl, "cbGNameSl", 3, 1},
+    {&TfrmPOption::cbMaxGNameSl, "cbMaxGNameSl", 4, 1}, {&TfrmPOption::cbMaxDGNameSl, "cbMaxDGNameSl", 5, 0},
+    {&TfrmPOption::cbMaxBGNameSl, "cbMaxBGNameSl", 6, 1},
+};
+
 QString Q(const char* text)
 {
     return QString::fromUtf8(text);
@@ -146,6 +165,25 @@ QSpinBox* MakeUpDown(QWidget* parent, const char* name, int min, int max, int va
     spin->setRange(min, max);
     spin->setValue(value);
     return spin;
+}
+
+// A track bar with the range of the up-down it goes with; creation sets it to the up-down's value.
+QSlider* MakeTrackBar(QWidget* parent, const char* name, const QSpinBox* upDown)
+{
+    auto* bar = new QSlider(Qt::Horizontal, parent);
+    bar->setObjectName(Q(name));
+    bar->setRange(upDown->minimum(), upDown->maximum());
+    return bar;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, TColorRef color)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(Q(name));
+    panel->setFrameShape(QFrame::Box);
+    panel->setFixedSize(64, 24);
+    SetPanelColor(panel, color);
+    return panel;
 }
 
 QListWidget* MakeList(QWidget* parent, const char* name)
@@ -300,6 +338,10 @@ TfrmPOption::TfrmPOption(TOptionSetup setup, QWidget* parent)
     : QDialog(parent)
     , setup_(std::move(setup))
 {
+    if (!setup_.ProcessNames)
+        setup_.ProcessNames = [](std::vector<std::string>& names) { return ReadProcessNames("/proc", names); };
+    if (setup_.ExecutableName.empty())
+        setup_.ExecutableName = RunningExecutableName();
     setObjectName(QStringLiteral("frmPOption"));
     setWindowTitle(Q("オプション"));
     BuildControls();
@@ -315,6 +357,7 @@ QWidget* TfrmPOption::AddPage(QWidget*& page, const char* objectName, const char
     page->setObjectName(Q(objectName));
     auto* layout = new QVBoxLayout(page);
     QLabel* caption = MakeLabel(page, title);
+    caption->setObjectName(QStringLiteral("PageTitle"));
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -332,22 +375,64 @@ void TfrmPOption::BuildControls()
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
+    namespace R = SettingRange;
+
     // Design.
     AddPage(TabStyle, "TabStyle", "デザイン > スタイル");
+    udFrame = MakeUpDown(TabStyle, "udFrame", 0, R::FrameSizeMax, 12);
+    tbrFrame = MakeTrackBar(TabStyle, "tbrFrame", udFrame);
+    udStandMargin = MakeUpDown(TabStyle, "udStandMargin", 0, R::StandMarginMax, 24);
+    tbrStandMargin = MakeTrackBar(TabStyle, "tbrStandMargin", udStandMargin);
+    udLongSize = MakeUpDown(TabStyle, "udLongSize", R::LongSizeMin, R::LongSizeMax, 328);
+    tbrLongSize = MakeTrackBar(TabStyle, "tbrLongSize", udLongSize);
+    UpDown9 = MakeUpDown(TabStyle, "UpDown9", R::AlphaValueMin, R::AlphaValueMax, 75);
+    TrackBar7 = MakeTrackBar(TabStyle, "TrackBar7", UpDown9);
+    PageLayout(TabStyle)->addWidget(MakeGroup(
+        TabStyle, " フレーム、マットのサイズ ",
+        {MakeRow(TabStyle, {MakeLabel(TabStyle, "フレーム ： "), tbrFrame, udFrame}),
+         MakeRow(TabStyle, {MakeLabel(TabStyle, "マット ： "), tbrStandMargin, udStandMargin})}));
+    PageLayout(TabStyle)->addWidget(MakeGroup(
+        TabStyle, " フォトスタンドの標準サイズ ", {MakeRow(TabStyle, {tbrLongSize, udLongSize})}));
+    PageLayout(TabStyle)->addWidget(MakeGroup(
+        TabStyle, " 半透明スタイル（Windows2000/XPのみ） ",
+        {MakeRow(TabStyle, {TrackBar7, UpDown9, MakeLabel(TabStyle, "％")})}));
+
     AddPage(TabColor, "TabColor", "デザイン > 配色");
-    pnlTBk = new QFrame(TabColor);
-    pnlTBk->setObjectName(QStringLiteral("pnlTBk"));
-    pnlTBk->setFrameShape(QFrame::Box);
-    pnlTBk->setFixedSize(64, 24);
-    SetPanelColor(pnlTBk, 2368548); // (36, 36, 36)
+    pnlTBk = MakePanel(TabColor, "pnlTBk", 2368548); // (36, 36, 36)
     PageLayout(TabColor)->addWidget(MakeRow(TabColor, {MakeLabel(TabColor, "サムネイルの背景 ： "), pnlTBk}));
+    chkUseLabelBk = MakeCheck(TabColor, "chkUseLabelBk", "ラベルの背景色を使用する", true);
+    PageLayout(TabColor)->addWidget(chkUseLabelBk);
     AddPage(TabFont, "TabFont", "デザイン > フォント");
     AddPage(TabLabel, "TabLabel", "デザイン > ラベル");
     BuildLabelPage();
 
     // Pictures.
     AddPage(TabPicView, "TabPicView", "画像 > 画像の表示");
+    cbResize = MakeCombo(TabPicView, "cbResize",
+                         {"低画質（Nearest Neighbor法）", "高画質（縮小：積分法/拡大：Bilinear法）"}, 1);
+    chkCanEnlarge = MakeCheck(TabPicView, "chkCanEnlarge", "表示領域より小さい画像を拡大する（全画面モード）", true);
+    cbSharpen = MakeCombo(TabPicView, "cbSharpen", {"なし", "弱", "中", "強"}, 1);
+    chkSharpStand = MakeCheck(TabPicView, "chkSharpStand", "フォトスタンドモードのみ補正", true);
+    PageLayout(TabPicView)->addWidget(MakeGroup(
+        TabPicView, " 画像の表示 ",
+        {MakeRow(TabPicView, {MakeLabel(TabPicView, "画質 ："), cbResize}), chkCanEnlarge,
+         MakeRow(TabPicView, {MakeLabel(TabPicView, "シャープ補正（高画質） ： "), cbSharpen}), chkSharpStand}));
+
     AddPage(TabEffect, "TabEffect", "画像 > エフェクト");
+    pnlCustom = MakePanel(TabEffect, "pnlCustom", 16777215);
+    UpDown3 = MakeUpDown(TabEffect, "UpDown3", 0, R::ThresholdMax, 128);
+    TrackBar1 = MakeTrackBar(TabEffect, "TrackBar1", UpDown3);
+    CheckBox7 = MakeCheck(TabEffect, "CheckBox7", "処理結果を反転する", false);
+    UpDown5 = MakeUpDown(TabEffect, "UpDown5", 0, R::ThresholdMax, 128);
+    TrackBar3 = MakeTrackBar(TabEffect, "TrackBar3", UpDown5);
+    UpDown4 = MakeUpDown(TabEffect, "UpDown4", R::PosValueMin, R::PosValueMax, 4);
+    TrackBar2 = MakeTrackBar(TabEffect, "TrackBar2", UpDown4);
+    PageLayout(TabEffect)->addWidget(MakeGroup(
+        TabEffect, " エフェクトの詳細設定 ",
+        {MakeRow(TabEffect, {MakeLabel(TabEffect, "カスタムカラー ： "), pnlCustom}),
+         MakeRow(TabEffect, {MakeLabel(TabEffect, "ソラリゼーション ： "), TrackBar1, UpDown3, CheckBox7}),
+         MakeRow(TabEffect, {MakeLabel(TabEffect, "白黒2階調 ： "), TrackBar3, UpDown5}),
+         MakeRow(TabEffect, {MakeLabel(TabEffect, "ポスタリゼーション ： "), TrackBar2, UpDown4})}));
     CheckListBox1 = MakeList(TabEffect, "CheckListBox1");
     for (int row = 0; row < kEffectRowCount; ++row) {
         auto* item = new QListWidgetItem(Q(kEffectRows[row]), CheckListBox1);
@@ -417,6 +502,9 @@ void TfrmPOption::BuildControls()
     RadioButton4 = MakeRadio(TabSlidePic, "RadioButton4", "複数のフォルダをリスト順");
     CheckBox5 = MakeCheck(TabSlidePic, "CheckBox5",
                           "ランダムエフェクトを適用（詳細は[画像>エフェクト]ページで設定できます）", false);
+    UpDown10 = MakeUpDown(TabSlidePic, "UpDown10", 0, R::SlideMarginMax, 0);
+    cbChangeImage = MakeCombo(TabSlidePic, "cbChangeImage", {"なし", "フェードイン/アウト", "画像の非表示"}, 0);
+    cbFadeStep = MakeCombo(TabSlidePic, "cbFadeStep", {"8", "16", "32", "64", "128"}, 2);
     PageLayout(TabSlidePic)->addWidget(MakeGroup(
         TabSlidePic, " 画像の切り替え ",
         {MakeRow(TabSlidePic, {RadioButton10, UpDown1, ComboBox2}), RadioButton11}));
@@ -424,6 +512,14 @@ void TfrmPOption::BuildControls()
     PageLayout(TabSlidePic)->addWidget(
         MakeGroup(TabSlidePic, " フォルダの巡回方法（[次の画像へ]の動作にも有効） ", {RadioButton3, RadioButton4}));
     PageLayout(TabSlidePic)->addWidget(CheckBox5);
+    PageLayout(TabSlidePic)->addWidget(MakeGroup(
+        TabSlidePic, " 効果 ",
+        {MakeRow(TabSlidePic, {MakeLabel(TabSlidePic, "切り替え効果 ： "), cbChangeImage,
+                               MakeLabel(TabSlidePic, "（全画面モードのみ有効）")}),
+         MakeRow(TabSlidePic, {MakeLabel(TabSlidePic, "フェードイン/アウトのステップ数 ："), cbFadeStep})}));
+    PageLayout(TabSlidePic)->addWidget(
+        MakeRow(TabSlidePic, {MakeLabel(TabSlidePic, "全画面スライドショーの余白 ： "), UpDown10,
+                              MakeLabel(TabSlidePic, "px")}));
 
     AddPage(TabSlideBGM, "TabSlideBGM", "スライドショー > BGM/その他");
     CheckBox1 = MakeCheck(TabSlideBGM, "CheckBox1", "BGMを使用する(チェックがないとBGMリストの編集はできません)", false);
@@ -432,10 +528,14 @@ void TfrmPOption::BuildControls()
     RadioButton5 = MakeRadio(TabSlideBGM, "RadioButton5", "複数曲ランダム順");
     cbTag = MakeCombo(TabSlideBGM, "cbTag", {"アーティスト名/タイトル名", "タイトル名/アーティスト名"}, 0);
     CheckBox10 = MakeCheck(TabSlideBGM, "CheckBox10", "スライドショー実行中はWindowsのスクリーンセーバーを無効にする", true);
+    CheckBox2 = MakeCheck(TabSlideBGM, "CheckBox2", "スライドショーは常に全画面で実行する", false);
+    CheckBox6 = MakeCheck(TabSlideBGM, "CheckBox6", "起動時にスライドショーを開始する", false);
     PageLayout(TabSlideBGM)->addWidget(CheckBox1);
     PageLayout(TabSlideBGM)->addWidget(MakeGroup(TabSlideBGM, " 再生方法 ", {RadioButton1, RadioButton2, RadioButton5}));
     PageLayout(TabSlideBGM)->addWidget(MakeRow(TabSlideBGM, {MakeLabel(TabSlideBGM, "曲名の表示 ： "), cbTag}));
     PageLayout(TabSlideBGM)->addWidget(CheckBox10);
+    PageLayout(TabSlideBGM)->addWidget(CheckBox2);
+    PageLayout(TabSlideBGM)->addWidget(CheckBox6);
 
     AddPage(TabSaverMode, "TabSaverMode", "スライドショー > セーバーモード");
     RadioButton8 = MakeRadio(TabSaverMode, "RadioButton8", "フォトスタンドモード");
@@ -443,11 +543,15 @@ void TfrmPOption::BuildControls()
     chkNonBGM = MakeCheck(TabSaverMode, "chkNonBGM", "セーバーモードではBGMを使用しない", false);
     cbSelectStop = MakeCombo(TabSaverMode, "cbSelectStop", {"マウス", "キーボード", "マウス or キーボード"}, 2);
     chkUsePWD = MakeCheck(TabSaverMode, "chkUsePWD", "パスワードを使用する", false);
+    UpDown12 = MakeUpDown(TabSaverMode, "UpDown12", R::SaverIvalMin, R::SaverIvalMax, 10);
     PageLayout(TabSaverMode)->addWidget(
         MakeGroup(TabSaverMode, " スライドショー終了後のモード ", {RadioButton8, RadioButton9}));
     PageLayout(TabSaverMode)->addWidget(chkNonBGM);
     PageLayout(TabSaverMode)->addWidget(MakeRow(TabSaverMode, {MakeLabel(TabSaverMode, "停止方法 ： "), cbSelectStop}));
     PageLayout(TabSaverMode)->addWidget(chkUsePWD);
+    PageLayout(TabSaverMode)->addWidget(
+        MakeRow(TabSaverMode, {MakeLabel(TabSaverMode, "セーバーモードまでの待ち時間 ： "), UpDown12,
+                               MakeLabel(TabSaverMode, "分")}));
 
     // Others.
     AddPage(TabOthers, "TabOthers", "その他 > 起動/キー、マウス関連");
@@ -457,6 +561,22 @@ void TfrmPOption::BuildControls()
     PageLayout(TabOthers)->addWidget(MakeRow(TabOthers, {MakeLabel(TabOthers, "逃げる方向 ： "), cbEscape}));
     PageLayout(TabOthers)->addWidget(chkLimitMove);
     PageLayout(TabOthers)->addWidget(chkMultiBoot);
+    udClickStand = MakeUpDown(TabOthers, "udClickStand", 0, R::ClickStandMax, 20);
+    udClickMax = MakeUpDown(TabOthers, "udClickMax", 0, R::ClickMaxMax, 40);
+    PageLayout(TabOthers)->addWidget(MakeGroup(
+        TabOthers, " クリック感知範囲 （前の画像/次の画像/前のフォルダ/次のフォルダ） ",
+        {MakeRow(TabOthers, {MakeLabel(TabOthers, "フォトスタンド ： "), udClickStand, MakeLabel(TabOthers, "px")}),
+         MakeRow(TabOthers, {MakeLabel(TabOthers, "全画面 ： "), udClickMax, MakeLabel(TabOthers, "px")})}));
+    cbShiftKey = MakeCombo(TabOthers, "cbShiftKey",
+                           {"Shift", "Ctrl", "Alt", "Shift+Ctrl", "Shift+Alt", "Ctrl+Alt", "Shift+Ctrl+Alt"}, 2);
+    cbKey = MakeCombo(TabOthers, "cbKey", {}, -1);
+    for (int f = 1; f <= 12; ++f)
+        cbKey->addItem(QStringLiteral("F%1").arg(f));
+    for (char key = 'A'; key <= 'Z'; ++key)
+        cbKey->addItem(QString(QChar(key)));
+    SetComboIndex(cbKey, 0);
+    PageLayout(TabOthers)->addWidget(
+        MakeGroup(TabOthers, " ホットキー（最小化/元に戻す） ", {MakeRow(TabOthers, {cbShiftKey, cbKey})}));
 
     MakeRadioGroup(this, {RadioButton10, RadioButton11}, RadioButton10);
     MakeRadioGroup(this, {RadioButton12, RadioButton13}, RadioButton12);
@@ -503,7 +623,23 @@ void TfrmPOption::BuildLabelPage()
         this->*check.Member = box;
         layout->addWidget(box, check.Mode, 1 + check.Label);
     }
+    for (const TNameCombo& name : kNameCombos) {
+        QComboBox* combo = MakeCombo(grid, name.Name, {"画像ファイル名", "画像フォルダ名"}, name.Default);
+        this->*name.Member = combo;
+        layout->addWidget(combo, name.Mode, 7);
+    }
+
+    cbLabelPos = MakeCombo(TabLabel, "cbLabelPos", {"左上", "左下", "右上", "右下"}, 1);
+    udLabelStandMargin = MakeUpDown(TabLabel, "udLabelStandMargin", 0, SettingRange::LabelMarginMax, 2);
+    udLabelMaxMargin = MakeUpDown(TabLabel, "udLabelMaxMargin", 0, SettingRange::LabelMarginMax, 9);
+    chkMark = MakeCheck(TabLabel, "chkMark", "★、♪", true);
+    chkIndex = MakeCheck(TabLabel, "chkIndex", "リストの番号", true);
+    chkTime = MakeCheck(TabLabel, "chkTime", "時分秒", true);
+    PageLayout(TabLabel)->addWidget(MakeRow(
+        TabLabel, {MakeLabel(TabLabel, "位置 ： "), cbLabelPos, MakeLabel(TabLabel, "フォトスタンド ："), udLabelStandMargin,
+                   MakeLabel(TabLabel, "全画面 ："), udLabelMaxMargin}));
     PageLayout(TabLabel)->addWidget(grid);
+    PageLayout(TabLabel)->addWidget(MakeRow(TabLabel, {chkMark, chkIndex, chkTime}));
 }
 
 void TfrmPOption::BuildTree()
@@ -641,11 +777,21 @@ void TfrmPOption::FormCreate()
     // Music cannot be in use without a music list.
     if (ListBox1->count() == 0)
         CheckBox1->setChecked(false);
+    // Each track bar starts where its up-down is.
+    const std::pair<QSlider*, QSpinBox*> pairs[] = {
+        {TrackBar1, UpDown3}, {TrackBar2, UpDown4}, {TrackBar3, UpDown5}, {TrackBar7, UpDown9},
+        {tbrFrame, udFrame},  {tbrStandMargin, udStandMargin}, {tbrLongSize, udLongSize}};
+    for (const auto& [bar, upDown] : pairs)
+        bar->setValue(upDown->value());
     OKPressed = false;
     CancelPressed = false;
     // The tree is the only navigation; the style page comes first.
     TreeView1->setCurrentItem(TreeView1->topLevelItem(0)->child(0));
     PageControl1->setCurrentWidget(TabStyle);
+    // Until the first show, Cancel puts back what the creation loaded.
+    TakeEffectSnapshot();
+    TakeControlSnapshot();
+    MultiBootAtShow = chkMultiBoot->isChecked();
 }
 
 void TfrmPOption::TreeView1Change()
@@ -659,32 +805,30 @@ void TfrmPOption::TreeView1Change()
         return;
     }
     PageControl1->setCurrentIndex(node->data(0, kPageRole).toInt());
+    ShowListSelection();
 }
 
-void TfrmPOption::btnOKPClick()
+void TfrmPOption::ShowListSelection()
 {
-    // Applying the pages to the main window and writing the settings belong here, before the flag.
-    OKPressed = true;
-    done(Accepted);
-}
-
-void TfrmPOption::btnCancelPClick()
-{
-    // Putting the controls back as they were at show belongs here, before the flag.
-    CancelPressed = true;
-    done(Rejected);
-}
-
-bool TfrmPOption::FormCloseQuery()
-{
-    return true;
+    QListWidget* list = nullptr;
+    if (PageControl1->currentWidget() == TabDir)
+        list = ListBox2;
+    else if (PageControl1->currentWidget() == TabBGM && CheckBox1->isChecked())
+        list = ListBox1;
+    if (!list || list->count() == 0)
+        return;
+    // The list sizes its horizontal scroll range to its widest entry itself.
+    if (ListBoxItemIndex(list) < 0)
+        SetListBoxItemIndex(list, 0);
+    list->scrollToItem(list->item(ListBoxItemIndex(list)), QAbstractItemView::PositionAtTop);
 }
 
 void TfrmPOption::done(int result)
 {
     // The close step itself runs Cancel when the dialog is closed in another way, and Cancel asks
-    // to close again: that request is the one already running.
-    if (closing_ || !FormCloseQuery())
+    // to close again: that request is the one already running. Only OK is ever refused, and it
+    // checks before it asks to close.
+    if (closing_)
         return;
     closing_ = true;
     FormClose();

@@ -13,9 +13,11 @@
 #include "photo/PhotoSettings.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -24,6 +26,7 @@ class QFrame;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
@@ -61,6 +64,26 @@ public:
     virtual void ClickEffectItem(int index) = 0;
     // An information box over the main window ("\r" is a line break).
     virtual void ShowInformation(const std::string& text) = 0;
+
+    // ---- What the show, OK and Cancel steps need ----
+    // The main window's settings fields: the show step loads controls from them, OK applies the
+    // controls to them, Cancel puts back the ones the pages change while the dialog is open.
+    virtual TPhotoFields& PhotoFields() = 0;
+    // The settings file OK writes the dialog's keys into; "" writes nothing.
+    virtual std::string SettingsFilePath() const = 0;
+    // The height of the monitor that shows the main window: the largest standard long side.
+    virtual int MonitorHeight() const = 0;
+    // The slideshow timer's interval in ms; 0 never fires (pictures change per music track).
+    virtual void SetSlideInterval(int ms) = 0;
+    // OK has put its values into PhotoFields(): the window takes the standard size and the sizes
+    // of its frame style, then redraws by the first case that holds: SizesChanged (frame, mat or
+    // long side) gives the new standard size and forgets the size saved before the dialog;
+    // ViewChanged (resampling, enlarging, sharpening or mat) renders again; otherwise the window
+    // returns to the size saved before the dialog. Then it fits the window and its labels.
+    virtual void ApplyOptions(bool SizesChanged, bool ViewChanged) = 0;
+    // Cancel has put the frame, mat and long side back into PhotoFields(): the window takes
+    // them again and returns to the size it had before the dialog.
+    virtual void RestoreOptionsWindow() = 0;
 };
 
 // What the dialog is created with.
@@ -72,12 +95,79 @@ struct TOptionSetup {
     // MFile and GFile into StartMFile and StartGFile and [Saver] PWD into FPassword. Empty: the
     // controls keep their design values.
     std::function<void(TfrmPOption&)> LoadSettings;
+    // Appends the executable file names of the running processes; false when they cannot be
+    // listed. Empty: read from /proc.
+    std::function<bool(std::vector<std::string>&)> ProcessNames;
+    // The file name of this program's executable, as the process names show it. Empty: the
+    // running executable's.
+    std::string ExecutableName;
 };
 
-// The state of the main window and the controls taken when the dialog is shown, for Cancel.
+inline constexpr int kLabelCheckCount = 36; // label visibility check boxes
+inline constexpr int kNameComboCount = 7;   // name-label combos, one per display mode
+
+// The controls as they were when the dialog was shown (and, until the first show, as the
+// creation left them), for Cancel; each member is named after its control.
 struct TOptionsSnapshot {
-    // The ticked item of the main window's effect submenu at show; none when no item was ticked.
+    // Effect part, taken before the controls are loaded (the effect page's Cancel buttons read
+    // it): the three thresholds, the inversion and the tint colour, and the ticked item of the
+    // main window's effect submenu (none when no item was ticked).
+    int SolValue = 128;
+    int PosValue = 4;
+    int Mono2Value = 128;
+    bool SolNega = false;
+    TColorRef CustomColor = 16777215;
     std::optional<int> EffectMenuIndex;
+
+    // 1 Slideshow.
+    int UpDown1 = 8, ComboBox2 = 0;
+    bool RadioButton10 = true, RadioButton11 = false;
+    int UpDown10 = 0;
+    // 2 Save options.
+    int UpDown2 = 90, cbJPGColor = 0;
+    bool chkJPGProgressive = false;
+    int cbGIFReduction = 5, cbGIFDither = 1;
+    bool chkGIFInterLace = false, chkGIFTrans = false;
+    int cbPNGCompress = 2, cbPNGColor = 0;
+    bool chkPNGInterLace = false, chkPNGTrans = false;
+    // 3 Music and order.
+    bool CheckBox1 = false, CheckBox2 = false;
+    bool RadioButton1 = true, RadioButton2 = false, RadioButton5 = false;
+    bool RadioButton3 = true, RadioButton4 = false;
+    bool CheckBox6 = false;
+    int cbTag = 0;
+    bool CheckBox10 = true;
+    int cbChangeImage = 0, cbFadeStep = 2;
+    bool RadioButton12 = true, RadioButton13 = false;
+    bool CheckBox5 = false;
+    // 4 Saver.
+    int UpDown12 = 10;
+    bool RadioButton8 = true, RadioButton9 = false, chkNonBGM = false;
+    int cbSelectStop = 2;
+    bool chkUsePWD = false;
+    // 5 Window movement.
+    int cbEscape = 0;
+    bool chkLimitMove = true;
+    // 6 Effect values.
+    int UpDown3 = 128, UpDown4 = 4, UpDown5 = 128;
+    bool CheckBox7 = false;
+    TColorRef pnlCustom = 16777215;
+    // 7 Translucency and style.
+    int UpDown9 = 75, udFrame = 12, udStandMargin = 24, udLongSize = 328;
+    // 8 The ticks of the random-effect list.
+    std::array<bool, 26> CheckListBox1 {};
+    // 9 Labels: layout, the 36 visibility check boxes (in the order of LabelFlagChecks), the 7
+    // name combos (in the order of NameFlagCombos) and the label background switch.
+    int cbLabelPos = 1, udLabelStandMargin = 2, udLabelMaxMargin = 9;
+    std::array<bool, kLabelCheckCount> LabelChecks {};
+    std::array<int, kNameComboCount> NameCombos {};
+    bool chkUseLabelBk = true;
+    // 10 View and hot key.
+    int cbResize = 1;
+    bool chkCanEnlarge = true;
+    int cbSharpen = 1;
+    bool chkSharpStand = true;
+    int cbShiftKey = 2, cbKey = 0;
 };
 
 class TfrmPOption : public QDialog {
@@ -148,6 +238,48 @@ public:
     QCheckBox* chkMultiBoot = nullptr;     // several instances allowed
     QFrame* pnlTBk = nullptr;              // its colour: the thumbnail background (PanelColor)
 
+    // Settings that reach the main window through OK (or that the main window stores itself).
+    QSpinBox* UpDown10 = nullptr;          // margin of full-screen slideshows, pixels
+    QCheckBox* CheckBox2 = nullptr;        // slideshows always in full screen
+    QCheckBox* CheckBox6 = nullptr;        // slideshow at program start
+    QComboBox* cbChangeImage = nullptr;    // picture change: 0 none, 1 fade in/out, 2 hide the picture
+    QComboBox* cbFadeStep = nullptr;       // fade steps: 0..4 = 8, 16, 32, 64, 128
+    QSpinBox* UpDown12 = nullptr;          // idle minutes before saver mode
+    QSpinBox* UpDown3 = nullptr;           // solarisation threshold, 0..255
+    QSlider* TrackBar1 = nullptr;
+    QCheckBox* CheckBox7 = nullptr;        // invert after solarisation
+    QSpinBox* UpDown4 = nullptr;           // posterisation levels, 2..32
+    QSlider* TrackBar2 = nullptr;
+    QSpinBox* UpDown5 = nullptr;           // two-level threshold, 0..255
+    QSlider* TrackBar3 = nullptr;
+    QFrame* pnlCustom = nullptr;           // its colour: the custom tint
+    QSpinBox* udFrame = nullptr;           // frame width
+    QSlider* tbrFrame = nullptr;
+    QSpinBox* udStandMargin = nullptr;     // mat width
+    QSlider* tbrStandMargin = nullptr;
+    QSpinBox* udLongSize = nullptr;        // standard long side of the stand
+    QSlider* tbrLongSize = nullptr;
+    QSpinBox* UpDown9 = nullptr;           // translucency, percent
+    QSlider* TrackBar7 = nullptr;
+    QCheckBox* chkUseLabelBk = nullptr;    // labels on their own background colours
+    QComboBox* cbResize = nullptr;         // 0 nearest neighbour, 1 area average / bilinear
+    QCheckBox* chkCanEnlarge = nullptr;    // enlarge small pictures in full screen
+    QComboBox* cbSharpen = nullptr;        // 0 none .. 3 strong
+    QCheckBox* chkSharpStand = nullptr;    // sharpen in the photo stand only
+    QSpinBox* udClickStand = nullptr;      // click zones in the photo stand, pixels
+    QSpinBox* udClickMax = nullptr;        // click zones in full screen, pixels
+    QComboBox* cbShiftKey = nullptr;       // hot-key modifiers (OptionValues.h)
+    QComboBox* cbKey = nullptr;            // hot key (OptionValues.h)
+    // Label layout and contents.
+    QComboBox* cbLabelPos = nullptr;       // corner of the picture labels: 0 top left, 1 bottom left, 2 top right, 3 bottom right
+    QSpinBox* udLabelStandMargin = nullptr; // label margin in the photo stand
+    QSpinBox* udLabelMaxMargin = nullptr;  // label margin in full screen
+    QComboBox *cbGName = nullptr, *cbMaxGName = nullptr, *cbMaxDGName = nullptr, *cbGNameSl = nullptr,
+              *cbMaxGNameSl = nullptr, *cbMaxDGNameSl = nullptr, *cbMaxBGNameSl = nullptr; // 0 file name, 1 folder name
+    QCheckBox* chkMark = nullptr;          // "★" and "♪" before the names
+    QCheckBox* chkIndex = nullptr;         // the list number before the names
+    QCheckBox* chkTime = nullptr;          // the date label with the time
+
     // Label visibility per display mode (the main window keeps its own copy).
     QCheckBox *chkGName = nullptr, *chkNum = nullptr, *chkDate = nullptr, *chkClock = nullptr;
     QCheckBox *chkMaxGName = nullptr, *chkMaxNum = nullptr, *chkMaxDate = nullptr, *chkMaxClock = nullptr;
@@ -179,6 +311,7 @@ public:
     std::string StartMFile;     // [Photo] MFile, for the start selection of the music list
     std::string StartGFile;     // [Photo] GFile, for the start selection of the folder list
     TOptionsSnapshot OptionsSnapshot;
+    bool MultiBootAtShow = false; // chkMultiBoot when the dialog was shown
 
     // The lists as plain paths.
     std::vector<std::string> MusicList() const;
@@ -195,14 +328,33 @@ public:
 
     // Event handlers.
     void FormCreate();
+    // The show step: loads the controls from the main window and takes OptionsSnapshot. The
+    // options command runs it right before it shows the dialog modally.
+    void FormShow();
+    // The checks OK must pass, with the message of the first that fails: music without a music
+    // list, a password required but not set, fewer than two random effects, and a changed
+    // multiple-start setting (which asks to end the program and sets FExitAfterClose). OK runs
+    // them before it applies anything; no other way of closing is ever refused.
     bool FormCloseQuery();
     void FormClose();
+    // OK: the checks, then the controls into the main window, the dialog's keys into the
+    // settings file (a failed write is reported once), and the dialog closes.
     void btnOKPClick();
+    // Cancel: the controls as they were at show, and the main window's values that the pages
+    // change while the dialog is open; the dialog closes.
     void btnCancelPClick();
     void TreeView1Change();
+    // The executable file names of the running processes; a failure is reported and leaves the
+    // list empty.
+    void GetProcessNameList(std::vector<std::string>& List);
 
-    // Every way of closing the dialog (OK, Cancel, the title bar, Esc) comes here: the checks,
-    // then the close step, then the dialog hides.
+    // The controls that carry the main window's label visibility flags and name flags, in the
+    // order of OptionsSnapshot.LabelChecks and NameCombos.
+    std::array<std::pair<QCheckBox*, bool TPhotoFields::*>, kLabelCheckCount> LabelFlagChecks() const;
+    std::array<std::pair<QComboBox*, bool TPhotoFields::*>, kNameComboCount> NameFlagCombos() const;
+
+    // Every way of closing the dialog (OK, Cancel, the title bar, Esc) comes here: the close
+    // step, then the dialog hides.
     void done(int result) override;
 
 private:
@@ -215,6 +367,15 @@ private:
     void SelectStartMusic();
     void SelectStartFolder();
     void StoreLists();
+    // The list of the page shown (folder list, or the music list while music is in use) selects
+    // its first entry when none is and scrolls its selection to the top.
+    void ShowListSelection();
+    void TakeEffectSnapshot();
+    void TakeControlSnapshot();
+    void RestoreControls(int group);
+    void ApplyToMainWindow();
+    void StoreOptionSettings();
+    bool MultiBootCheck();
 
     TOptionSetup setup_;
     bool closing_ = false;

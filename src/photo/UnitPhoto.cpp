@@ -55,6 +55,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     UpgradeSettings17();
     CreateLabels();
     AttachLabels(ScrollBox1);
+    ConnectOptionCommand();
 }
 
 TfrmPhoto::~TfrmPhoto() = default;

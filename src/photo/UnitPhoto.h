@@ -120,6 +120,26 @@ public:
     void ClickEffectItem(int index) override;
     void ShowInformation(const std::string& text) override;
 
+    // ---- options dialog apply ----
+    // The options command and what the dialog's show, OK and Cancel steps ask of the window
+    // (UnitPhotoOptions.cpp).
+    // pmnOption (Ctrl+P): shows the options dialog modally over a window at the standard size,
+    // and ends the program when the dialog asks for it.
+    void pmnOptionClick(QObject* Sender);
+    TPhotoFields& PhotoFields() override;
+    std::string SettingsFilePath() const override;
+    int MonitorHeight() const override;
+    void SetSlideInterval(int ms) override;
+    void ApplyOptions(bool SizesChanged, bool ViewChanged) override;
+    void RestoreOptionsWindow() override;
+    // The frame width and mat of the ticked frame style take FFrameSize and FStandMargin.
+    void ApplyStyleSizes();
+    void ConnectOptionCommand();
+    bool FSizeSaved = false; // the options command put the window at the standard size
+    int FSavedWidth = 0;     // the window's size before that
+    int FSavedHeight = 0;
+    // ---- end of options dialog apply ----
+
     // ---- information labels ----
     // The six labels over the picture (name, count, date, music, state, clock), the panels that
     // stand in for them while a GIF animates or a full-screen fade runs, the label menu and the

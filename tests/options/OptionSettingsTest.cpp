@@ -443,26 +443,60 @@ TEST_F(OptionSettings, RandomRowsFallBackToTheDefaultSetWhenNoneIsTicked)
     }
 }
 
-// The pages that show some of the keys are built later: until then the dialog holds their values,
-// and a control with the key's name takes over once it exists.
-TEST_F(OptionSettings, KeyWithoutItsControlIsHeldAndAControlOfThatNameTakesItOver)
+// Every value lives in its control: a load shows it there, and what the control holds is what
+// the dialog's values (and, for its own keys, the file) get back.
+TEST_F(OptionSettings, EveryKeyLivesInItsControl)
 {
+    struct Case {
+        const char* section;
+        const char* key;
+        std::variant<int K::*, bool K::*, TColorRef K::*> member;
+        const char* control;
+        long long stored;
+        long long changed;
+        bool written; // by the dialog's own writer
+    };
+    const Case cases[] = {
+        {"Photo", "SlideMargin", &K::SlideMargin, "UpDown10", 40, 41, true},
+        {"Photo", "Full", &K::Full, "CheckBox2", 1, 0, true},
+        {"Photo", "SlideAuto", &K::SlideAuto, "CheckBox6", 1, 0, true},
+        {"Photo", "ChangeImageStyle", &K::ChangeImageStyle, "cbChangeImage", 2, 0, true},
+        {"Photo", "FadeStep", &K::FadeStep, "cbFadeStep", 4, 1, true},
+        {"Photo", "AlphaValue", &K::AlphaValue, "UpDown9", 50, 60, false},
+        {"Saver", "SaverIval", &K::SaverIval, "UpDown12", 30, 31, false},
+        {"Frame", "FrameSize", &K::FrameSize, "udFrame", 20, 21, false},
+        {"Photo", "StandMargin", &K::StandMargin, "udStandMargin", 10, 11, false},
+        {"Photo", "StanderdLongSize", &K::StanderdLongSize, "udLongSize", 400, 401, false},
+        {"Effect", "SolValue", &K::SolValue, "UpDown3", 100, 101, false},
+        {"Effect", "PosValue", &K::PosValue, "UpDown4", 8, 9, false},
+        {"Effect", "Mono2Value", &K::Mono2Value, "UpDown5", 200, 201, false},
+        {"Effect", "SolNega", &K::SolNega, "CheckBox7", 1, 0, false},
+        {"Effect", "CustomColor", &K::CustomColor, "pnlCustom", 0x123456, 0x654321, false},
+        {"ColorNew", "UseLabelBk", &K::UseLabelBk, "chkUseLabelBk", 0, 1, false},
+    };
     const auto dialog = Dialog();
-    ASSERT_EQ(Shown(*dialog, "UpDown10"), std::nullopt) << "the test needs a control the dialog lacks";
-    LoadOptionSettings(Ini("[Photo]\nSlideMargin=40"), *dialog);
-    IniFile held;
-    SaveOptionSettings(held, *dialog, nullptr);
-    EXPECT_EQ(held.ReadInteger("Photo", "SlideMargin", -1), 40);
+    for (const Case& c : cases) {
+        LoadOptionSettings(Ini(std::string("[") + c.section + "]\n" + c.key + "=" + std::to_string(c.stored)), *dialog);
+        EXPECT_EQ(Shown(*dialog, c.control), c.stored) << c.control;
 
-    auto* spin = new QSpinBox(dialog.get());
-    spin->setObjectName(QStringLiteral("UpDown10"));
-    spin->setRange(0, 500);
-    LoadOptionSettings(Ini("[Photo]\nSlideMargin=41"), *dialog);
-    EXPECT_EQ(spin->value(), 41);
-    spin->setValue(42);
-    IniFile shown;
-    SaveOptionSettings(shown, *dialog, nullptr);
-    EXPECT_EQ(shown.ReadInteger("Photo", "SlideMargin", -1), 42);
+        const QString name = QString::fromLatin1(c.control);
+        if (auto* spin = dialog->findChild<QSpinBox*>(name))
+            spin->setValue(static_cast<int>(c.changed));
+        else if (auto* combo = dialog->findChild<QComboBox*>(name))
+            SetComboIndex(combo, static_cast<int>(c.changed));
+        else if (auto* button = dialog->findChild<QAbstractButton*>(name))
+            button->setChecked(c.changed != 0);
+        else
+            SetPanelColor(dialog->findChild<QWidget*>(name), static_cast<TColorRef>(c.changed));
+        const K keys = OptionKeysOf(*dialog);
+        EXPECT_EQ(std::visit([&](auto member) { return static_cast<long long>(keys.*member); }, c.member), c.changed)
+            << c.control;
+        if (c.written) {
+            IniFile ini;
+            SaveOptionSettings(ini, *dialog, nullptr);
+            EXPECT_EQ(ini.ReadInteger(c.section, c.key, -1), c.changed) << c.key;
+        }
+    }
 }
 
 // ---- Writing -----------------------------------------------------------------------------------

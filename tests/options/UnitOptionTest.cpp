@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -56,6 +58,16 @@ public:
         CheckedEffect = index;
     }
     void ShowInformation(const std::string& text) override { Messages.push_back(text); }
+
+    // The window's part of OK and Cancel, kept apart from the close step's log.
+    TPhotoFields Fields;
+    std::vector<std::string> WindowLog;
+    TPhotoFields& PhotoFields() override { return Fields; }
+    std::string SettingsFilePath() const override { return {}; }
+    int MonitorHeight() const override { return 1080; }
+    void SetSlideInterval(int ms) override { WindowLog.push_back("interval " + std::to_string(ms)); }
+    void ApplyOptions(bool SizesChanged, bool ViewChanged) override { WindowLog.push_back("apply"); }
+    void RestoreOptionsWindow() override { WindowLog.push_back("restore"); }
 };
 
 class OptionDialog : public testing::Test {
@@ -486,4 +498,121 @@ TEST_F(OptionDialog, ListFileThatCouldNotBeReadIsNotWrittenOver)
     EXPECT_NE(host.Messages[0].find(DirDat() + " は起動時に読み込めなかったため、上書きしません。"), std::string::npos)
         << host.Messages[0];
     EXPECT_EQ(ReadAll(BGMDat()), "") << "the other list is stored as usual";
+}
+
+TEST_F(OptionDialog, TreePositionsChooseThePagesWithTheirTitles)
+{
+    struct Case {
+        const char* page;
+        const char* title;
+    };
+    // In display order; a group node shows its first page.
+    const Case cases[] = {
+        {"TabStyle", "デザイン > スタイル"},   {"TabStyle", "デザイン > スタイル"},
+        {"TabColor", "デザイン > 配色"},       {"TabFont", "デザイン > フォント"},
+        {"TabLabel", nullptr},                 {"TabPicView", "画像 > 画像の表示"},
+        {"TabPicView", "画像 > 画像の表示"},   {"TabEffect", "画像 > エフェクト"},
+        {"TabSavePic", "画像 > 画像の保存"},   {"TabDir", "リスト > フォルダリスト"},
+        {"TabDir", "リスト > フォルダリスト"}, {"TabBGM", "リスト > BGMリスト"},
+        {"TabSlidePic", "スライドショー > 画像"}, {"TabSlidePic", "スライドショー > 画像"},
+        {"TabSlideBGM", "スライドショー > BGM/その他"}, {"TabSaverMode", "スライドショー > セーバーモード"},
+        {"TabOthers", "その他 > 起動/キー、マウス関連"}, {"TabOthers", "その他 > 起動/キー、マウス関連"},
+    };
+    const auto dlg = Create();
+    std::vector<QTreeWidgetItem*> nodes;
+    for (int top = 0; top < dlg->TreeView1->topLevelItemCount(); ++top) {
+        QTreeWidgetItem* group = dlg->TreeView1->topLevelItem(top);
+        nodes.push_back(group);
+        for (int child = 0; child < group->childCount(); ++child)
+            nodes.push_back(group->child(child));
+    }
+    ASSERT_EQ(nodes.size(), std::size(cases));
+    for (std::size_t position = 0; position < nodes.size(); ++position) {
+        dlg->TreeView1->setCurrentItem(nodes[(position + 1) % nodes.size()]);
+        dlg->TreeView1->setCurrentItem(nodes[position]);
+        const QWidget* page = dlg->PageControl1->currentWidget();
+        EXPECT_EQ(page->objectName().toStdString(), cases[position].page) << position;
+        if (cases[position].title)
+            EXPECT_EQ(page->findChild<QLabel*>("PageTitle")->text().toStdString(), cases[position].title) << position;
+        const bool group = nodes[position]->childCount() > 0;
+        EXPECT_EQ(dlg->TreeView1->currentItem(), group ? nodes[position]->child(0) : nodes[position]) << position;
+    }
+}
+
+TEST_F(OptionDialog, ListPagesSelectTheirFirstEntryWhenNoneIs)
+{
+    const std::string a = tmp.Dir("a"), b = tmp.Dir("b");
+    const std::string song = tmp.File("song.wav");
+    WriteRaw(DirDat(), a + "\r\n" + b + "\r\n");
+    WriteRaw(BGMDat(), song + "\r\n");
+    const auto dlg = Create();
+    ASSERT_EQ(ListBoxItemIndex(dlg->ListBox2), -1);
+    SetListBoxItemIndex(dlg->ListBox1, -1);
+    QTreeWidgetItem* lists = dlg->TreeView1->topLevelItem(2);
+
+    dlg->TreeView1->setCurrentItem(lists->child(0));
+    EXPECT_EQ(ListBoxItemIndex(dlg->ListBox2), 0);
+
+    dlg->CheckBox1->setChecked(false);
+    dlg->TreeView1->setCurrentItem(lists->child(1));
+    EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), -1) << "the music list is not in use";
+    dlg->CheckBox1->setChecked(true);
+    dlg->TreeView1->setCurrentItem(lists->child(0));
+    dlg->TreeView1->setCurrentItem(lists->child(1));
+    EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), 0);
+}
+
+TEST_F(OptionDialog, ControlsOfTheAppliedSettingsStartWithTheirDesignValues)
+{
+    const auto dlg = Create();
+    struct Spin {
+        QSpinBox* box;
+        int value, min, max;
+    };
+    const Spin spins[] = {
+        {dlg->UpDown10, 0, 0, 500},         {dlg->UpDown12, 10, 1, 999},      {dlg->UpDown3, 128, 0, 255},
+        {dlg->UpDown4, 4, 2, 32},           {dlg->UpDown5, 128, 0, 255},      {dlg->udFrame, 12, 0, 25},
+        {dlg->udStandMargin, 24, 0, 60},    {dlg->udLongSize, 328, 62, 1000}, {dlg->UpDown9, 75, 5, 95},
+        {dlg->udClickStand, 20, 0, 80},     {dlg->udClickMax, 40, 0, 160},    {dlg->udLabelStandMargin, 2, 0, 200},
+        {dlg->udLabelMaxMargin, 9, 0, 200},
+    };
+    for (const Spin& s : spins) {
+        EXPECT_EQ(s.box->value(), s.value) << s.box->objectName().toStdString();
+        EXPECT_EQ(s.box->minimum(), s.min) << s.box->objectName().toStdString();
+        EXPECT_EQ(s.box->maximum(), s.max) << s.box->objectName().toStdString();
+    }
+    struct Combo {
+        QComboBox* box;
+        int index, count;
+    };
+    const Combo combos[] = {
+        {dlg->cbChangeImage, 0, 3}, {dlg->cbFadeStep, 2, 5},   {dlg->cbResize, 1, 2},      {dlg->cbSharpen, 1, 4},
+        {dlg->cbShiftKey, 2, 7},    {dlg->cbKey, 0, 38},       {dlg->cbLabelPos, 1, 4},    {dlg->cbGName, 1, 2},
+        {dlg->cbMaxGName, 1, 2},    {dlg->cbMaxDGName, 0, 2},  {dlg->cbGNameSl, 1, 2},     {dlg->cbMaxGNameSl, 1, 2},
+        {dlg->cbMaxDGNameSl, 0, 2}, {dlg->cbMaxBGNameSl, 1, 2},
+    };
+    for (const Combo& c : combos) {
+        EXPECT_EQ(c.box->currentIndex(), c.index) << c.box->objectName().toStdString();
+        EXPECT_EQ(c.box->count(), c.count) << c.box->objectName().toStdString();
+    }
+    EXPECT_EQ(dlg->cbKey->itemText(11), QStringLiteral("F12"));
+    EXPECT_EQ(dlg->cbKey->itemText(37), QStringLiteral("Z"));
+    EXPECT_EQ(dlg->cbShiftKey->itemText(5), QStringLiteral("Ctrl+Alt"));
+    const std::pair<QCheckBox*, bool> checks[] = {
+        {dlg->CheckBox2, false},    {dlg->CheckBox6, false},    {dlg->CheckBox7, false}, {dlg->chkUseLabelBk, true},
+        {dlg->chkCanEnlarge, true}, {dlg->chkSharpStand, true}, {dlg->chkMark, true},    {dlg->chkIndex, true},
+        {dlg->chkTime, true},
+    };
+    for (const auto& [box, checked] : checks)
+        EXPECT_EQ(box->isChecked(), checked) << box->objectName().toStdString();
+    EXPECT_EQ(PanelColor(dlg->pnlCustom), 16777215u);
+    // Each track bar starts at its up-down's value.
+    const std::pair<QSlider*, QSpinBox*> bars[] = {
+        {dlg->TrackBar1, dlg->UpDown3}, {dlg->TrackBar2, dlg->UpDown4},          {dlg->TrackBar3, dlg->UpDown5},
+        {dlg->TrackBar7, dlg->UpDown9}, {dlg->tbrFrame, dlg->udFrame},           {dlg->tbrStandMargin, dlg->udStandMargin},
+        {dlg->tbrLongSize, dlg->udLongSize}};
+    for (const auto& [bar, upDown] : bars) {
+        EXPECT_EQ(bar->value(), upDown->value()) << bar->objectName().toStdString();
+        EXPECT_EQ(bar->maximum(), upDown->maximum()) << bar->objectName().toStdString();
+    }
 }

@@ -1,0 +1,123 @@
+// The options command and the window's side of the options dialog's show, OK and Cancel: the
+// window waits at the standard size while the dialog is open and takes the dialog's values, or
+// its old sizes, when it closes.
+#include "photo/UnitPhoto.h"
+
+#include "platform/ModalService.h"
+#include "platform/Services.h"
+#include "platform/TTimer.h"
+
+#include <algorithm>
+
+namespace lumadesk {
+
+void TfrmPhoto::ConnectOptionCommand()
+{
+    pmnOption->OnClick = [this](QObject* Sender) { pmnOptionClick(Sender); };
+}
+
+void TfrmPhoto::pmnOptionClick(QObject* Sender)
+{
+    if (!frmPOption || frmPOption->isVisible() || !Svc().Modal)
+        return;
+    // None of the dialogs that would have to close first (wallpaper, about, folder search) is
+    // built yet.
+    SetTrayAutoPopup(false);
+    // The dialog previews the stand at its standard size; OK and Cancel give the size back.
+    if (!(IsMaximised() || OriginalSizeMode) && std::max(width(), height()) != FStanderdLongSize) {
+        FSavedWidth = width();
+        FSavedHeight = height();
+        FSizeSaved = true;
+        pmnStandPClick(this);
+    }
+    frmPOption->FormShow();
+    Svc().Modal->ShowModal(*frmPOption);
+    // A changed multiple-start setting takes effect at the next start.
+    if (frmPOption->FExitAfterClose)
+        close();
+}
+
+TPhotoFields& TfrmPhoto::PhotoFields()
+{
+    return *this;
+}
+
+std::string TfrmPhoto::SettingsFilePath() const
+{
+    return FPaths.SettingsFile();
+}
+
+int TfrmPhoto::MonitorHeight() const
+{
+    return MonitorBounds().height();
+}
+
+void TfrmPhoto::SetSlideInterval(int ms)
+{
+    TimerP->SetInterval(ms);
+    FControlValues.TimerPInterval = ms;
+}
+
+void TfrmPhoto::ApplyStyleSizes()
+{
+    // The two photo styles keep their thin edge; a style without a frame has nothing to take.
+    if (!pmnStyleFit->Checked() && !pmnStyleMarginFit->Checked())
+        return;
+    if (pmnStyleMarginFit->Checked())
+        FStyleMargin = FStandMargin;
+    FFrameWidth = FFrameSize;
+}
+
+void TfrmPhoto::ApplyOptions(bool SizesChanged, bool ViewChanged)
+{
+    CalcStandardSize();
+    const bool maximised = IsMaximised() || OriginalSizeMode;
+    if (!maximised)
+        ApplyStyleSizes();
+    if (SizesChanged) {
+        // The new standard size replaces the size the window had before the dialog.
+        if (!maximised) {
+            FSizeSaved = false;
+            pmnStandPClick(this);
+        }
+    } else if (ViewChanged) {
+        DisplayPicture();
+    } else if (!maximised && FSizeSaved) {
+        FWantWidth = FSavedWidth;
+        FWantHeight = FSavedHeight;
+        FZoomRequest = true;
+        FSizeSaved = false;
+        DisplayPicture();
+    }
+    if (!maximised)
+        FitFormToPicture(this);
+    UpdateLabels(this);
+}
+
+void TfrmPhoto::RestoreOptionsWindow()
+{
+    CalcStandardSize();
+    if (IsMaximised() || OriginalSizeMode)
+        return;
+    ApplyStyleSizes();
+    const bool standard = std::max(width(), height()) == FStanderdLongSize;
+    if (FSizeSaved) {
+        if (!standard)
+            pmnStandPClick(this);
+        FWantWidth = FSavedWidth;
+        FWantHeight = FSavedHeight;
+        FZoomRequest = true;
+        FSizeSaved = false;
+        DisplayPicture();
+        FitFormToPicture(this);
+        UpdateLabels(this);
+    } else if (!standard) {
+        pmnStandPClick(this);
+    } else {
+        DisplayPicture();
+        FitFormToPicture(this);
+        UpdateLabels(this);
+    }
+}
+
+} // namespace lumadesk
