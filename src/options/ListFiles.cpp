@@ -163,6 +163,16 @@ std::string ListSaveMessage(const TListSave& save)
     return text;
 }
 
+void NoteListSave(std::string& report, const TListSave& save)
+{
+    const std::string text = ListSaveMessage(save);
+    if (text.empty())
+        return;
+    if (!report.empty())
+        report += "\r\r";
+    report += text;
+}
+
 int FindListEntry(const std::vector<std::string>& entries, std::string_view entry)
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {

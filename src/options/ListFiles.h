@@ -58,6 +58,10 @@ TListSave SaveListFile(const std::string& path, const std::vector<std::string>& 
 // breaks shown as "\r" and "\n"), or "" when there is nothing to report.
 std::string ListSaveMessage(const TListSave& save);
 
+// Adds what a save has to tell to a report of several saves (a blank line between them), so the
+// user sees one box for all the lists written together.
+void NoteListSave(std::string& report, const TListSave& save);
+
 // The position of the first entry equal to `entry` (exact comparison: Linux paths are
 // case-sensitive), or -1.
 int FindListEntry(const std::vector<std::string>& entries, std::string_view entry);

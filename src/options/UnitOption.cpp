@@ -840,14 +840,7 @@ void TfrmPOption::StoreLists()
 {
     TOptionHost* host = setup_.Host;
     std::string report;
-    auto note = [&report](const TListSave& save) {
-        const std::string text = ListSaveMessage(save);
-        if (text.empty())
-            return;
-        if (!report.empty())
-            report += "\r\r";
-        report += text;
-    };
+    auto note = [&report](const TListSave& save) { NoteListSave(report, save); };
 
     if (ListBox1->count() > 0 && ListBoxItemIndex(ListBox1) < 0)
         SetListBoxItemIndex(ListBox1, 0);

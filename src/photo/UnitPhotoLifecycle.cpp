@@ -27,17 +27,6 @@ bool FileExists(const std::string& path)
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
 }
 
-// Collects what list saves have to tell into one report.
-void NoteListSave(std::string& report, const TListSave& save)
-{
-    const std::string text = ListSaveMessage(save);
-    if (text.empty())
-        return;
-    if (!report.empty())
-        report += "\r\r";
-    report += text;
-}
-
 } // namespace
 
 // ---- Creation ------------------------------------------------------------------------------
