@@ -382,6 +382,7 @@ private:
     void ApplyEffectStep();
     void SetFrameStyle(TStandStyle Style, QObject* Sender);
     void StyleItemClick(TMenuItem* Item, TStandStyle Style, QObject* Sender);
+    void RequestZoom(const TWantSize& Want, QObject* Sender);
     TStandStyle CheckedStyle() const;
     void SizeTail(QObject* Sender);
     void MoveToCorner(int Corner);

@@ -153,24 +153,24 @@ void TfrmPhoto::pmnZoomInPClick(QObject* Sender)
 {
     if (!Shown(FDisplayBitmap))
         return;
-    const TWantSize want = ZoomIn(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), MonitorBounds().size());
-    if (!want.Accepted)
-        return;
-    FWantWidth = want.WantWidth;
-    FWantHeight = want.WantHeight;
-    FZoomRequest = true;
-    SizeTail(Sender);
+    RequestZoom(ZoomIn(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), MonitorBounds().size()),
+                Sender);
 }
 
 void TfrmPhoto::pmnZoomOutPClick(QObject* Sender)
 {
     if (!Shown(FDisplayBitmap))
         return;
-    const TWantSize want = ZoomOut(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), FMinLongSize);
-    if (!want.Accepted)
+    RequestZoom(ZoomOut(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), FMinLongSize), Sender);
+}
+
+// A zoom the geometry accepted: render at the wanted size and fit the window around it.
+void TfrmPhoto::RequestZoom(const TWantSize& Want, QObject* Sender)
+{
+    if (!Want.Accepted)
         return;
-    FWantWidth = want.WantWidth;
-    FWantHeight = want.WantHeight;
+    FWantWidth = Want.WantWidth;
+    FWantHeight = Want.WantHeight;
     FZoomRequest = true;
     SizeTail(Sender);
 }
