@@ -37,10 +37,6 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     setAutoFillBackground(true);
     setGeometry(369, 224, 635, 477);
 
-    Label1 = HintLabel(this, "Label1", "右クリックでメニューを表示します。", 8);
-    Label2 = HintLabel(this, "Label2", "「画像」→ 「読み込み」 で画像を選択してください。",
-                       Label1->geometry().bottom() + 6);
-
     CreatePhotoMenus();
     FShortcutDispatcher = new TShortcutDispatcher(this);
     FShortcutDispatcher->SetPopupMenu(this, PopupMenuPhoto);
@@ -49,6 +45,10 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 
     TimerP = new TTimer(this);
     CreateDisplayControls();
+    // The two hints of an empty start lie on the picture area, above the picture surface.
+    Label1 = HintLabel(ScrollBox1, "Label1", "右クリックでメニューを表示します。", 8);
+    Label2 = HintLabel(ScrollBox1, "Label2", "「画像」→ 「読み込み」 で画像を選択してください。",
+                       Label1->geometry().bottom() + 6);
     CreateStepCommands();
 
     LoadSettings();
