@@ -206,7 +206,7 @@ void TfrmPhoto::ApplyEffectStep()
 
     // A slideshow with random effects switches to another effect at every picture.
     const bool randomEffects = frmPOption && frmPOption->CheckBox5 && frmPOption->CheckBox5->isChecked();
-    if (TimerP->Enabled() && randomEffects && Svc().Random) {
+    if (TimerP->Enabled() && randomEffects) {
         int current = 0;
         for (int i = 0; i < fx->Count(); ++i) {
             if (isEffect(i) && fx->Items(i)->Checked()) {
