@@ -44,8 +44,8 @@ enum GifDrawOption : std::uint16_t {
 // and mean nothing on a true-colour canvas.
 inline constexpr std::uint16_t kGifDefaultDrawOptions = 0x060F;
 
-// One delay unit of the file lasts 12 ms at the nominal speed (the file means 10 ms; the
-// animation has always been played at this pace).
+// One delay unit of the file lasts 12 ms at the nominal speed (the format means 10 ms; the
+// program's animations are paced at 12 on purpose, and this is the one place that says so).
 inline constexpr int kGifDelayUnitMs = 12;
 // A frame without a delay shows for 10 units; a delay of 1 or 2 is raised to 3.
 inline constexpr int kGifDefaultDelay = 10;
