@@ -391,6 +391,31 @@ private:
     QImage FTransparentImage;
     const void* FTransparentSource = nullptr;
     // ---- end of display pipeline, picture surface, frame styles ---------------------------------
+
+    // ---- GIF animation ----
+    // Animated and transparent GIF pictures play on the picture surface (UnitPhotoGif.cpp).
+public:
+    // The GIF of the loaded picture, shared with it (its frames are not copied); null for others.
+    std::shared_ptr<const GifImage> FGIFImage;
+    // Plays FGIFImage on PaintBox1; made at the first GIF paint, a child of the window.
+    class TGIFPainter* FGifPainter = nullptr;
+    // Whether PaintPicture draws the shown picture through the GIF painter: a GIF of several frames
+    // or with a transparent colour, shown without colour effect (and, when fitted, outside a
+    // slideshow).
+    bool ShownAsGif() const;
+    // The shown picture was replaced (a render, or the surface cleared): the animation stops,
+    // FGIFImage follows the loaded picture, and FGifAnimating says whether the next paint plays it.
+    void GifPictureChanged();
+    // Stops the animation; the next GIF paint starts it again from the first frame.
+    void StopGifPainters();
+    // The GIF branch of PaintPicture. For a picture painted through the GIF painter: starts the
+    // painter unless it is playing this picture already and draws its frame into R; true. For any
+    // other: stops the painter before anything else is drawn, clears FGifAnimating; false.
+    bool PaintGif(QPainter& Canvas, const QRect& R);
+
+private:
+    QRect FGifRect; // where the last paint put the animation on PaintBox1
+    // ---- end of GIF animation ----
 };
 
 extern TfrmPhoto* frmPhoto;

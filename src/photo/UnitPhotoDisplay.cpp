@@ -244,6 +244,7 @@ void TfrmPhoto::ApplyEffectStep()
 void TfrmPhoto::ShowEffectResult(std::shared_ptr<const Bitmap24> Result)
 {
     FDisplayBitmap = std::move(Result);
+    GifPictureChanged();
     FFitFresh = false;
     LayoutPaintBox();
     if (!FadeWillRun())
@@ -311,6 +312,8 @@ void TfrmPhoto::PaintPicture(QPainter& Canvas)
     // Without an effect the displayed bitmap is the fitted one; a cleared surface is not.
     const bool isPicture = FDisplayBitmap == FFittedBitmap && !FPicture.empty();
 
+    if (PaintGif(Canvas, QRect(at, size)))
+        return;
     if (isPicture && PaintKindOf(in) == TPaintKind::TransparentPng) {
         const std::shared_ptr<const BitmapBGRA> pixels = FPicture.alphaPixels();
         if (FTransparentSource != pixels.get()) {
@@ -325,7 +328,6 @@ void TfrmPhoto::PaintPicture(QPainter& Canvas)
         }
         return;
     }
-    // GIF animation is not played yet: a GIF shows its first frame as rendered.
     Canvas.drawImage(at, ImageView(shown));
 }
 
@@ -346,6 +348,7 @@ void TfrmPhoto::ClearPicture()
     auto cleared = std::make_shared<Bitmap24>(FDisplayBitmap->width(), FDisplayBitmap->height());
     cleared->fill(std::uint8_t(c.blue()), std::uint8_t(c.green()), std::uint8_t(c.red()));
     FDisplayBitmap = std::move(cleared);
+    GifPictureChanged();
     ScrollBox1->update();
 }
 

@@ -1,0 +1,380 @@
+// The GIF animation: composition with the four disposal methods, the frame order of loops, the
+// delay and pace rules, and the painter on a virtual clock.
+#include "components/GifPainter.h"
+#include "components/picture/GifDecoder.h"
+#include "support/FakeClock.h"
+#include "support/PictureFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace lumadesk;
+
+namespace {
+
+// Pictures one pixel high, written as letters: R, G, B, Y, M are the colours of the global map
+// (Y is its background colour), "_" the transparent index (M when drawn opaque), "." the
+// underlay and W white.
+const GifColorMap kMap = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}};
+constexpr std::uint32_t kUnderlay = 0x00808080;
+constexpr std::uint8_t kTransparent = 4;
+
+struct FrameSpec {
+    int left = 0;
+    std::string pixels;
+    int disposal = kGifDisposalLeave;
+    int delay = 0;
+};
+
+std::uint8_t IndexOf(char c)
+{
+    switch (c) {
+    case 'R': return 0;
+    case 'G': return 1;
+    case 'B': return 2;
+    case 'Y': return 3;
+    default: return kTransparent;
+    }
+}
+
+GifFrame MakeFrame(const FrameSpec& spec)
+{
+    GifFrame f;
+    f.left = spec.left;
+    f.width = static_cast<int>(spec.pixels.size());
+    f.height = f.width > 0 ? 1 : 0;
+    for (char c : spec.pixels)
+        f.indexes.push_back(IndexOf(c));
+    f.hasControl = true;
+    f.disposal = spec.disposal;
+    f.delay = spec.delay;
+    if (spec.pixels.find('_') != std::string::npos)
+        f.transparentIndex = kTransparent;
+    return f;
+}
+
+std::shared_ptr<const GifImage> Strip(int width, const std::vector<FrameSpec>& frames, int loopCount = -1,
+                                      int loopFrame = 0)
+{
+    auto gif = std::make_shared<GifImage>();
+    gif->screenWidth = width;
+    gif->screenHeight = 1;
+    gif->globalMap = kMap;
+    gif->backgroundIndex = 3;
+    gif->loopCount = loopCount;
+    gif->loopFrame = loopCount < 0 ? -1 : loopFrame;
+    for (const FrameSpec& f : frames)
+        gif->frames.push_back(MakeFrame(f));
+    return gif;
+}
+
+std::string Letters(const Bitmap24& canvas)
+{
+    std::string out;
+    for (int x = 0; x < canvas.width(); ++x) {
+        const fixtures::Rgb c = fixtures::PixelOf(canvas, x, 0);
+        char letter = '?';
+        if (c == fixtures::Rgb{128, 128, 128})
+            letter = '.';
+        else if (c == fixtures::Rgb{255, 255, 255})
+            letter = 'W';
+        for (std::size_t i = 0; i < kMap.size(); ++i)
+            if (c == fixtures::Rgb{kMap[i].r, kMap[i].g, kMap[i].b})
+                letter = "RGBYM"[i];
+        out += letter;
+    }
+    return out;
+}
+
+// The canvas after each step, as letters.
+std::vector<std::string> Play(GifAnimation& animation, int steps)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < steps && !animation.Finished(); ++i) {
+        animation.Step();
+        out.push_back(Letters(animation.Canvas()));
+    }
+    return out;
+}
+
+constexpr std::uint16_t kOpaque = kGifDefaultDrawOptions & ~kGifDrawTransparent;
+
+struct DisposalCase {
+    const char* name;
+    std::vector<FrameSpec> frames;
+    std::vector<std::string> canvas; // after each frame
+    std::uint16_t options = kGifDefaultDrawOptions;
+    int loopCount = -1;
+};
+
+const DisposalCase kDisposals[] = {
+    {"NoneKeeps", {{0, "RR", 0}, {2, "GG", 0}}, {"RR..", "RRGG"}},
+    {"LeaveKeeps", {{0, "RR", 1}, {2, "GG", 1}}, {"RR..", "RRGG"}},
+    {"UndefinedKeeps", {{0, "RR", 5}, {2, "GG", 1}}, {"RR..", "RRGG"}},
+    {"TransparentPixelsKeepWhatIsUnder", {{0, "RRRR", 1}, {1, "_G", 1}}, {"RRRR", "RRGR"}},
+    {"BackgroundIsTheUnderlayWhenTransparent", {{0, "RR", 2}, {2, "GG", 1}}, {"RR..", "..GG"}},
+    {"BackgroundIsTheGifColourWhenOpaque", {{0, "R_", 2}, {2, "GG", 1}}, {"RM..", "YYGG"}, kOpaque},
+    {"PreviousAfterLeave", {{0, "RRRR", 1}, {1, "GG", 3}, {0, "B", 1}}, {"RRRR", "RGGR", "BRRR"}},
+    {"PreviousAfterBackground", {{0, "RR", 2}, {2, "GG", 3}, {3, "B", 1}}, {"RR..", "..GG", "...B"}},
+    {"PreviousTwice", {{0, "RRRR", 1}, {0, "G", 3}, {1, "B", 3}, {3, "Y", 1}}, {"RRRR", "GRRR", "RBRR", "RRRY"}},
+    {"LastFrameIsDisposedWhenTheLoopStartsAgain", {{0, "R", 1}, {1, "G", 2}}, {"R...", "RG..", "R...", "RG.."},
+     kGifDefaultDrawOptions, 0},
+    {"WithoutClearingTheFirstFrameDrawsOverTheLastPass", {{0, "R_", 1}, {1, "G", 1}}, {"R...", "RG..", "RG.."},
+     kGifDefaultDrawOptions, 0},
+    {"ClearOnRestartClearsTheFirstFramesArea", {{0, "R_", 1}, {1, "G", 1}}, {"R...", "RG..", "R..."},
+     kGifDefaultDrawOptions | kGifDrawClearOnRestart, 0},
+};
+
+void PrintTo(const DisposalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Disposal : public testing::TestWithParam<DisposalCase> {};
+
+TEST_P(Disposal, ComposesEachFrameOverWhatTheLastOneLeft)
+{
+    const DisposalCase& c = GetParam();
+    GifAnimation animation(Strip(4, c.frames, c.loopCount), kUnderlay, c.options);
+    EXPECT_EQ(Letters(animation.Canvas()), "....");
+    EXPECT_EQ(Play(animation, static_cast<int>(c.canvas.size())), c.canvas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gif, Disposal, testing::ValuesIn(kDisposals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GifAnimation, OpaqueWithoutGlobalMapRestoresToWhite)
+{
+    auto gif = std::make_shared<GifImage>(*Strip(3, {{0, "RR", 2}, {2, "G", 1}}));
+    for (GifFrame& f : gif->frames)
+        f.localMap = kMap;
+    gif->globalMap.clear();
+    GifAnimation animation(gif, kUnderlay, kOpaque);
+    EXPECT_EQ(Play(animation, 2), (std::vector<std::string>{"RR.", "WWG"}));
+}
+
+// The frames drawn, in order, up to 10; "|" when the animation ended, "+" when it goes on.
+std::string Order(std::shared_ptr<const GifImage> gif, std::uint16_t options = kGifDefaultDrawOptions)
+{
+    GifAnimation animation(std::move(gif), kUnderlay, options);
+    std::string out;
+    for (int i = 0; i < 10 && !animation.Finished(); ++i) {
+        animation.Step();
+        out += char('0' + animation.ActiveImage());
+    }
+    return out + (animation.Finished() ? "|" : "+");
+}
+
+TEST(GifAnimation, LoopsAsTheLoopExtensionSays)
+{
+    const std::vector<FrameSpec> three = {{0, "R"}, {0, "G"}, {0, "B"}};
+    struct Case {
+        int loopCount, loopFrame;
+        std::uint16_t options;
+        const char* order;
+    };
+    const Case cases[] = {
+        {-1, 0, kGifDefaultDrawOptions, "012|"},        // no extension: once
+        {1, 0, kGifDefaultDrawOptions, "012|"},         // N passes in all
+        {2, 0, kGifDefaultDrawOptions, "012012|"},
+        {3, 1, kGifDefaultDrawOptions, "0121212|"},     // later passes start at the extension's frame
+        {0, 0, kGifDefaultDrawOptions, "0120120120+"},  // 0: for ever
+        {0, 2, kGifDefaultDrawOptions, "0122222222+"},
+        {2, 0, kGifDefaultDrawOptions | kGifDrawLoopForever, "0120120120+"},
+        {-1, 0, kGifDefaultDrawOptions | kGifDrawLoopForever, "0120120120+"},
+        {0, 0, kGifDefaultDrawOptions & ~kGifDrawLoop, "012|"},
+        {0, 0, kGifDefaultDrawOptions & ~kGifDrawAnimate, "0|"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Order(Strip(1, three, c.loopCount, c.loopFrame), c.options), c.order)
+            << "loop " << c.loopCount << " at frame " << c.loopFrame << ", options " << c.options;
+}
+
+TEST(GifAnimation, LoopExtensionPlacementInTheFile)
+{
+    fixtures::GifFixture file;
+    file.screenWidth = 1;
+    file.screenHeight = 1;
+    file.globalMap = {{255, 0, 0}, {0, 255, 0}};
+    file.loopCount = 2;
+    for (int i = 0; i < 3; ++i) {
+        fixtures::GifFrameFixture f;
+        f.width = f.height = 1;
+        f.indexes = {std::uint8_t(i % 2)};
+        file.frames.push_back(f);
+    }
+    struct Case {
+        std::size_t before;
+        const char* order;
+    };
+    for (const Case& c : {Case{0, "012012|"}, Case{1, "01212|"}, Case{3, "012012|"}}) {
+        file.loopBeforeFrame = c.before;
+        EXPECT_EQ(Order(std::make_shared<const GifImage>(DecodeGif(fixtures::MakeGif(file)))), c.order)
+            << "extension before frame " << c.before;
+    }
+}
+
+TEST(GifAnimation, FrameDelays)
+{
+    struct Case {
+        bool control;
+        int delay;
+        int units;
+    };
+    for (const Case& c : {Case{false, 0, 10}, Case{true, 0, 10}, Case{true, 1, 3}, Case{true, 2, 3},
+                          Case{true, 3, 3}, Case{true, 25, 25}, Case{true, 65535, 65535}}) {
+        GifFrame f;
+        f.hasControl = c.control;
+        f.delay = c.delay;
+        EXPECT_EQ(GifFrameDelay(f), c.units) << "control " << c.control << ", delay " << c.delay;
+    }
+}
+
+TEST(GifAnimation, WaitsTakeHalfTheOverrunOff)
+{
+    struct Case {
+        int units, speed;
+        std::int64_t oldTime, spent, now;
+        std::optional<std::int64_t> wait;
+        std::int64_t spentAfter;
+    };
+    const Case cases[] = {
+        {10, 100, 0, 0, 0, 120, 120},
+        {3, 100, 0, 0, 0, 36, 36},
+        {1, 50, 0, 0, 0, 24, 24},
+        {3, 50, 0, 0, 0, 72, 72},
+        {10, 300, 0, 0, 0, 40, 40},
+        {1, 70, 0, 0, 0, 17, 17},              // 17.14
+        {10, 100, 0, 120, 160, 100, 100},      // 40 ms late: 20 off
+        {10, 100, 0, 120, 161, 100, 100},      // 41 ms: 20 off (truncated)
+        {10, 100, 0, 120, 100, 130, 130},      // 20 ms early: 10 more
+        {1, 200, 0, 0, 22, 1, 1},              // 0.5 rounds away from zero
+        {1, 200, 0, 0, 26, -1, -1},            // -0.5 too; at or below 0 means at once
+        {10, 100, 0, 0, 10'000'000'000, 12000, 0}, // beyond 32 bits: the longest wait, no overrun kept
+        {10, 0, 0, 5, 50, std::nullopt, 5},    // speed 0: until stopped
+        {10, -20, 0, 5, 50, -1, 5},            // below 0: at once
+    };
+    for (const Case& c : cases) {
+        GifPace pace{c.oldTime, c.spent};
+        EXPECT_EQ(GifWaitMs(c.units, c.now, c.speed, pace), c.wait)
+            << c.units << " units at " << c.speed << "%, now " << c.now;
+        EXPECT_EQ(pace.Spent, c.spentAfter);
+        EXPECT_EQ(pace.OldTime, c.now);
+    }
+}
+
+// ---- The painter on a virtual clock ------------------------------------------------------------
+
+struct PainterTest : testing::Test {
+    FakeClock clock;
+    TGIFPainter painter{clock};
+    int frames = 0;
+    PainterTest()
+    {
+        painter.OnFrame = [this] { ++frames; };
+    }
+};
+
+TEST_F(PainterTest, ShowsEachFrameForItsDelay)
+{
+    // Delays 0 (10 units), 2 (3 units), 5, and a frame clipped away that keeps its timing.
+    auto gif = Strip(3, {{0, "R", 1, 0}, {1, "G", 1, 2}, {2, "B", 1, 5}, {0, "", 1, 4}, {0, "Y", 1, 1}});
+    painter.Start(gif, kUnderlay);
+    ASSERT_NE(painter.Canvas(), nullptr);
+    EXPECT_EQ(Letters(*painter.Canvas()), "R..");
+    EXPECT_EQ(frames, 0);
+
+    struct Tick {
+        std::int64_t advance;
+        int frame;
+        const char* canvas;
+    };
+    const Tick ticks[] = {{119, 0, "R.."}, {1, 1, "RG."}, {35, 1, "RG."}, {1, 2, "RGB"},
+                          {60, 3, "RGB"},  {47, 3, "RGB"}, {1, 4, "YGB"}};
+    for (const Tick& t : ticks) {
+        clock.Advance(t.advance);
+        EXPECT_EQ(painter.ActiveImage(), t.frame) << "at " << clock.NowMs();
+        EXPECT_EQ(Letters(*painter.Canvas()), t.canvas) << "at " << clock.NowMs();
+    }
+    EXPECT_EQ(frames, 4);
+    // Played once: the last frame stays and no timer is left.
+    EXPECT_FALSE(painter.Animating());
+    EXPECT_EQ(clock.ActiveTimers(), 0);
+    clock.Advance(10'000);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(painter.ActiveImage(), 4);
+}
+
+TEST_F(PainterTest, HalfSpeedDoublesEveryDelay)
+{
+    painter.Start(Strip(2, {{0, "R"}, {1, "G"}}), kUnderlay, kGifDefaultDrawOptions, 50);
+    clock.Advance(239);
+    EXPECT_EQ(painter.ActiveImage(), 0);
+    clock.Advance(1);
+    EXPECT_EQ(painter.ActiveImage(), 1);
+}
+
+TEST_F(PainterTest, SpeedZeroHoldsTheFirstFrame)
+{
+    painter.Start(Strip(2, {{0, "R"}, {1, "G"}}, 0), kUnderlay, kGifDefaultDrawOptions, 0);
+    clock.Advance(100'000);
+    EXPECT_EQ(painter.ActiveImage(), 0);
+    EXPECT_EQ(clock.ActiveTimers(), 0);
+}
+
+TEST_F(PainterTest, LoopsForEverUntilStoppedInTheMiddleOfALongDelay)
+{
+    // 1000 units: 12 s a frame.
+    painter.Start(Strip(2, {{0, "R", 1, 1000}, {1, "G", 1, 1000}}, 0), kUnderlay);
+    clock.Advance(4 * 12'000);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(painter.ActiveImage(), 0);
+    EXPECT_TRUE(painter.Animating());
+
+    clock.Advance(5'000);
+    painter.Stop();
+    EXPECT_FALSE(painter.Animating());
+    EXPECT_EQ(painter.Canvas(), nullptr);
+    EXPECT_EQ(painter.Image(), nullptr);
+    EXPECT_EQ(clock.ActiveTimers(), 0);
+    clock.Advance(60'000);
+    EXPECT_EQ(frames, 4);
+}
+
+TEST_F(PainterTest, StartingAgainBeginsFromTheFirstFrameOnAFreshCanvas)
+{
+    const auto gif = Strip(2, {{0, "R"}, {1, "G"}}, 0);
+    painter.Start(gif, kUnderlay);
+    clock.Advance(120);
+    ASSERT_EQ(Letters(*painter.Canvas()), "RG");
+    painter.Start(gif, 0x00FFFFFF);
+    EXPECT_EQ(painter.ActiveImage(), 0);
+    EXPECT_EQ(Letters(*painter.Canvas()), "RW");
+    EXPECT_EQ(clock.ActiveTimers(), 1);
+}
+
+TEST_F(PainterTest, SingleTransparentFrameIsDrawnOnceWithoutATimer)
+{
+    // Even a loop count of 0 does not animate one frame.
+    painter.Start(Strip(3, {{0, "R_G"}}, 0), kUnderlay);
+    ASSERT_NE(painter.Canvas(), nullptr);
+    EXPECT_EQ(Letters(*painter.Canvas()), "R.G");
+    EXPECT_FALSE(painter.Animating());
+    EXPECT_EQ(clock.ActiveTimers(), 0);
+    clock.Advance(10'000);
+    EXPECT_EQ(frames, 0);
+}
+
+TEST_F(PainterTest, NothingPlaysWithoutFrames)
+{
+    painter.Start(std::make_shared<const GifImage>(), kUnderlay);
+    EXPECT_EQ(painter.Canvas(), nullptr);
+    painter.Start(nullptr, kUnderlay);
+    EXPECT_EQ(painter.Canvas(), nullptr);
+    EXPECT_EQ(clock.ActiveTimers(), 0);
+}
+
+} // namespace
