@@ -32,10 +32,10 @@ void TfrmPhoto::pmnOptionClick(QObject* Sender)
         pmnStandPClick(this);
     }
     frmPOption->FormShow();
-    Svc().Modal->ShowModal(*frmPOption);
+    const int result = Svc().Modal->ShowModal(*frmPOption);
     // A hot key chosen with OK replaces the old one; the translucent style shows the opacity the
     // dialog left (the new one after OK, the one of before after Cancel).
-    if (frmPOption->OKPressed)
+    if (result == mrOk)
         RegisterHotKey();
     ReapplyTranslucency(this);
     // A changed multiple-start setting takes effect at the next start.
