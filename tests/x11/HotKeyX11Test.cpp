@@ -2,7 +2,8 @@
 // another program's grip never, replaced and given back; and in the running program, pressed
 // twice, it minimises the window and brings it back. The virtual server has no window manager,
 // so the test plays that part: it sees the program's request to iconify, unmaps the window as a
-// manager would, and sees the program map it again.
+// manager would, and sees the program map it again. Last, the translucent style of the settings
+// reaches the program's window when a compositing manager runs.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "platform/HotKeyService.h"
 #include "support/PictureFixtures.h"
@@ -13,12 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
 // Xlib last: its macros (None, Bool, KeyPress, ...) would clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -177,7 +180,7 @@ TEST_F(HotKeyOnX11, KeyAnotherProgramHoldsIsRefusedAndLeavesNothingGrabbed)
 
 // ---- The running program -------------------------------------------------------------------------
 
-class ProgramHotKey : public HotKeyOnX11 {
+class RunningProgram : public HotKeyOnX11 {
 protected:
     void TearDown() override
     {
@@ -187,8 +190,8 @@ protected:
         }
     }
 
-    // Starts a copy of the program showing a picture; its window id, or 0.
-    Window Launch()
+    // Starts a copy of the program showing a picture, with more settings lines; its window id, or 0.
+    Window Launch(const std::string& keys = "")
     {
         const QString exe = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
         const QString copy = folder_.filePath(QStringLiteral("lumadesk"));
@@ -198,7 +201,7 @@ protected:
         const std::string dir = folder_.path().toStdString();
         const std::string picture = fixtures::WriteFile(dir, "写真.png", fixtures::MakePng(png));
         std::ofstream(dir + "/lumadesk.ini", std::ios::binary)
-            << "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" << picture << "\r\n";
+            << "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" << picture << "\r\n" << keys;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
@@ -227,7 +230,7 @@ private:
     QProcess program_;
 };
 
-TEST_F(ProgramHotKey, PressedTwiceMinimisesAndRestoresTheWindow)
+TEST_F(RunningProgram, HotKeyPressedTwiceMinimisesAndRestoresTheWindow)
 {
     // The manager's view of the desktop: requests to the root window and windows mapped on it.
     XSelectInput(other.Get(), other.Root(), StructureNotifyMask | SubstructureNotifyMask);
@@ -248,6 +251,35 @@ TEST_F(ProgramHotKey, PressedTwiceMinimisesAndRestoresTheWindow)
     PressKeys("alt+F1");
     EXPECT_TRUE(other.WaitFor([&](const XEvent& e) { return e.type == MapNotify && e.xmap.window == window; }))
         << "the window was not shown again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunningProgram, StoredTranslucencyShowsWhenACompositingManagerRuns)
+{
+    // Another client stands in for the compositing manager.
+    const Window manager = XCreateSimpleWindow(other.Get(), other.Root(), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(other.Get(), XInternAtom(other.Get(), "_NET_WM_CM_S0", False), manager, CurrentTime);
+    XSync(other.Get(), False);
+    const Window window = Launch("AlphaBlend=1\r\nAlphaValue=75\r\n");
+    ASSERT_NE(window, 0u);
+
+    const Atom opacity = XInternAtom(other.Get(), "_NET_WM_WINDOW_OPACITY", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(other.Get(), window, opacity, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                                 &data),
+              Success);
+    ASSERT_TRUE(data && count == 1) << "no opacity on the window";
+    const unsigned long value = *reinterpret_cast<unsigned long*>(data) & 0xffffffffu; // Xlib widens to long
+    XFree(data);
+    EXPECT_EQ(std::lround(double(value) / 0xffffffffu * 255), 191) << value;
+    XDestroyWindow(other.Get(), manager);
+    XSync(other.Get(), False);
 }
 
 } // namespace
