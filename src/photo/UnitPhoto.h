@@ -265,10 +265,13 @@ public:
     // The menu the tray icon opens on a right click: the main menu while the shown window lets
     // the mouse pass through (it cannot be clicked then), the tray menu otherwise.
     TPopupMenu* FTrayPopupMenu = nullptr;
+    // The program's tray icon is showing (the tray icon sets it). Without it the click-through
+    // style is refused: only the tray icon's menu reaches a window the mouse passes through.
+    bool FTrayIconShown = false;
 
     // The three styles. With the click-through item itself as Sender (the user's choice from the
     // menu) and the options dialog closed, a question comes first; any other Sender (creation,
-    // options dialog) applies the style at once. Click-through is refused without a tray icon.
+    // options dialog) applies the style at once.
     void pmnNonAlphaClick(QObject* Sender);
     void pmnAlphaClick(QObject* Sender);
     void pmnAlphaTransClick(QObject* Sender);

@@ -130,7 +130,7 @@ void TfrmPhoto::pmnAlphaTransClick(QObject* Sender)
     if (!FLayeredAvailable || pmnAlphaTrans->Checked())
         return;
     const bool asked = Sender == pmnAlphaTrans && !OptionsShowing();
-    if (!Windows() || !Windows()->Probe().Tray) {
+    if (!FTrayIconShown || !Windows() || !Windows()->Probe().Tray) {
         if (asked)
             Svc().Messages->Information(kNoTrayNotice);
         return;

@@ -46,6 +46,7 @@ protected:
         folder.Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nWidth=400\r\nHeight=300\r\nGFile=" +
                                          (withPicture ? picture : std::string()) + "\r\n" + keys);
         form = std::make_unique<TfrmPhoto>(folder.Paths);
+        form->FTrayIconShown = trayIcon;
         form->FormCreate(form.get());
         TOptionSetup setup;
         setup.ProgramFolder = folder.Paths.ProgramFolder;
@@ -73,6 +74,7 @@ protected:
     FakePlatform platform;
     TestProgramFolder folder;
     std::string picture;
+    bool trayIcon = true; // the program's tray icon shows
     std::unique_ptr<TfrmPhoto> form;
     std::unique_ptr<TfrmPOption> options;
 };
@@ -160,18 +162,34 @@ TEST_F(PhotoWindowStyle, OffFromClickThroughGivesTheMouseBackFirstAndTheTrayMenu
     EXPECT_EQ(platform.Windows.Log.size(), 2u) << "a ticked style does nothing again";
 }
 
-TEST_F(PhotoWindowStyle, WithoutATrayClickThroughIsRefused)
+TEST_F(PhotoWindowStyle, WithoutATrayIconClickThroughIsRefused)
 {
-    platform.Windows.Capabilities.Tray = false;
-    Start("AlphaTrans=1\r\n");
-    EXPECT_EQ(Ticked(), "A") << "the stored click-through style starts as plain translucency";
-    EXPECT_FALSE(Window().ClickThrough);
-    EXPECT_EQ(Window().Alpha, 191);
+    // No tray on the desktop, or one without the program's icon.
+    for (const bool trayOnDesktop : {false, true}) {
+        platform.Windows.Capabilities.Tray = trayOnDesktop;
+        trayIcon = false;
+        Start("AlphaTrans=1\r\n");
+        EXPECT_EQ(Ticked(), "A") << "the stored click-through style starts as plain translucency";
+        EXPECT_FALSE(Window().ClickThrough);
+        EXPECT_EQ(Window().Alpha, 191);
 
-    platform.Messages.ExpectInformation(kNoTrayNotice);
-    form->pmnAlphaTrans->Click();
+        platform.Messages.ExpectInformation(kNoTrayNotice);
+        form->pmnAlphaTrans->Click();
+        EXPECT_EQ(Ticked(), "A");
+        EXPECT_FALSE(Window().ClickThrough);
+        platform.Messages.Verify();
+    }
+}
+
+TEST_F(PhotoWindowStyle, TrayIconLostMeanwhileTurnsClickThroughIntoTranslucency)
+{
+    Start("AlphaTrans=1\r\n");
+    ASSERT_TRUE(Window().ClickThrough);
+    form->FTrayIconShown = false;
+    form->ReapplyTranslucency(form.get()); // as after the options dialog
     EXPECT_EQ(Ticked(), "A");
     EXPECT_FALSE(Window().ClickThrough);
+    EXPECT_EQ(form->FTrayPopupMenu, form->PopupMenuTaskTray);
 }
 
 TEST_F(PhotoWindowStyle, WithoutACompositorTheStylesDoNothingAndKeepTheirSetting)
