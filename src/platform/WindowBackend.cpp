@@ -36,6 +36,14 @@ xcb_connection_t* XcbConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// Requests wait in the connection's buffer until the event loop next flushes it, which an idle
+// program may not do for a while; the window should change at once.
+void Flush()
+{
+    if (xcb_connection_t* c = XcbConnection())
+        xcb_flush(c);
+}
+
 bool CompositorRunning()
 {
     xcb_connection_t* c = XcbConnection();
@@ -67,6 +75,7 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on)
     if (QWindow* handle = window.windowHandle()) {
         window.overrideWindowFlags(flags);
         handle->setFlags(flags);
+        Flush();
     } else {
         window.setWindowFlags(flags);
     }
@@ -90,8 +99,10 @@ void QtWindowBackend::SetTopmost(QWidget& Window, bool On)
 void QtWindowBackend::SetOpacity(QWidget& Window, int Alpha)
 {
     // Other platforms warn on every call and show nothing.
-    if (OnX11())
+    if (OnX11()) {
         Window.setWindowOpacity(std::clamp(Alpha, 0, 255) / 255.0);
+        Flush();
+    }
 }
 
 void QtWindowBackend::SetClickThrough(QWidget& Window, bool On)
@@ -108,12 +119,14 @@ bool QtWindowBackend::IsMinimised(const QWidget& Window) const
 void QtWindowBackend::Minimise(QWidget& Window)
 {
     Window.setWindowState((Window.windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+    Flush();
 }
 
 void QtWindowBackend::Restore(QWidget& Window)
 {
     Window.setWindowState(Window.windowState() & ~Qt::WindowMinimized);
     Window.show();
+    Flush();
 }
 
 void QtWindowBackend::BringToFront(QWidget& Window)
