@@ -56,9 +56,13 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateLabels();
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();
+    ConnectWindowStyleCommands();
 }
 
-TfrmPhoto::~TfrmPhoto() = default;
+TfrmPhoto::~TfrmPhoto()
+{
+    DestroyWindowStyle();
+}
 
 void TfrmPhoto::contextMenuEvent(QContextMenuEvent* event)
 {

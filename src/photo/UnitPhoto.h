@@ -255,6 +255,59 @@ private:
 public:
     // ---- end of stepping, slideshow, colour effects ----
 
+    // ---- translucency, topmost, hot key ----
+    // The translucent styles, the topmost guard around every message box and dialog, always on
+    // top, minimising and restoring, and the system-wide hot key (UnitPhotoWindow.cpp).
+    static constexpr int kHotKeyId = 100;
+    // The desktop can show translucency (probed at creation); without it the three style
+    // commands do nothing and the options dialog disables its opacity controls.
+    bool FLayeredAvailable = false;
+    // The menu the tray icon opens on a right click: the main menu while the shown window lets
+    // the mouse pass through (it cannot be clicked then), the tray menu otherwise.
+    TPopupMenu* FTrayPopupMenu = nullptr;
+    // The program's tray icon is showing (the tray icon sets it). Without it the click-through
+    // style is refused: only the tray icon's menu reaches a window the mouse passes through.
+    bool FTrayIconShown = false;
+
+    // The three styles. With the click-through item itself as Sender (the user's choice from the
+    // menu) and the options dialog closed, a question comes first; any other Sender (creation,
+    // options dialog) applies the style at once.
+    void pmnNonAlphaClick(QObject* Sender);
+    void pmnAlphaClick(QObject* Sender);
+    void pmnAlphaTransClick(QObject* Sender);
+    // Applies the ticked translucent style again, with the current FAlphaValue (after the options
+    // dialog and a change of display mode).
+    void ReapplyTranslucency(QObject* Sender);
+    // Always on top, as pmnZenmemP's check says.
+    void pmnZenmemPClick(QObject* Sender);
+    // The topmost guard: a window that is maximised or kept on top leaves the topmost layer while
+    // a box or dialog shows over it (RestoreTopMost, with the options host above, puts it back).
+    // Installed around every message box at creation.
+    void ReleaseTopMost();
+    // Minimise or restore (pmnMinP), and restore from the tray (pmnTTRestore).
+    void pmnMinPClick(QObject* Sender);
+    void pmnTTRestoreClick(QObject* Sender);
+    // The hot key was pressed: with a picture shown and no slideshow running, minimises the
+    // window or restores it.
+    void WMHotKey(int Id);
+    // Makes FHotKeyShift + FHotKeyCode the hot key in place of the previous one; false when the
+    // key cannot be had (the callers go on without it).
+    bool RegisterHotKey();
+    // Creation: the translucent style of the settings, the hot key and the topmost guard around
+    // message boxes; and their end when the window goes.
+    void CreateWindowStyle();
+    void DestroyWindowStyle();
+
+private:
+    void ConnectWindowStyleCommands();
+    void ShowTranslucency(bool Translucent, bool ClickThrough);
+    void ApplyClickThroughStyle(QObject* Sender);
+    TPopupMenu* TrayMenuForStyle() const;
+    class MessageService* FGuardedMessages = nullptr; // the service whose boxes run the guard
+    class HotKeyService* FHotKeyOwner = nullptr;      // the service holding the hot key
+public:
+    // ---- end of translucency, topmost, hot key ----
+
 signals:
     // The window has closed: the program ends.
     void Closed();

@@ -40,6 +40,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     KeepWindowOnMonitor();
     // Set before the first show, so the window appears in the topmost layer.
     setWindowFlag(Qt::WindowStaysOnTopHint, pmnZenmemP->Checked());
+    CreateWindowStyle();
 
     FMissingGFile.clear();
     if (ShowStartPicture()) {
@@ -239,8 +240,8 @@ void TfrmPhoto::SaveListsForExit()
 
 // ---- What the options dialog asks of the main window ---------------------------------------
 
-// The thumbnail strip, the folder navigator, the topmost guard and the tray icon are not in the
-// window yet; until they are, what the dialog asks of them does nothing.
+// The thumbnail strip, the folder navigator and the tray icon are not in the window yet; until
+// they are, what the dialog asks of them does nothing.
 bool TfrmPhoto::ThumbStripOn() const
 {
     return pmnThumb->Checked();
@@ -264,10 +265,6 @@ void TfrmPhoto::SetDirNavigatorHeight(int height)
 }
 
 void TfrmPhoto::ScrollDirNavigatorToSelection()
-{
-}
-
-void TfrmPhoto::RestoreTopMost()
 {
 }
 

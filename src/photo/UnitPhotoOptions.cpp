@@ -21,7 +21,8 @@ void TfrmPhoto::pmnOptionClick(QObject* Sender)
     if (!frmPOption || frmPOption->isVisible() || !Svc().Modal)
         return;
     // None of the dialogs that would have to close first (wallpaper, about, folder search) is
-    // built yet.
+    // built yet. The dialog's close puts the topmost layer back.
+    ReleaseTopMost();
     SetTrayAutoPopup(false);
     // The dialog previews the stand at its standard size; OK and Cancel give the size back.
     if (!(IsMaximised() || OriginalSizeMode) && std::max(width(), height()) != FStanderdLongSize) {
@@ -31,7 +32,12 @@ void TfrmPhoto::pmnOptionClick(QObject* Sender)
         pmnStandPClick(this);
     }
     frmPOption->FormShow();
-    Svc().Modal->ShowModal(*frmPOption);
+    const int result = Svc().Modal->ShowModal(*frmPOption);
+    // A hot key chosen with OK replaces the old one; the translucent style shows the opacity the
+    // dialog left (the new one after OK, the one of before after Cancel).
+    if (result == mrOk)
+        RegisterHotKey();
+    ReapplyTranslucency(this);
     // A changed multiple-start setting takes effect at the next start.
     if (frmPOption->FExitAfterClose)
         close();

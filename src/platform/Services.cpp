@@ -1,11 +1,13 @@
 #include "platform/Services.h"
 
 #include "platform/Clock.h"
+#include "platform/HotKeyService.h"
 #include "platform/MessageDialog.h"
 #include "platform/ModalService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
 #include "platform/RandomSource.h"
+#include "platform/WindowBackend.h"
 
 namespace lumadesk {
 
@@ -33,6 +35,8 @@ struct RealServices::Backends {
     QtClock clock;
     QtCallPoster poster;
     StdRandomSource random;
+    QtWindowBackend windows;
+    X11HotKeyService hotKeys;
 };
 
 RealServices::RealServices()
@@ -45,6 +49,8 @@ RealServices::RealServices()
     s.Time = &backends_->clock;
     s.Poster = &backends_->poster;
     s.Random = &backends_->random;
+    s.Windows = &backends_->windows;
+    s.HotKeys = &backends_->hotKeys;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

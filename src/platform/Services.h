@@ -7,10 +7,12 @@ namespace lumadesk {
 
 class CallPoster;
 class Clock;
+class HotKeyService;
 class MessageService;
 class ModalService;
 class Monitors;
 class RandomSource;
+class WindowBackend;
 
 struct Services {
     MessageService* Messages = nullptr;
@@ -19,6 +21,8 @@ struct Services {
     Clock* Time = nullptr; // time and timers
     CallPoster* Poster = nullptr;
     RandomSource* Random = nullptr;
+    WindowBackend* Windows = nullptr; // stay-on-top, translucency, minimising
+    HotKeyService* HotKeys = nullptr; // the system-wide hot key
 };
 
 // The services in use.

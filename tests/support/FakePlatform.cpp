@@ -12,6 +12,8 @@ FakePlatform::FakePlatform()
     s.Time = &Time;
     s.Poster = &Poster;
     s.Random = &Random;
+    s.Windows = &Windows;
+    s.HotKeys = &HotKeys;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

@@ -3,11 +3,13 @@
 // put one in a test or fixture before creating forms or timers. On destruction the previous
 // services come back and the message and dialog scripts are checked for leftovers.
 #include "FakeClock.h"
+#include "FakeHotKeyService.h"
 #include "FakeMessageService.h"
 #include "FakeModalService.h"
 #include "FakeMonitors.h"
 #include "FakePoster.h"
 #include "FakeRandom.h"
+#include "FakeWindowBackend.h"
 #include "platform/Services.h"
 
 #include <memory>
@@ -30,6 +32,8 @@ public:
     FakeClock Time;
     FakePoster Poster;
     FakeRandom Random;
+    FakeWindowBackend Windows;
+    FakeHotKeyService HotKeys;
 
 private:
     std::unique_ptr<ServicesScope> scope_;

@@ -1,0 +1,57 @@
+#pragma once
+// What the main window asks of the window system beyond what every widget has: to stay above
+// other windows, to be translucent, to let the mouse pass through, and to be minimised and
+// brought back independently of being maximised. A capability probe tells which of these the
+// desktop can show.
+class QWidget;
+
+namespace lumadesk {
+
+struct TWindowCapabilities {
+    // Opacity and click-through can be seen: an X11 desktop with a compositing manager.
+    bool Translucency = false;
+    // A system tray can show the program's icon (its menu is then the way back to a window the
+    // mouse passes through).
+    bool Tray = false;
+};
+
+// The alpha of an opacity in percent (clamped to 0..100), rounded half to even: 75 gives 191.
+int AlphaOfPercent(int Percent);
+
+class WindowBackend {
+public:
+    virtual ~WindowBackend() = default;
+
+    virtual TWindowCapabilities Probe() const = 0;
+
+    // Keeps the window above ordinary windows, or lets it go back among them. A shown window
+    // stays shown.
+    virtual void SetTopmost(QWidget& Window, bool On) = 0;
+    // Alpha 0..255; 255 is opaque.
+    virtual void SetOpacity(QWidget& Window, int Alpha) = 0;
+    // The mouse passes through the window to what lies below it.
+    virtual void SetClickThrough(QWidget& Window, bool On) = 0;
+
+    virtual bool IsMinimised(const QWidget& Window) const = 0;
+    virtual void Minimise(QWidget& Window) = 0;
+    // Back from minimised, to the size and mode (full screen included) it had.
+    virtual void Restore(QWidget& Window) = 0;
+    // Raises the window and gives it the keyboard (the desktop may refuse the focus).
+    virtual void BringToFront(QWidget& Window) = 0;
+};
+
+// Qt on X11: the flags go to the window without re-creating it; a compositing manager is one
+// that owns the _NET_WM_CM_S<screen> selection.
+class QtWindowBackend : public WindowBackend {
+public:
+    TWindowCapabilities Probe() const override;
+    void SetTopmost(QWidget& Window, bool On) override;
+    void SetOpacity(QWidget& Window, int Alpha) override;
+    void SetClickThrough(QWidget& Window, bool On) override;
+    bool IsMinimised(const QWidget& Window) const override;
+    void Minimise(QWidget& Window) override;
+    void Restore(QWidget& Window) override;
+    void BringToFront(QWidget& Window) override;
+};
+
+} // namespace lumadesk

@@ -1,0 +1,67 @@
+#pragma once
+// A window backend that keeps what was asked of each window and logs every call in order, with
+// capabilities a test sets.
+#include "platform/WindowBackend.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lumadesk {
+
+class FakeWindowBackend : public WindowBackend {
+public:
+    struct State {
+        bool Topmost = false;
+        int Alpha = 255;
+        bool ClickThrough = false;
+        bool Minimised = false;
+    };
+
+    // Everything available until a test says otherwise.
+    TWindowCapabilities Capabilities {true, true};
+
+    // The state of a window; all defaults for one never touched.
+    State Of(const QWidget& window) const
+    {
+        const auto it = states_.find(&window);
+        return it == states_.end() ? State {} : it->second;
+    }
+    // Calls so far: "topmost on", "topmost off", "opacity 191", "click-through on",
+    // "click-through off", "minimise", "restore", "front".
+    std::vector<std::string> Log;
+
+    TWindowCapabilities Probe() const override { return Capabilities; }
+    void SetTopmost(QWidget& window, bool on) override
+    {
+        states_[&window].Topmost = on;
+        Log.push_back(on ? "topmost on" : "topmost off");
+    }
+    void SetOpacity(QWidget& window, int alpha) override
+    {
+        states_[&window].Alpha = alpha;
+        Log.push_back("opacity " + std::to_string(alpha));
+    }
+    void SetClickThrough(QWidget& window, bool on) override
+    {
+        states_[&window].ClickThrough = on;
+        Log.push_back(on ? "click-through on" : "click-through off");
+    }
+    bool IsMinimised(const QWidget& window) const override { return Of(window).Minimised; }
+    void Minimise(QWidget& window) override
+    {
+        states_[&window].Minimised = true;
+        Log.push_back("minimise");
+    }
+    void Restore(QWidget& window) override
+    {
+        states_[&window].Minimised = false;
+        Log.push_back("restore");
+    }
+    void BringToFront(QWidget& window) override { Log.push_back("front"); }
+
+private:
+    std::map<const QWidget*, State> states_;
+};
+
+} // namespace lumadesk

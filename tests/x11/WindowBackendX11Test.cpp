@@ -1,0 +1,117 @@
+// The window backend on a real X server: stay-on-top and click-through keep a shown window
+// mapped, the opacity reaches the window's property for the compositing manager, and translucency counts as available once
+// a compositing manager owns its selection.
+// Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
+#include "platform/WindowBackend.h"
+
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <gtest/gtest.h>
+
+// Xlib last: its macros would clash with the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+using namespace lumadesk;
+
+namespace {
+
+class WindowBackendOnX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+            GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    // A frameless window, shown and mapped.
+    void ShowWindow()
+    {
+        window_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window_.setGeometry(50, 50, 120, 90);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+    bool Mapped()
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display_, Window(window_.winId()), &attributes) &&
+               attributes.map_state == IsViewable;
+    }
+    // The window's _NET_WM_WINDOW_OPACITY, or -1 when it has none.
+    long long Opacity()
+    {
+        const Atom opacity = XInternAtom(display_, "_NET_WM_WINDOW_OPACITY", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        long long value = -1;
+        if (XGetWindowProperty(display_, Window(window_.winId()), opacity, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &count, &after, &data) == Success &&
+            data && count == 1)
+            value = *reinterpret_cast<unsigned long*>(data) & 0xffffffffu; // Xlib widens 32-bit items to long
+        if (data)
+            XFree(data);
+        return value;
+    }
+
+    QtWindowBackend backend;
+    QWidget window_;
+    Display* display_ = nullptr;
+};
+
+TEST_F(WindowBackendOnX11, StayOnTopAndClickThroughKeepAShownWindowMapped)
+{
+    ShowWindow();
+    backend.SetTopmost(window_, true);
+    backend.SetClickThrough(window_, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_TRUE(Mapped());
+    EXPECT_TRUE(window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window_.windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(window_.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    backend.SetTopmost(window_, false);
+    backend.SetClickThrough(window_, false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Mapped());
+    EXPECT_FALSE(window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(window_.windowFlags().testFlag(Qt::WindowTransparentForInput));
+}
+
+TEST_F(WindowBackendOnX11, OpacityReachesTheWindow)
+{
+    ShowWindow();
+    for (const int alpha : {191, 26, 255}) {
+        backend.SetOpacity(window_, alpha);
+        const long long expected = std::llround(alpha / 255.0 * 0xffffffffu);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Opacity() == expected; })) << alpha << ": " << Opacity();
+    }
+}
+
+TEST_F(WindowBackendOnX11, TranslucencyNeedsACompositingManager)
+{
+    EXPECT_FALSE(backend.Probe().Translucency) << "a bare X server composes nothing";
+    EXPECT_FALSE(backend.Probe().Tray);
+
+    // Another client claims the compositing manager's selection of screen 0.
+    const Window owner = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display_, XInternAtom(display_, "_NET_WM_CM_S0", False), owner, CurrentTime);
+    XSync(display_, False);
+    EXPECT_TRUE(backend.Probe().Translucency);
+    XDestroyWindow(display_, owner);
+    XSync(display_, False);
+    EXPECT_FALSE(backend.Probe().Translucency) << "the selection goes with its window";
+}
+
+} // namespace
