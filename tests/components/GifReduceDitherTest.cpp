@@ -45,13 +45,14 @@ std::vector<std::vector<int>> indexRows(const IndexedBitmap& b)
     return rows;
 }
 
-Bitmap24 randomBitmap(int width, int height, unsigned seed)
+// Noise with every channel in low..low + span - 1.
+Bitmap24 randomBitmap(int width, int height, unsigned seed, int low = 0, int span = 256)
 {
     std::mt19937 random(seed);
     Bitmap24 b(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < 3 * width; ++x)
-            b.row(y)[x] = static_cast<std::uint8_t>(random() >> 24);
+            b.row(y)[x] = static_cast<std::uint8_t>(low + static_cast<int>(random() % static_cast<unsigned>(span)));
     return b;
 }
 
@@ -181,31 +182,36 @@ TEST(GifReduceDither, MonochromeFloydSteinbergOfMidGreyIsHalfWhite)
 }
 
 // Every dither mode over the fixed palettes and the octree palette agrees with the plain rule
-// on a noisy picture (the octree palette through the caching lookup, whose answers depend on
-// the order the colours come in).
+// on noisy pictures. The octree palette goes through the caching lookup, whose answers depend on
+// the order the colours come in: the second picture's colours crowd into few cells, and its
+// first row is one colour, so most cells are first met in the second row, right to left.
 TEST(GifReduceDither, EveryModeFollowsTheDiffusionRule)
 {
-    const Bitmap24 source = randomBitmap(23, 9, 7);
-    for (GifDither mode : kAllModes) {
-        for (GifReduction method : {GifReduction::Netscape, GifReduction::Quantize, GifReduction::GrayScale}) {
-            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " method " << int(method));
-            const IndexedBitmap out = ReduceColors(source, method, mode, 4);
-            std::vector<std::uint8_t> expected;
-            if (method == GifReduction::Netscape) {
-                TNetscapeColorLookup lookup;
-                expected = referenceDither(source, lookup, kernelOf(mode));
-            } else if (method == GifReduction::GrayScale) {
-                TGrayScaleLookup lookup;
-                expected = referenceDither(source, lookup, kernelOf(mode));
-            } else {
-                const GifColorMap palette = CreateOptimizedPaletteFromDIB(source, 16);
-                EXPECT_EQ(out.palette, palette);
-                TFastColorLookup lookup(palette);
-                expected = referenceDither(source, lookup, kernelOf(mode));
+    Bitmap24 crowded = randomBitmap(40, 20, 3, 100, 16);
+    for (int x = 0; x < 3 * crowded.width(); ++x)
+        crowded.row(0)[x] = 100;
+    const GifReduction methods[] = {GifReduction::Netscape, GifReduction::Quantize, GifReduction::GrayScale};
+    for (const Bitmap24& source : {randomBitmap(23, 9, 7), crowded})
+        for (GifDither mode : kAllModes)
+            for (GifReduction method : methods) {
+                SCOPED_TRACE(testing::Message() << source.width() << " wide, mode " << int(mode) << ", method "
+                                                << int(method));
+                const IndexedBitmap out = ReduceColors(source, method, mode, 4);
+                std::vector<std::uint8_t> expected;
+                if (method == GifReduction::Netscape) {
+                    TNetscapeColorLookup lookup;
+                    expected = referenceDither(source, lookup, kernelOf(mode));
+                } else if (method == GifReduction::GrayScale) {
+                    TGrayScaleLookup lookup;
+                    expected = referenceDither(source, lookup, kernelOf(mode));
+                } else {
+                    const GifColorMap palette = CreateOptimizedPaletteFromDIB(source, 16);
+                    EXPECT_EQ(out.palette, palette);
+                    TFastColorLookup lookup(palette);
+                    expected = referenceDither(source, lookup, kernelOf(mode));
+                }
+                EXPECT_EQ(out.indexes, expected);
             }
-            EXPECT_EQ(out.indexes, expected);
-        }
-    }
 }
 
 TEST(GifReduceDither, PalettePicturesMapExactlyInEveryMode)
