@@ -79,6 +79,23 @@ TEST(GifEncoder, RoundTripKeepsTheReducedPicture)
     }
 }
 
+TEST(GifEncoder, TransparentColourTakesTheNearestColourOfTheMap)
+{
+    // Black and white only; light grey is nearest to white.
+    Bitmap24 source(4, 2);
+    for (int x = 0; x < 4; ++x) {
+        source.pixel(x, 0)[0] = source.pixel(x, 0)[1] = source.pixel(x, 0)[2] = 0;
+        source.pixel(x, 1)[0] = source.pixel(x, 1)[1] = source.pixel(x, 1)[2] = 255;
+    }
+    const GifImage made = MakeGifImage(source, {GifReduction::Monochrome, 8, GifDither::Nearest, false, 0xC8C8C8});
+    const GifFrame& frame = made.frames.at(0);
+    EXPECT_TRUE(frame.hasControl);
+    ASSERT_GE(frame.transparentIndex, 0);
+    EXPECT_EQ(made.globalMap.at(static_cast<std::size_t>(frame.transparentIndex)), (GifColor{255, 255, 255}));
+    EXPECT_EQ(frame.index(0, 1), frame.transparentIndex);
+    EXPECT_NE(frame.index(0, 0), frame.transparentIndex);
+}
+
 TEST(GifEncoder, GlobalMapHoldsTheUsedColoursMostUsedFirst)
 {
     const Bitmap24 source = PatternBitmap(40, 30);

@@ -80,11 +80,10 @@ public:
     std::uint8_t Lookup(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue, std::uint8_t& R,
                         std::uint8_t& G, std::uint8_t& B) override
     {
-        const unsigned r = kLevel[Red], g = kLevel[Green], b = kLevel[Blue];
-        R = static_cast<std::uint8_t>(r * 51);
-        G = static_cast<std::uint8_t>(g * 51);
-        B = static_cast<std::uint8_t>(b * 51);
-        return static_cast<std::uint8_t>(36 * r + 6 * g + b);
+        R = kValue[Red];
+        G = kValue[Green];
+        B = kValue[Blue];
+        return static_cast<std::uint8_t>(36 * kLevel[Red] + 6 * kLevel[Green] + kLevel[Blue]);
     }
 
     GifColorMap Palette() const override;
@@ -93,6 +92,13 @@ public:
         std::array<std::uint8_t, 256> t{};
         for (int v = 0; v < 256; ++v)
             t[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>((v + 3) / 51);
+        return t;
+    }();
+    // The cube's value for v: its level times 51.
+    static constexpr std::array<std::uint8_t, 256> kValue = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (int v = 0; v < 256; ++v)
+            t[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>((v + 3) / 51 * 51);
         return t;
     }();
 };
