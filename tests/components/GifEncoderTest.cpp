@@ -163,6 +163,10 @@ TEST(GifEncoder, RefusesWhatItCannotWrite)
     frame.indexes = {0, 1, 0}; // one pixel short
     broken.frames.push_back(frame);
     EXPECT_THROW(WriteGif(broken), EPictureError);
+    broken.frames[0].indexes.push_back(1);
+    EXPECT_NO_THROW(WriteGif(broken));
+    broken.screenWidth = 65536;
+    EXPECT_THROW(WriteGif(broken), EPictureError);
 }
 
 // Any decoded image written again reads back the same: positions, maps, timing, disposal,

@@ -209,9 +209,15 @@ GifImage MakeGifImage(const Bitmap24& bitmap, const GifEncodeOptions& options)
 
 std::vector<std::uint8_t> WriteGif(const GifImage& image, bool globalMapSorted)
 {
+    // The format stores sizes and positions in 16 bits.
+    auto fits = [](int v) { return v >= 0 && v <= 65535; };
+    if (!fits(image.screenWidth) || !fits(image.screenHeight))
+        throw EPictureError("The GIF file cannot be written: the picture is too large for the format.");
     bool needsGlobalMap = !image.globalMap.empty();
     bool gif89 = image.loopCount >= 0;
     for (const GifFrame& frame : image.frames) {
+        if (!fits(frame.left) || !fits(frame.top) || !fits(frame.width) || !fits(frame.height))
+            throw EPictureError("The GIF file cannot be written: a frame is too large for the format.");
         if (frame.indexes.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
             throw EPictureError("The GIF file cannot be written: a frame's pixels do not match its size.");
         needsGlobalMap |= frame.localMap.empty() && !frame.indexes.empty();
