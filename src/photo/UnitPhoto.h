@@ -22,6 +22,7 @@
 
 class QLabel;
 class QPainter;
+class QScrollBar;
 
 namespace lumadesk {
 
@@ -307,6 +308,37 @@ private:
     class HotKeyService* FHotKeyOwner = nullptr;      // the service holding the hot key
 public:
     // ---- end of translucency, topmost, hot key ----
+
+    // ---- display modes ----
+    // The three display modes: the photo-stand window, full screen (frameless over the whole
+    // monitor) and actual size (a caption bar, the picture at one screen pixel per picture pixel
+    // in a scrolling area) (UnitPhotoModes.cpp).
+    enum class TDisplayMode { Stand, FullScreen, ActualSize };
+    TDisplayMode FDisplayMode = TDisplayMode::Stand;
+    // The photo-stand window's bounds and corner when it was left; read when it comes back.
+    int ModeSavedTop = 0;
+    int ModeSavedLeft = 0;
+    int ModeSavedHeight = 0;
+    int ModeSavedWidth = 0;
+    int ModeSavedCorner = 0;
+    // The three commands (pmnMaxMode, pmnOriginalMode, pmnPhotoMode); a command for the mode
+    // already shown does nothing. Sender is passed on to UpdateLabels.
+    void pmnMaxModeClick(QObject* Sender);
+    void pmnOriginalModeClick(QObject* Sender);
+    void pmnPhotoModeClick(QObject* Sender);
+    // The scroll bars of the actual-size mode (null until first used).
+    ::QScrollBar* FModeHScroll = nullptr;
+    ::QScrollBar* FModeVScroll = nullptr;
+
+private:
+    void ConnectModeCommands();
+    void SaveStandGeometry();
+    void SetCaptionBar(bool On);
+    void ShowActualSizeSurface();
+    void HideModeScrollBars();
+    void ShowToolDialogsAgain();
+public:
+    // ---- end of display modes ----
 
 signals:
     // The window has closed: the program ends.

@@ -89,7 +89,7 @@ void TfrmPhoto::CreateDisplayControls()
 
 bool TfrmPhoto::IsMaximised() const
 {
-    return isMaximized() || isFullScreen();
+    return FDisplayMode != TDisplayMode::Stand;
 }
 
 QRect TfrmPhoto::MonitorBounds() const

@@ -208,6 +208,8 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
     }
     if (TimerP->Enabled())
         pmnSlidePClick(this);
+    if (IsMaximised())
+        pmnPhotoModeClick(this);
     if (SaveListsAtExit)
         SaveListsForExit();
     if (!FMissingGFile.empty() && FGFile.empty())

@@ -121,6 +121,9 @@ void TfrmPhoto::pmnSlidePClick(QObject* Sender)
 void TfrmPhoto::StartSlideshow(QObject* Sender)
 {
     TfrmPOption* const o = frmPOption;
+    // Slideshows always in full screen (FFull), and every saver-mode slideshow.
+    if ((FFull || pmnLSaverMode->Checked()) && !IsMaximised())
+        pmnMaxModeClick(Sender);
     TSlideshowStart start;
     start.SaverMode = pmnLSaverMode->Checked();
     start.NonBGM = o && o->chkNonBGM->isChecked();
@@ -133,8 +136,7 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
     // command's caption and the cursor.
     FSlideBefore = SlideshowSwitches();
     FSlideStarted = StartSwitches(FSlideBefore, start);
-    // The slideshow does not take the window to full screen (FFull, saver mode): the cursor hides
-    // only over a window that is full screen already.
+    // The cursor hides over a window that is full screen now (FFull and saver mode went there).
     FSlideStarted.CursorHidden = FSlideBefore.CursorHidden || start.Maximised;
     ApplySlideshowSwitches(FSlideStarted);
 
@@ -195,6 +197,8 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
         ResetShuffle(StepModels());
     if (IsMaximised())
         ScrollBox1->update();
+    if (pmnLSaverMode->Checked() && o && o->RadioButton8->isChecked())
+        pmnPhotoModeClick(Sender);
     UpdateLabels(Sender);
 }
 

@@ -287,7 +287,7 @@ TEST(PhotoDisplay, FullScreenSlideshowStepFadesOutAndIn)
                                                  EncodeBmp(fixtures::PatternBitmap(48, 27)));
     TfrmPhoto form(start.folder.Paths);
     form.FormCreate(&form);
-    form.setWindowState(Qt::WindowFullScreen);
+    form.pmnMaxModeClick(&form);
     form.TimerP->SetEnabled(true);
     form.FChangeImageStyle = 1;
     form.FFadeStep = 8;

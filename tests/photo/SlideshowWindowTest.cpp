@@ -228,7 +228,7 @@ TEST_F(Slideshow, HideStyleShowsThePictureAgainAfterHalfASecondInFullScreen)
     StartWithPictures();
     Interval(3);
     form->FChangeImageStyle = 2;
-    form->setWindowState(Qt::WindowFullScreen);
+    form->pmnMaxModeClick(form.get());
     form->pmnSlideP->Click();
     // Full screen hides the cursor over the program's windows for the slideshow.
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);

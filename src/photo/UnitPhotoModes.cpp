@@ -1,0 +1,298 @@
+// The display modes of the main window: the photo-stand window, full screen and actual size.
+// Full screen and actual size cover the whole monitor that holds the window (its full bounds, not
+// the work area), placed by the program itself so that no window manager is needed. The photo-
+// stand window's bounds are kept when it is left and give its place back when it returns.
+#include "photo/PictureSurface.h"
+#include "photo/Stepping.h"
+#include "photo/UnitPhoto.h"
+#include "platform/Menu.h"
+#include "platform/Services.h"
+#include "platform/TTimer.h"
+#include "platform/WindowBackend.h"
+
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace lumadesk {
+
+namespace {
+
+QSize BitmapSize(const std::shared_ptr<const Bitmap24>& b)
+{
+    return b ? QSize(b->width(), b->height()) : QSize();
+}
+
+bool HasPicture(const std::shared_ptr<const Bitmap24>& b)
+{
+    return b && !b->empty();
+}
+
+} // namespace
+
+void TfrmPhoto::ConnectModeCommands()
+{
+    pmnMaxMode->OnClick = [this](QObject* Sender) { pmnMaxModeClick(Sender); };
+    pmnOriginalMode->OnClick = [this](QObject* Sender) { pmnOriginalModeClick(Sender); };
+    pmnPhotoMode->OnClick = [this](QObject* Sender) { pmnPhotoModeClick(Sender); };
+}
+
+// ---- Helpers ---------------------------------------------------------------------------------------
+
+void TfrmPhoto::SaveStandGeometry()
+{
+    const QRect monitor = MonitorBounds();
+    const QRect g = geometry();
+    RightGap = monitor.left() + monitor.width() - (g.left() + g.width());
+    BottomGap = monitor.top() + monitor.height() - (g.top() + g.height());
+    ModeSavedTop = g.top();
+    ModeSavedLeft = g.left();
+    ModeSavedHeight = g.height();
+    ModeSavedWidth = g.width();
+}
+
+// Frameless (photo-stand window, full screen) or with a caption bar (actual size). A change of
+// flags hides the window; the commands show it again at their end. Every other flag (stay on
+// top, click-through) stays as it is.
+void TfrmPhoto::SetCaptionBar(bool On)
+{
+    const Qt::WindowFlags captionFlags =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = windowFlags();
+    if (On) {
+        flags &= ~Qt::FramelessWindowHint;
+        flags |= captionFlags;
+    } else {
+        flags &= ~captionFlags;
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (flags != windowFlags())
+        setWindowFlags(flags);
+}
+
+// The picture surface of the actual size: the paint box at max(picture, client), both scroll
+// bars at 0, each shown when the picture is larger than the area in its direction.
+void TfrmPhoto::ShowActualSizeSurface()
+{
+    if (!FModeHScroll) {
+        FModeHScroll = new QScrollBar(Qt::Horizontal, ScrollBox1);
+        FModeHScroll->setObjectName(QStringLiteral("ScrollBox1HorzScrollBar"));
+        FModeVScroll = new QScrollBar(Qt::Vertical, ScrollBox1);
+        FModeVScroll->setObjectName(QStringLiteral("ScrollBox1VertScrollBar"));
+        auto scrolled = [this](int) {
+            ScrollBox1->SetScrollPosition(QPoint(FModeHScroll->value(), FModeVScroll->value()));
+        };
+        connect(FModeHScroll, &QScrollBar::valueChanged, this, scrolled);
+        connect(FModeVScroll, &QScrollBar::valueChanged, this, scrolled);
+    }
+    ScrollBox1->SetScrollPosition(QPoint(0, 0));
+    LayoutPaintBox();
+    const QSize client = ScrollBox1->ClientSize();
+    const QSize content = PaintBox1->size();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool horz = content.width() > client.width();
+    bool vert = content.height() > client.height();
+    // A bar takes room from the other direction.
+    horz = horz || (vert && content.width() > client.width() - extent);
+    vert = vert || (horz && content.height() > client.height() - extent);
+    const int visibleW = client.width() - (vert ? extent : 0);
+    const int visibleH = client.height() - (horz ? extent : 0);
+    for (QScrollBar* bar : {FModeHScroll, FModeVScroll}) {
+        const QSignalBlocker block(bar);
+        bar->setValue(0);
+    }
+    FModeHScroll->setRange(0, std::max(0, content.width() - visibleW));
+    FModeHScroll->setPageStep(std::max(1, visibleW));
+    FModeVScroll->setRange(0, std::max(0, content.height() - visibleH));
+    FModeVScroll->setPageStep(std::max(1, visibleH));
+    FModeHScroll->setGeometry(0, ScrollBox1->height() - extent, visibleW, extent);
+    FModeVScroll->setGeometry(ScrollBox1->width() - extent, 0, extent, visibleH);
+    FModeHScroll->setVisible(horz);
+    FModeVScroll->setVisible(vert);
+    FModeHScroll->raise();
+    FModeVScroll->raise();
+}
+
+void TfrmPhoto::HideModeScrollBars()
+{
+    if (FModeHScroll) {
+        FModeHScroll->hide();
+        FModeVScroll->hide();
+    }
+    ScrollBox1->SetScrollPosition(QPoint(0, 0));
+}
+
+// The wallpaper and search dialogs come back in front of the relaid window; neither exists in
+// this window yet, so there is nothing to bring back.
+void TfrmPhoto::ShowToolDialogsAgain() {}
+
+// ---- Full screen -----------------------------------------------------------------------------------
+
+void TfrmPhoto::pmnMaxModeClick(QObject* Sender)
+{
+    WindowBackend* windows = Svc().Windows;
+    if (FDisplayMode == TDisplayMode::FullScreen)
+        return;
+    const QRect monitor = MonitorBounds();
+    if (FDisplayMode == TDisplayMode::ActualSize) {
+        hide();
+        SetCaptionBar(false);
+        RegisterHotKey();
+        HideModeScrollBars();
+        FDisplayMode = TDisplayMode::FullScreen;
+        OriginalSizeMode = false;
+        setGeometry(monitor);
+        ScrollBox1->SetTiled(false);
+        ScrollBox1->setGeometry(rect());
+        ScrollBox1->AlignToClient(PaintBox1);
+        ApplyBackColor();
+        ReapplyTranslucency(this);
+        setWindowTitle(QStringLiteral("Lumadesk"));
+        show();
+        DisplayPicture();
+        LayoutPaintBox();
+        ShowToolDialogsAgain();
+        UpdateLabels(Sender);
+        return;
+    }
+
+    hide();
+    PaintBox1->hide();
+    Bevel1->hide();
+    SaveStandGeometry();
+    Image2->hide();
+    DetectCornerPosition();
+    ModeSavedCorner = CornerIndex;
+    FDisplayMode = TDisplayMode::FullScreen;
+    ApplyBackColor();
+    setGeometry(monitor);
+    ScrollBox1->SetTiled(false);
+    ScrollBox1->setGeometry(rect());
+    ScrollBox1->AlignToClient(PaintBox1);
+    if (!(pmnNaviP->Checked() || pmnFileEdit->Checked()))
+        DisplayPicture();
+    LayoutPaintBox();
+    if (TimerP->Enabled()) {
+        TSlideshowSwitches s = SlideshowSwitches();
+        s.CursorHidden = true;
+        ApplySlideshowSwitches(s);
+        // The stop gives the cursor back as it found it at the start.
+        FSlideStarted.CursorHidden = true;
+    }
+    UpdateLabels(Sender);
+    show();
+    if (windows)
+        windows->SetTopmost(*this, true);
+    ShowToolDialogsAgain();
+    if (windows)
+        windows->BringToFront(*this);
+    if (!pmnThumb->Checked())
+        PaintBox1->show();
+}
+
+// ---- Actual size -----------------------------------------------------------------------------------
+
+void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
+{
+    WindowBackend* windows = Svc().Windows;
+    if (FDisplayMode == TDisplayMode::ActualSize)
+        return;
+    const QRect monitor = MonitorBounds();
+    const bool fromStand = FDisplayMode == TDisplayMode::Stand;
+    hide();
+    if (fromStand) {
+        Bevel1->hide();
+        SaveStandGeometry();
+    }
+    SetCaptionBar(true);
+    RegisterHotKey();
+    if (fromStand) {
+        Image2->hide();
+        DetectCornerPosition();
+        ModeSavedCorner = CornerIndex;
+    }
+    FDisplayMode = TDisplayMode::ActualSize;
+    OriginalSizeMode = true;
+    ApplyBackColor();
+    setGeometry(monitor);
+    ScrollBox1->SetTiled(false);
+    ScrollBox1->setGeometry(rect());
+    DisplayPicture();
+    ShowActualSizeSurface();
+    if (fromStand && TimerP->Enabled()) {
+        TSlideshowSwitches s = SlideshowSwitches();
+        s.CursorHidden = true;
+        ApplySlideshowSwitches(s);
+        FSlideStarted.CursorHidden = true;
+    }
+    setWindowTitle(QString::fromStdString(ActualSizeCaption(FPictureWidth, FPictureHeight, FGFile)));
+    UpdateLabels(Sender);
+    ReapplyTranslucency(this);
+    show();
+    if (fromStand && windows)
+        windows->SetTopmost(*this, true);
+    ShowToolDialogsAgain();
+}
+
+// ---- Back to the photo-stand window ----------------------------------------------------------------
+
+void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
+{
+    WindowBackend* windows = Svc().Windows;
+    if (FDisplayMode == TDisplayMode::Stand)
+        return;
+    hide();
+    const bool fromActualSize = FDisplayMode == TDisplayMode::ActualSize;
+    FDisplayMode = TDisplayMode::Stand;
+    ApplyBackColor();
+    if (fromActualSize) {
+        SetCaptionBar(false);
+        RegisterHotKey();
+        setWindowTitle(QStringLiteral("Lumadesk"));
+        HideModeScrollBars();
+        ReapplyTranslucency(this);
+        OriginalSizeMode = false;
+    }
+    ScrollBox1->AlignToClient(PaintBox1);
+
+    // The saved size turned to the picture's orientation, at the saved corner or place.
+    const int longSide = std::max(ModeSavedHeight, ModeSavedWidth);
+    const int shortSide = std::min(ModeSavedHeight, ModeSavedWidth);
+    const QSize shown = BitmapSize(FDisplayBitmap);
+    const bool portrait = shown.height() > shown.width();
+    resize(portrait ? QSize(shortSide, longSide) : QSize(longSide, shortSide));
+    if (ModeSavedCorner != 0) {
+        CornerIndex = ModeSavedCorner;
+        RestoreCornerPosition();
+    } else {
+        move(ModeSavedLeft, ModeSavedTop);
+    }
+    StandWindowHeight = height();
+    StandWindowWidth = width();
+    DisplayPicture();
+
+    // The window around the picture with its frame, placed by the gaps to the nearer edges.
+    if (HasPicture(FDisplayBitmap))
+        FitFormToPicture(Sender);
+    else
+        LayoutFrameWithoutPicture();
+    RestoreCornerPosition();
+    LayoutPaintBox();
+    UpdateLabels(Sender);
+    if (TimerP->Enabled()) {
+        TSlideshowSwitches s = SlideshowSwitches();
+        s.CursorHidden = false;
+        ApplySlideshowSwitches(s);
+        FSlideStarted.CursorHidden = FSlideBefore.CursorHidden;
+    }
+    Image2->show();
+    PaintBox1->show();
+    show();
+    if (windows)
+        windows->SetTopmost(*this, pmnZenmemP->Checked());
+    update();
+    ShowToolDialogsAgain();
+}
+
+} // namespace lumadesk
