@@ -1,0 +1,189 @@
+// The three display modes of the main window on two fake monitors, the second at a negative
+// origin: full screen over the whole monitor holding the window, actual size at one screen pixel
+// per picture pixel, and the photo-stand window coming back to the bounds it left.
+#include "PictureWindow.h"
+
+#include "photo/PictureSurface.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+using namespace lumadesk;
+using phototest::PictureWindow;
+
+namespace {
+
+QSize SizeOf(const std::shared_ptr<const Bitmap24>& b)
+{
+    return b ? QSize(b->width(), b->height()) : QSize();
+}
+
+const QRect kSecond(-1280, -200, 1280, 1024);
+
+class DisplayModes : public PictureWindow {
+protected:
+    // The window on the second monitor, showing a 40 x 30 picture.
+    void StartOnSecondMonitor(const std::string& more = "")
+    {
+        platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
+        pictures = Pictures("f", {"1.bmp", "2.bmp", "3.bmp"});
+        Start(pictures + "/1.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n" + more);
+        form->show();
+        stand = form->geometry();
+        ASSERT_TRUE(kSecond.contains(stand)) << "fixture: the window starts on the second monitor";
+    }
+    bool Frameless() const { return form->windowFlags().testFlag(Qt::FramelessWindowHint); }
+    std::string pictures;
+    QRect stand;
+};
+
+TEST_F(DisplayModes, FullScreenCoversTheWholeMonitorAndComesBackToTheStandBounds)
+{
+    StartOnSecondMonitor();
+    form->pmnZenmemP->SetChecked(false);
+    form->pmnZenmemPClick(form.get());
+    const int registrations = platform.HotKeys.RegisterCount;
+
+    form->pmnMaxMode->Click();
+    EXPECT_TRUE(form->IsMaximised());
+    EXPECT_FALSE(form->OriginalSizeMode);
+    EXPECT_EQ(form->geometry(), kSecond);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(Frameless());
+    EXPECT_TRUE(platform.Windows.Of(*form).Topmost);
+    // The picture fitted to the 1280 x 1024 monitor, on a surface filling the window.
+    EXPECT_EQ(SizeOf(form->FDisplayBitmap), QSize(1280, 960));
+    EXPECT_EQ(form->ScrollBox1->geometry(), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(form->PaintBox1->size(), QSize(1280, 1024));
+    EXPECT_FALSE(form->Image2->isVisible());
+    EXPECT_EQ(form->ModeSavedLeft, stand.left());
+    EXPECT_EQ(form->ModeSavedTop, stand.top());
+
+    form->pmnMaxMode->Click(); // already there: nothing
+    EXPECT_EQ(form->geometry(), kSecond);
+
+    form->pmnPhotoMode->Click();
+    EXPECT_FALSE(form->IsMaximised());
+    EXPECT_EQ(form->geometry(), stand);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(Frameless());
+    EXPECT_FALSE(platform.Windows.Of(*form).Topmost);
+    EXPECT_TRUE(form->Image2->isVisible());
+    EXPECT_EQ(platform.HotKeys.RegisterCount, registrations) << "a frameless change keeps the key";
+}
+
+TEST_F(DisplayModes, ActualSizeShowsThePictureOnePixelPerPixelWithACaptionAndEscReturns)
+{
+    StartOnSecondMonitor();
+    form->pmnOriginalMode->Click();
+    EXPECT_TRUE(form->IsMaximised());
+    EXPECT_TRUE(form->OriginalSizeMode);
+    EXPECT_FALSE(Frameless());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->geometry(), kSecond);
+    EXPECT_EQ(SizeOf(form->FDisplayBitmap), QSize(40, 30));
+    // Smaller than the area: the surface fills it (the picture centred), no scroll bar.
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1280, 1024));
+    EXPECT_FALSE(form->FModeHScroll->isVisible());
+    EXPECT_FALSE(form->FModeVScroll->isVisible());
+    EXPECT_EQ(form->windowTitle().toStdString(),
+              "Lumadesk - 実寸表示(幅40px×高さ30px) " + pictures + "/1.bmp");
+
+    // Full screen and back keep the saved stand bounds.
+    form->pmnMaxMode->Click();
+    EXPECT_TRUE(Frameless());
+    EXPECT_FALSE(form->OriginalSizeMode);
+    EXPECT_EQ(SizeOf(form->FDisplayBitmap), QSize(1280, 960));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumadesk"));
+    form->pmnOriginalMode->Click();
+    ASSERT_TRUE(form->OriginalSizeMode);
+
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->IsMaximised());
+    EXPECT_FALSE(form->OriginalSizeMode);
+    EXPECT_TRUE(Frameless());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumadesk"));
+    EXPECT_EQ(form->geometry(), stand);
+    EXPECT_TRUE(platform.Windows.Of(*form).Topmost) << "always on top is ticked";
+}
+
+TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
+{
+    platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
+    const std::string dir = folder.Path("big");
+    QDir().mkpath(QString::fromStdString(dir));
+    fixtures::WriteFile(dir, "big.bmp", EncodeBmp(fixtures::PatternBitmap(3000, 2000)));
+    Start(dir + "/big.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n");
+    form->show();
+
+    form->pmnOriginalMode->Click();
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 3000, 2000));
+    ASSERT_TRUE(form->FModeHScroll->isVisible());
+    ASSERT_TRUE(form->FModeVScroll->isVisible());
+    EXPECT_EQ(form->FModeHScroll->value(), 0);
+    EXPECT_EQ(form->FModeVScroll->value(), 0);
+    const int extent = form->FModeVScroll->width();
+    EXPECT_EQ(form->FModeHScroll->maximum(), 3000 - (1280 - extent));
+    EXPECT_EQ(form->FModeVScroll->maximum(), 2000 - (1024 - extent));
+
+    form->FModeHScroll->setValue(500);
+    form->FModeVScroll->setValue(300);
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(-500, -300, 3000, 2000));
+
+    form->pmnPhotoMode->Click();
+    EXPECT_FALSE(form->FModeHScroll->isVisible());
+    EXPECT_EQ(form->ScrollBox1->ScrollPosition(), QPoint(0, 0));
+}
+
+TEST_F(DisplayModes, ThePhotoStandWindowComesBackTurnedToThePictureInItsCorner)
+{
+    StartOnSecondMonitor();
+    form->pmnLeftBottomP->Click();
+    const QRect cornered = form->geometry();
+    ASSERT_EQ(cornered.bottomLeft(), kSecond.bottomLeft());
+
+    form->pmnMaxMode->Click();
+    EXPECT_EQ(form->ModeSavedCorner, CornerLeftBottom);
+    // A portrait picture shown meanwhile.
+    const std::string dir = folder.Path("p");
+    QDir().mkpath(QString::fromStdString(dir));
+    form->FGFile = fixtures::WriteFile(dir, "tall.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+    form->pmnPhotoMode->Click();
+    const QRect back = form->geometry();
+    EXPECT_GT(back.height(), back.width());
+    EXPECT_EQ(back.height(), std::max(cornered.width(), cornered.height()));
+    EXPECT_EQ(back.bottomLeft(), kSecond.bottomLeft());
+}
+
+TEST_F(DisplayModes, AlwaysFullScreenSlideshowGoesThereAndTheSaverStopReturns)
+{
+    StartOnSecondMonitor("Full=1\r\n");
+    ASSERT_TRUE(form->FFull);
+    form->pmnSlideP->Click();
+    ASSERT_TRUE(form->TimerP->Enabled());
+    EXPECT_TRUE(form->IsMaximised());
+    EXPECT_EQ(form->geometry(), kSecond);
+    EXPECT_EQ(SizeOf(form->FDisplayBitmap), QSize(1280, 960));
+
+    // Esc leaves full screen during the slideshow; the cursor comes back.
+    form->pmnPhotoMode->Click();
+    EXPECT_EQ(form->geometry(), stand);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    form->pmnSlideP->Click();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DisplayModes, ClosingFromFullScreenSavesTheStandBounds)
+{
+    StartOnSecondMonitor();
+    form->pmnMaxMode->Click();
+    bool canClose = true;
+    form->FormCloseQuery(form.get(), canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_FALSE(form->IsMaximised());
+    EXPECT_EQ(form->geometry(), stand);
+    const std::string ini = folder.Read("lumadesk.ini");
+    EXPECT_NE(ini.find("Left=" + std::to_string(stand.left())), std::string::npos) << ini;
+}
+
+} // namespace
