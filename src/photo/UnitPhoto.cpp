@@ -57,6 +57,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();
     ConnectWindowStyleCommands();
+    CreateMenuRules();
 }
 
 TfrmPhoto::~TfrmPhoto()
