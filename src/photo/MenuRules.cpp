@@ -1,5 +1,7 @@
 #include "photo/MenuRules.h"
 
+#include "platform/Menu.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -197,6 +199,21 @@ TMenuRuleResult MainMenuRules(const TMenuRuleInput& In)
     if (In.MultiInstance)
         set.Set("pmnLSaverMode", false);
     return result;
+}
+
+void ApplyMenuRuleResult(TPopupMenu& Menu, const TMenuRuleResult& Result)
+{
+    for (const auto& [name, change] : Result.Items) {
+        TMenuItem* item = FindItem(&Menu, name);
+        if (!item)
+            continue;
+        if (change.Visible)
+            item->SetVisible(*change.Visible);
+        if (change.Enabled)
+            item->SetEnabled(*change.Enabled);
+    }
+    if (TMenuItem* minP = FindItem(&Menu, "pmnMinP"))
+        minP->SetCaption(Result.MinPCaption);
 }
 
 } // namespace lumadesk

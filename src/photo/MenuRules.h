@@ -53,4 +53,8 @@ inline constexpr const char kRestoreCaption[] = "Standを元に戻す(&R)";
 
 TMenuRuleResult MainMenuRules(const TMenuRuleInput& In);
 
+class TPopupMenu;
+// Puts a result on the main menu: the items by name, and pmnMinP's caption.
+void ApplyMenuRuleResult(TPopupMenu& Menu, const TMenuRuleResult& Result);
+
 } // namespace lumadesk

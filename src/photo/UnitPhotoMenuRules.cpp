@@ -68,16 +68,7 @@ TMenuRuleInput TfrmPhoto::MenuRuleInput() const
 
 void TfrmPhoto::ApplyMenuRules(const TMenuRuleResult& Result)
 {
-    for (const auto& [name, change] : Result.Items) {
-        TMenuItem* item = FindItem(PopupMenuPhoto, name);
-        if (!item)
-            continue;
-        if (change.Visible)
-            item->SetVisible(*change.Visible);
-        if (change.Enabled)
-            item->SetEnabled(*change.Enabled);
-    }
-    pmnMinP->SetCaption(Result.MinPCaption);
+    ApplyMenuRuleResult(*PopupMenuPhoto, Result);
 }
 
 void TfrmPhoto::PopupMenuPhotoPopup(QObject* Sender)
