@@ -58,6 +58,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     ConnectOptionCommand();
     ConnectWindowStyleCommands();
     ConnectModeCommands();
+    CreateMenuRules();
 }
 
 TfrmPhoto::~TfrmPhoto()

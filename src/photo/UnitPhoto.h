@@ -4,6 +4,7 @@
 #include "options/UnitOption.h"
 #include "photo/ColorEffects.h"
 #include "photo/LabelLayout.h"
+#include "photo/MenuRules.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/PictureFolder.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -339,6 +341,33 @@ private:
     void ShowToolDialogsAgain();
 public:
     // ---- end of display modes ----
+
+    // ---- menu rules ----
+    // What the main menu offers at each opening, the tray menu's restore and minimise, and the
+    // help and ReadMe files (UnitPhotoMenuRules.cpp; the rules themselves are MenuRules.h).
+    // Connects the two menus' OnPopup and the help items. Called once from the constructor.
+    void CreateMenuRules();
+    // The facts the rules read, as the window holds them now.
+    TMenuRuleInput MenuRuleInput() const;
+    // Puts the rules' result on the main menu's items.
+    void ApplyMenuRules(const TMenuRuleResult& Result);
+    void PopupMenuPhotoPopup(QObject* Sender);
+    // pmnTTRestore is enabled exactly while the window is minimised, pmnTTMinimize otherwise.
+    void PopupMenuTaskTrayPopup(QObject* Sender);
+    // Open the help file and the ReadMe beside the program with the desktop's program for them;
+    // a missing file or a desktop that cannot open it is told in a short information box.
+    void pmnHelpdocPClick(QObject* Sender);
+    void ReadMePClick(QObject* Sender);
+    // Opens a local file with the desktop's default program; false when the desktop could not.
+    // QDesktopServices by default; tests put a recorder here.
+    std::function<bool(const std::string& Path)> FOpenDocument;
+    // The music player's mode for the rules; none yet: stopped.
+    bool MusicPlayerStopped() const { return true; }
+
+private:
+    void OpenProgramDocument(const std::string& Name);
+public:
+    // ---- end of menu rules ----
 
 signals:
     // The window has closed: the program ends.

@@ -1,0 +1,107 @@
+// What the main menu offers each time it opens, the tray menu's restore and minimise, and the
+// help and ReadMe files beside the program.
+#include "photo/UnitPhoto.h"
+
+#include "platform/MessageService.h"
+#include "platform/Services.h"
+#include "platform/TTimer.h"
+#include "platform/WindowBackend.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace lumadesk {
+
+namespace {
+
+const char kHelpFile[] = "Lumadeskヘルプ.chm";
+const char kReadMeFile[] = "ReadMe.txt";
+
+bool OptionChecked(QCheckBox* TfrmPOption::*Box)
+{
+    return frmPOption && frmPOption->*Box && (frmPOption->*Box)->isChecked();
+}
+
+bool Minimised(const QWidget& Window)
+{
+    return Svc().Windows && Svc().Windows->IsMinimised(Window);
+}
+
+} // namespace
+
+void TfrmPhoto::CreateMenuRules()
+{
+    PopupMenuPhoto->OnPopup = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
+    PopupMenuTaskTray->OnPopup = [this](QObject* Sender) { PopupMenuTaskTrayPopup(Sender); };
+    pmnHelpdocP->OnClick = [this](QObject* Sender) { pmnHelpdocPClick(Sender); };
+    ReadMeP->OnClick = [this](QObject* Sender) { ReadMePClick(Sender); };
+    FOpenDocument = [](const std::string& Path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Path)));
+    };
+}
+
+TMenuRuleInput TfrmPhoto::MenuRuleInput() const
+{
+    std::error_code ec;
+    const bool noPicture = FGFile.empty() || !std::filesystem::exists(std::filesystem::path(FGFile), ec);
+    TMenuRuleInput in;
+    in.State = ChooseMenuState(TimerP->Enabled(), IsMaximised() || OriginalSizeMode, noPicture, OriginalSizeMode);
+    in.MultiInstance = OptionChecked(&TfrmPOption::chkMultiBoot);
+    in.Organising = pmnFileEdit->Checked();
+    in.RandomEffect = OptionChecked(&TfrmPOption::CheckBox5);
+    in.Music = OptionChecked(&TfrmPOption::CheckBox1);
+    in.PlayerStopped = MusicPlayerStopped();
+    in.PhotoStyle = pmnStyleWhiteFrame->Checked() || pmnStyleNonFrame->Checked();
+    in.Layered = FLayeredAvailable;
+    in.Minimised = Minimised(*this);
+    in.NaviChecked = pmnNaviP->Checked();
+    in.ThumbChecked = pmnThumb->Checked();
+    in.SaverChecked = pmnLSaverMode->Checked();
+    in.ClickThroughChecked = pmnAlphaTrans->Checked();
+    in.SlidePanelVisible = false; // the navigator panels are not built yet
+    in.DirPanelVisible = DirNavigatorVisible();
+    return in;
+}
+
+void TfrmPhoto::ApplyMenuRules(const TMenuRuleResult& Result)
+{
+    ApplyMenuRuleResult(*PopupMenuPhoto, Result);
+}
+
+void TfrmPhoto::PopupMenuPhotoPopup(QObject* Sender)
+{
+    ApplyMenuRules(MainMenuRules(MenuRuleInput()));
+}
+
+void TfrmPhoto::PopupMenuTaskTrayPopup(QObject* Sender)
+{
+    pmnTTRestore->SetEnabled(Minimised(*this));
+    pmnTTMinimize->SetEnabled(!pmnTTRestore->Enabled());
+}
+
+void TfrmPhoto::OpenProgramDocument(const std::string& Name)
+{
+    const std::string path = FPaths.FindShippedFile(Name);
+    if (path.empty()) {
+        if (Svc().Messages)
+            Svc().Messages->Information("「" + Name + "」が見つかりません。");
+        return;
+    }
+    if (FOpenDocument && !FOpenDocument(path) && Svc().Messages)
+        Svc().Messages->Information("「" + Name + "」を開くプログラムが見つかりません。");
+}
+
+void TfrmPhoto::pmnHelpdocPClick(QObject* Sender)
+{
+    OpenProgramDocument(kHelpFile);
+}
+
+void TfrmPhoto::ReadMePClick(QObject* Sender)
+{
+    OpenProgramDocument(kReadMeFile);
+}
+
+} // namespace lumadesk
