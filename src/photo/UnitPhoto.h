@@ -4,6 +4,7 @@
 #include "options/UnitOption.h"
 #include "photo/ColorEffects.h"
 #include "photo/LabelLayout.h"
+#include "photo/MusicOrder.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/PictureFolder.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -469,6 +471,45 @@ public:
 private:
     QRect FGifRect; // where the last paint put the animation on PaintBox1
     // ---- end of GIF animation ----
+
+public:
+    // ---- background music ----
+    // The music of a slideshow: the tracks of the options' music list through Svc().Player in
+    // the order the options choose, the per-track picture change, and the music commands
+    // (UnitPhotoMusic.cpp).
+    TTimer* TimerBGM = nullptr;         // 200 ms: starts the next (or the same) track when the player stops
+    TTimer* TimerBGMPlayTime = nullptr; // 100 ms: the play time in the state label
+    int BGMIndex = -1;                  // the track to play next; -1 until a slideshow starts the music
+    TShuffleBag ListBoxBGMTmp;          // random order: the tracks not drawn yet
+    std::string FPlayTimeText = "00:00/00:00";
+    std::set<std::string> FFailedTracks; // tracks the player could not play, reported once; skipped
+                                         // until the slideshow stops
+    void CreateMusic();
+    // The music steps of the slideshow start (after TimerP runs) and of its stop.
+    void StartSlideshowMusic();
+    void StopSlideshowMusic();
+    void pmnNextMusicPClick(QObject* Sender);
+    void TimerBGMTimer(QObject* Sender);
+    void pmnBGMPauseClick(QObject* Sender);
+    void pmnBGMStopClick(QObject* Sender);
+    void TimerBGMPlayTimeTimer(QObject* Sender);
+    // The player's mode for the state label (None while no track is open).
+    TPlayState MusicPlayState() const;
+    TMusicOrder MusicOrderOfOptions() const;
+
+private:
+    bool MusicOn() const;
+    bool TrackPlayable(const std::string& path) const;
+    void OpenAndPlay(bool closeFirst);
+    void ReportFailedTrack();
+    void MusicStarted();
+    void MusicUnplayable();
+    void ShowMusicState();
+    void SetPauseItemPlaying(bool playing);
+    bool FReportingTrack = false;
+
+public:
+    // ---- end of background music ----
 };
 
 extern TfrmPhoto* frmPhoto;
