@@ -500,13 +500,15 @@ public:
 private:
     bool MusicOn() const;
     bool TrackPlayable(const std::string& path) const;
-    void OpenAndPlay(bool closeFirst);
+    bool OpenAndPlay(bool closeFirst);
     void ReportFailedTrack();
+    void WarnMusic(const std::string& error);
     void MusicStarted();
     void MusicUnplayable();
     void ShowMusicState();
     void SetPauseItemPlaying(bool playing);
     bool FReportingTrack = false;
+    bool FPlayerFailureReported = false; // the player could not open a track (once per slideshow)
 
 public:
     // ---- end of background music ----

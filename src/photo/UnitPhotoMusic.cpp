@@ -107,18 +107,28 @@ void TfrmPhoto::ShowMusicState()
 
 // ---- Starting a track ----------------------------------------------------------------------------
 
-// Opens FMFile and plays it; the track-end watcher finds out when it ends or fails.
-void TfrmPhoto::OpenAndPlay(bool closeFirst)
+// Opens FMFile and plays it; the track-end watcher finds out when it ends or fails. False when
+// the player could not even open it (said once per slideshow; the track is skipped from now).
+bool TfrmPhoto::OpenAndPlay(bool closeFirst)
 {
     MediaPlayer& player = *Player();
     if (closeFirst) {
         player.Stop();
         player.Close();
     }
-    player.Open(FMFile);
+    if (!player.Open(FMFile)) {
+        FFailedTracks.insert(FMFile);
+        if (!FPlayerFailureReported) {
+            FPlayerFailureReported = true;
+            WarnMusic("player unavailable");
+        }
+        MusicUnplayable();
+        return false;
+    }
     TimerBGMPlayTime->SetEnabled(true);
     player.Play();
     MusicStarted();
+    return true;
 }
 
 // A track started: pictures that change per track wait for the next track end again.
@@ -145,6 +155,11 @@ void TfrmPhoto::ReportFailedTrack()
     if (error.empty() || FMFile.empty() || FFailedTracks.count(FMFile))
         return;
     FFailedTracks.insert(FMFile);
+    WarnMusic(error);
+}
+
+void TfrmPhoto::WarnMusic(const std::string& error)
+{
     // The timers go on while the box shows; they must not report or start anything meanwhile.
     FReportingTrack = true;
     Svc().Messages->Warning("BGMを再生できません。\n" + FMFile + "\n(" + error + ")");
@@ -163,8 +178,7 @@ void TfrmPhoto::StartSlideshowMusic()
             SetListBoxItemIndex(list, BGMIndex);
         const int current = ListBoxItemIndex(list);
         FMFile = ListBoxItem(list, current);
-        if (TrackPlayable(FMFile)) {
-            OpenAndPlay(false);
+        if (TrackPlayable(FMFile) && OpenAndPlay(false)) {
             if (order != TMusicOrder::RepeatOne)
                 BGMIndex = FollowingTrack(order, current, count, ListBoxBGMTmp, CurrentRandom());
         }
@@ -186,6 +200,7 @@ void TfrmPhoto::StopSlideshowMusic()
     BGMIndex = -1;
     ListBoxBGMTmp.Clear();
     FFailedTracks.clear();
+    FPlayerFailureReported = false;
 }
 
 // ---- Commands and timers -----------------------------------------------------------------------
@@ -209,8 +224,7 @@ void TfrmPhoto::pmnNextMusicPClick(QObject*)
             BGMIndex = DrawNextTrack(ListBoxBGMTmp, count, i, CurrentRandom());
         else if (BGMIndex != -1)
             BGMIndex = NextInList(i, count);
-        if (playable) {
-            OpenAndPlay(true);
+        if (playable && OpenAndPlay(true)) {
             UpdateLabels(pmnNextMusicP);
             if (!TimerBGM->Enabled())
                 TimerBGM->SetEnabled(true);
@@ -241,7 +255,8 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
             MusicUnplayable();
             return;
         }
-        OpenAndPlay(true);
+        if (!OpenAndPlay(true))
+            return;
         UpdateLabels(TimerBGM);
         ShowMusicState();
         if (frmPOption->RadioButton11->isChecked())
@@ -257,8 +272,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         FMFile = ListBoxItem(list, idx);
         const bool playable = TrackPlayable(FMFile);
         BGMIndex = FollowingTrack(order, idx, count, ListBoxBGMTmp, CurrentRandom());
-        if (playable) {
-            OpenAndPlay(true);
+        if (playable && OpenAndPlay(true)) {
             UpdateLabels(TimerBGM);
             ShowMusicState();
             if (frmPOption->RadioButton11->isChecked())

@@ -217,6 +217,19 @@ TEST_F(Music, UnplayableRepeatedTrackLetsPicturesChangeByTime)
     EXPECT_EQ(Shown(), "f/2.bmp") << "the slideshow goes on by time";
 }
 
+TEST_F(Music, PlayerThatCannotStartIsReportedOnceAndPicturesGoOnByTime)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    player().Unusable = true;
+    Interval(5, false);
+    platform.Messages.ExpectWarning("BGMを再生できません。\n" + Track("a.mp3") + "\n(player unavailable)");
+    form->pmnSlideP->Click();
+    platform.Advance(5000);
+    EXPECT_EQ(player().Opened.size(), 3u) << "each track tried once";
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+    EXPECT_EQ(Shown(), "f/2.bmp");
+}
+
 TEST_F(Music, SlideshowStopEndsTheMusic)
 {
     StartWithMusic(&Music::RandomOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);

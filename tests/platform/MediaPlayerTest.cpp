@@ -94,6 +94,14 @@ TEST_F(MpvPlayer, MissingFileFailsWithAnError)
     EXPECT_EQ(player.Mode(), TPlayerMode::Stopped);
     EXPECT_NE(player.Error(), "");
 
+    // A file that is no music at all fails the same way.
+    const std::string corrupt = dir.filePath("corrupt.mp3").toStdString();
+    std::ofstream(corrupt, std::ios::binary) << "this is not music, only a few words of text";
+    player.Open(corrupt);
+    player.Play();
+    ASSERT_TRUE(WaitUntilNotPlaying());
+    EXPECT_NE(player.Error(), "");
+
     // The next track opens clean.
     const std::string path = dir.filePath("silence.wav").toStdString();
     WriteSilentWav(path, 8000, 200);

@@ -18,10 +18,13 @@ public:
     std::vector<std::string> Opened; // every Open, in order
     std::vector<std::string> Played; // the path of every Play that started a track from 0
     int CloseCount = 0;
+    bool Unusable = false; // Open refuses every track, as a player that could not start
 
     bool Open(const std::string& path) override
     {
         Opened.push_back(path);
+        if (Unusable)
+            return false;
         path_ = path;
         error_.clear();
         position_ = 0;
