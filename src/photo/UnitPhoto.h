@@ -472,8 +472,8 @@ private:
     QRect FGifRect; // where the last paint put the animation on PaintBox1
     // ---- end of GIF animation ----
 
-public:
     // ---- background music ----
+public:
     // The music of a slideshow: the tracks of the options' music list through Svc().Player in
     // the order the options choose, the per-track picture change, and the music commands
     // (UnitPhotoMusic.cpp).
