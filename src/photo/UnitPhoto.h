@@ -5,6 +5,7 @@
 #include "photo/ColorEffects.h"
 #include "photo/LabelLayout.h"
 #include "photo/MenuRules.h"
+#include "photo/MusicOrder.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/PictureFolder.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -361,8 +363,8 @@ public:
     // Opens a local file with the desktop's default program; false when the desktop could not.
     // QDesktopServices by default; tests put a recorder here.
     std::function<bool(const std::string& Path)> FOpenDocument;
-    // The music player's mode for the rules; none yet: stopped.
-    bool MusicPlayerStopped() const { return true; }
+    // The music player has no track playing or paused (closed counts as stopped).
+    bool MusicPlayerStopped() const;
 
 private:
     void OpenProgramDocument(const std::string& Name);
@@ -530,6 +532,47 @@ public:
 private:
     QRect FGifRect; // where the last paint put the animation on PaintBox1
     // ---- end of GIF animation ----
+
+    // ---- background music ----
+public:
+    // The music of a slideshow: the tracks of the options' music list through Svc().Player in
+    // the order the options choose, the per-track picture change, and the music commands
+    // (UnitPhotoMusic.cpp).
+    TTimer* TimerBGM = nullptr;         // 200 ms: starts the next (or the same) track when the player stops
+    TTimer* TimerBGMPlayTime = nullptr; // 100 ms: the play time in the state label
+    int BGMIndex = -1;                  // the track to play next; -1 until a slideshow starts the music
+    TShuffleBag ListBoxBGMTmp;          // random order: the tracks not drawn yet
+    std::string FPlayTimeText = "00:00/00:00";
+    std::set<std::string> FFailedTracks; // tracks the player could not play, reported once; skipped
+                                         // until the slideshow stops
+    void CreateMusic();
+    // The music steps of the slideshow start (after TimerP runs) and of its stop.
+    void StartSlideshowMusic();
+    void StopSlideshowMusic();
+    void pmnNextMusicPClick(QObject* Sender);
+    void TimerBGMTimer(QObject* Sender);
+    void pmnBGMPauseClick(QObject* Sender);
+    void pmnBGMStopClick(QObject* Sender);
+    void TimerBGMPlayTimeTimer(QObject* Sender);
+    // The player's mode for the state label (None while no track is open).
+    TPlayState MusicPlayState() const;
+    TMusicOrder MusicOrderOfOptions() const;
+
+private:
+    bool MusicOn() const;
+    bool TrackPlayable(const std::string& path) const;
+    bool OpenAndPlay(bool closeFirst);
+    void ReportFailedTrack();
+    void WarnMusic(const std::string& error);
+    void MusicStarted();
+    void MusicUnplayable();
+    void ShowMusicState();
+    void SetPauseItemPlaying(bool playing);
+    bool FReportingTrack = false;
+    bool FPlayerFailureReported = false; // the player could not open a track (once per slideshow)
+
+public:
+    // ---- end of background music ----
 };
 
 extern TfrmPhoto* frmPhoto;

@@ -247,6 +247,7 @@ TLabelContext TfrmPhoto::LabelContext() const
     context.ThumbStrip = pmnThumb->Checked();
     context.Pictures = {FileListBox1.ItemIndex(), FileListBox1.Count()};
     context.PicturesInBag = ListBoxTmp.Count();
+    context.PlayState = MusicPlayState();
     const QWidget* area = lblGName->parentWidget();
     context.ClientWidth = area->width();
     context.ClientHeight = area->height();

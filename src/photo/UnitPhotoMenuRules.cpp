@@ -2,6 +2,7 @@
 // help and ReadMe files beside the program.
 #include "photo/UnitPhoto.h"
 
+#include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -41,6 +42,14 @@ void TfrmPhoto::CreateMenuRules()
     FOpenDocument = [](const std::string& Path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Path)));
     };
+}
+
+bool TfrmPhoto::MusicPlayerStopped() const
+{
+    if (!Svc().Player)
+        return true;
+    const TPlayerMode mode = Svc().Player->Mode();
+    return mode == TPlayerMode::Stopped || mode == TPlayerMode::Closed;
 }
 
 TMenuRuleInput TfrmPhoto::MenuRuleInput() const

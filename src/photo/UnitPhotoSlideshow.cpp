@@ -55,6 +55,7 @@ void TfrmPhoto::CreateSlideshow()
         activateWindow();
     };
     FSlideTicker = std::make_unique<TSlideshowTicker>(*Svc().Time, std::move(hooks));
+    CreateMusic();
 }
 
 // ---- Switched states -----------------------------------------------------------------------------
@@ -159,6 +160,7 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
         raise();
         activateWindow();
     }
+    StartSlideshowMusic();
     UpdateLabels(Sender);
 }
 
@@ -171,6 +173,7 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     if (saverWithoutMusic)
         TimerP->SetInterval(OptionsInterval(*o));
     TimerP->SetEnabled(false);
+    StopSlideshowMusic();
     FSlideTicker->ShowNow();
 
     const GifImage* gif = FPicture.gif();

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/HotKeyService.h"
+#include "platform/MediaPlayer.h"
 #include "platform/MessageDialog.h"
 #include "platform/ModalService.h"
 #include "platform/Monitors.h"
@@ -37,6 +38,7 @@ struct RealServices::Backends {
     StdRandomSource random;
     QtWindowBackend windows;
     X11HotKeyService hotKeys;
+    MpvMediaPlayer player;
 };
 
 RealServices::RealServices()
@@ -51,6 +53,7 @@ RealServices::RealServices()
     s.Random = &backends_->random;
     s.Windows = &backends_->windows;
     s.HotKeys = &backends_->hotKeys;
+    s.Player = &backends_->player;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

@@ -8,6 +8,7 @@ namespace lumadesk {
 class CallPoster;
 class Clock;
 class HotKeyService;
+class MediaPlayer;
 class MessageService;
 class ModalService;
 class Monitors;
@@ -23,6 +24,7 @@ struct Services {
     RandomSource* Random = nullptr;
     WindowBackend* Windows = nullptr; // stay-on-top, translucency, minimising
     HotKeyService* HotKeys = nullptr; // the system-wide hot key
+    MediaPlayer* Player = nullptr;    // the background music
 };
 
 // The services in use.

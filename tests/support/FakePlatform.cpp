@@ -14,6 +14,7 @@ FakePlatform::FakePlatform()
     s.Random = &Random;
     s.Windows = &Windows;
     s.HotKeys = &HotKeys;
+    s.Player = &Player;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

@@ -4,6 +4,7 @@
 // services come back and the message and dialog scripts are checked for leftovers.
 #include "FakeClock.h"
 #include "FakeHotKeyService.h"
+#include "FakeMediaPlayer.h"
 #include "FakeMessageService.h"
 #include "FakeModalService.h"
 #include "FakeMonitors.h"
@@ -34,6 +35,7 @@ public:
     FakeRandom Random;
     FakeWindowBackend Windows;
     FakeHotKeyService HotKeys;
+    FakeMediaPlayer Player;
 
 private:
     std::unique_ptr<ServicesScope> scope_;

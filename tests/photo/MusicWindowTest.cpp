@@ -1,0 +1,258 @@
+// The slideshow's background music with the fake player on virtual time: the three orders, the
+// per-track picture change, pause and stop, missing and unplayable tracks, and the stop of the
+// slideshow.
+#include "PictureWindow.h"
+
+#include <QLabel>
+
+#include <filesystem>
+
+using namespace lumadesk;
+using phototest::PictureWindow;
+
+namespace {
+
+class Music : public PictureWindow {
+protected:
+    // A folder of six pictures and a music list of these tracks (written as files unless their
+    // name starts with "-", which stays missing), the selection at `selected`, music on.
+    void StartWithMusic(QRadioButton* (Music::*order)() const, std::initializer_list<const char*> tracks,
+                        int selected)
+    {
+        pictures = Pictures("f", {"1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"});
+        Start(pictures + "/1.bmp");
+        Pictures("m", {});
+        std::vector<std::string> paths;
+        for (const char* track : tracks) {
+            const std::string name = track;
+            if (name[0] != '-')
+                fixtures::WriteFile(folder.Path("m"), name, {'I', 'D', '3'});
+            paths.push_back(folder.Path("m") + "/" + name);
+        }
+        SetListBoxItems(options->ListBox1, paths);
+        SetListBoxItemIndex(options->ListBox1, selected);
+        options->CheckBox1->setChecked(true);
+        (this->*order)()->setChecked(true);
+        Interval(5);
+    }
+public:
+    QRadioButton* RepeatOne() const { return options->RadioButton1; }
+    QRadioButton* ListOrder() const { return options->RadioButton2; }
+    QRadioButton* RandomOrder() const { return options->RadioButton5; }
+
+protected:
+
+    std::string Track(const std::string& name) const { return folder.Path("m") + "/" + name; }
+    // The tracks started from their beginning, by file name.
+    std::vector<std::string> Played() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& path : player().Played)
+            names.push_back(path.substr(path.rfind('/') + 1));
+        return names;
+    }
+    FakeMediaPlayer& player() const { return const_cast<FakePlatform&>(platform).Player; }
+    // The playing track ends and the track-end watcher sees it.
+    void EndTrack()
+    {
+        player().Finish();
+        platform.Advance(200);
+    }
+    std::string State() const { return form->lblState->text().toStdString(); }
+
+    std::string pictures;
+};
+
+TEST_F(Music, ListOrderPlaysFromTheSelectionAndWraps)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 1);
+    form->pmnSlideP->Click();
+    EXPECT_EQ(Played(), (std::vector<std::string> {"b.mp3"}));
+    EXPECT_EQ(form->BGMIndex, 2);
+    platform.Advance(5000);
+    EXPECT_EQ(Played().size(), 1u) << "nothing new while the track plays";
+    for (int i = 0; i < 3; ++i)
+        EndTrack();
+    EXPECT_EQ(Played(), (std::vector<std::string> {"b.mp3", "c.mp3", "a.mp3", "b.mp3"}));
+    EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 1);
+    EXPECT_EQ(form->FMFile, Track("b.mp3"));
+    EXPECT_EQ(player().CloseCount, 3) << "each new track closes the one before";
+}
+
+TEST_F(Music, RepeatOnePlaysTheSelectedTrackAgain)
+{
+    StartWithMusic(&Music::RepeatOne, {"a.mp3", "b.mp3"}, 1);
+    form->pmnSlideP->Click();
+    EndTrack();
+    EndTrack();
+    EXPECT_EQ(Played(), (std::vector<std::string> {"b.mp3", "b.mp3", "b.mp3"}));
+}
+
+TEST_F(Music, RandomOrderDrawsTheNextTrackAtEachStart)
+{
+    StartWithMusic(&Music::RandomOrder, {"a.mp3", "b.mp3", "c.mp3"}, 1);
+    // b starts: the bag is a, c and place 1 (c) comes next; then the bag holds a alone; after a
+    // the refill leaves out a (b, c) and place 0 (b) follows.
+    platform.Random.SetStrict(true);
+    platform.Random.Push({1, 0, 0});
+    form->pmnSlideP->Click();
+    EXPECT_EQ(form->BGMIndex, 2);
+    EndTrack();
+    EndTrack();
+    EXPECT_EQ(Played(), (std::vector<std::string> {"b.mp3", "c.mp3", "a.mp3"}));
+    EXPECT_EQ(form->BGMIndex, 1);
+}
+
+TEST_F(Music, NextTrackCommandSkipsMissingFilesAndStopsAfterOnePass)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "-gone.mp3", "c.mp3"}, 0);
+    form->pmnSlideP->Click();
+    form->pmnNextMusicP->Click();
+    EXPECT_EQ(Played(), (std::vector<std::string> {"a.mp3", "c.mp3"}));
+    EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 2);
+
+    std::filesystem::remove(Track("a.mp3"));
+    std::filesystem::remove(Track("c.mp3"));
+    const std::size_t opened = player().Opened.size();
+    form->pmnNextMusicP->Click();
+    EndTrack();
+    EXPECT_EQ(player().Opened.size(), opened) << "nothing to play, and no endless search";
+}
+
+TEST_F(Music, MissingFirstTrackIsSkippedByTheWatcher)
+{
+    StartWithMusic(&Music::ListOrder, {"-gone.mp3", "b.mp3"}, 0);
+    form->pmnSlideP->Click();
+    EXPECT_TRUE(Played().empty());
+    platform.Advance(200);
+    EXPECT_EQ(Played(), (std::vector<std::string> {"b.mp3"}));
+}
+
+TEST_F(Music, PicturesChangeOncePerTrack)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3"}, 0);
+    Interval(5, false);
+    form->pmnSlideP->Click();
+    EXPECT_EQ(form->TimerP->Interval(), 0);
+    platform.Advance(60000);
+    EXPECT_EQ(Shown(), "f/1.bmp") << "no change while the track plays";
+    EndTrack();
+    EXPECT_EQ(Shown(), "f/2.bmp");
+    EndTrack();
+    EXPECT_EQ(Shown(), "f/3.bmp");
+}
+
+TEST_F(Music, PauseAndStop)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3"}, 0);
+    form->pmnSlideP->Click();
+    player().Advance(3000);
+
+    form->pmnBGMPause->Click();
+    EXPECT_EQ(player().Mode(), TPlayerMode::Paused);
+    EXPECT_EQ(form->pmnBGMPause->Caption(), "再生(&P)");
+    EXPECT_EQ(form->pmnBGMPause->ImageIndex(), 15);
+    EXPECT_FALSE(form->TimerBGM->Enabled());
+    platform.Advance(1000);
+    EXPECT_EQ(State(), "00:03/00:10 Paused");
+
+    form->pmnBGMPause->Click();
+    EXPECT_EQ(player().Mode(), TPlayerMode::Playing);
+    EXPECT_EQ(form->pmnBGMPause->Caption(), "一時停止(&P)");
+    EXPECT_EQ(form->pmnBGMPause->ImageIndex(), 16);
+    EXPECT_EQ(player().Position(), 3000) << "resumes where it paused";
+
+    form->pmnBGMStop->Click();
+    EXPECT_EQ(player().Mode(), TPlayerMode::Stopped);
+    EXPECT_EQ(player().Position(), 0);
+    platform.Advance(1000);
+    EXPECT_EQ(Played(), (std::vector<std::string> {"a.mp3"})) << "a stop is not a track end";
+    EXPECT_TRUE(form->TimerBGMPlayTime->Enabled());
+    EXPECT_EQ(State(), "00:00/00:10 Stopped");
+
+    form->pmnBGMPause->Click();
+    EXPECT_EQ(Played(), (std::vector<std::string> {"a.mp3", "a.mp3"})) << "play after stop starts over";
+}
+
+TEST_F(Music, StateLabelShowsPlayTimeAndOrder)
+{
+    StartWithMusic(&Music::RandomOrder, {"a.mp3", "b.mp3"}, 0);
+    player().Lengths[Track("a.mp3")] = 75000;
+    form->pmnSlideP->Click();
+    platform.Advance(100);
+    EXPECT_EQ(State(), "00:00/01:15 Playing Random");
+    player().Advance(12000);
+    platform.Advance(100);
+    EXPECT_EQ(State(), "00:12/01:15 Playing Random");
+}
+
+TEST_F(Music, UnplayableTrackIsReportedOnceAndSkipped)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "bad.mp3", "c.mp3"}, 0);
+    player().Broken.insert(Track("bad.mp3"));
+    form->pmnSlideP->Click();
+    platform.Messages.ExpectWarning("BGMを再生できません。\n" + Track("bad.mp3") + "\n(unrecognized file format)");
+    EndTrack();             // a ends, bad is opened and fails
+    platform.Advance(200);  // reported, c starts
+    EXPECT_EQ(form->FMFile, Track("c.mp3"));
+    EndTrack();             // c ends, a
+    EndTrack();             // a ends: bad is skipped without a second message
+    EXPECT_EQ(Played(), (std::vector<std::string> {"a.mp3", "c.mp3", "a.mp3", "c.mp3"}));
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+}
+
+TEST_F(Music, UnplayableRepeatedTrackLetsPicturesChangeByTime)
+{
+    StartWithMusic(&Music::RepeatOne, {"bad.mp3"}, 0);
+    player().Broken.insert(Track("bad.mp3"));
+    Interval(5, false);
+    form->pmnSlideP->Click();
+    platform.Messages.ExpectWarning("BGMを再生できません。\n" + Track("bad.mp3") + "\n(unrecognized file format)");
+    platform.Advance(200);
+    const std::size_t opened = player().Opened.size();
+    platform.Advance(5000);
+    EXPECT_EQ(player().Opened.size(), opened) << "not retried every tick";
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+    EXPECT_EQ(form->TimerP->Interval(), 5000);
+    EXPECT_EQ(Shown(), "f/2.bmp") << "the slideshow goes on by time";
+}
+
+TEST_F(Music, PlayerThatCannotStartIsReportedOnceAndPicturesGoOnByTime)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    player().Unusable = true;
+    Interval(5, false);
+    platform.Messages.ExpectWarning("BGMを再生できません。\n" + Track("a.mp3") + "\n(player unavailable)");
+    form->pmnSlideP->Click();
+    platform.Advance(5000);
+    EXPECT_EQ(player().Opened.size(), 3u) << "each track tried once";
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+    EXPECT_EQ(Shown(), "f/2.bmp");
+}
+
+TEST_F(Music, SlideshowStopEndsTheMusic)
+{
+    StartWithMusic(&Music::RandomOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    form->pmnSlideP->Click();
+    ASSERT_EQ(player().Mode(), TPlayerMode::Playing);
+    form->pmnSlideP->Click();
+    EXPECT_EQ(player().Mode(), TPlayerMode::Closed);
+    EXPECT_EQ(form->BGMIndex, -1);
+    EXPECT_TRUE(form->ListBoxBGMTmp.Empty());
+    EXPECT_FALSE(form->TimerBGM->Enabled());
+    EXPECT_FALSE(form->TimerBGMPlayTime->Enabled());
+    form->pmnBGMStop->Click(); // nothing open: nothing happens
+    form->pmnNextMusicP->Click();
+    EXPECT_EQ(player().Mode(), TPlayerMode::Closed);
+}
+
+TEST_F(Music, NoMusicWithoutTheOption)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3"}, 0);
+    options->CheckBox1->setChecked(false);
+    form->pmnSlideP->Click();
+    platform.Advance(1000);
+    EXPECT_TRUE(player().Opened.empty());
+}
+
+} // namespace
