@@ -1,6 +1,7 @@
 #include "options/ListFiles.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/TextLines.h"
 
 #include <cerrno>
 #include <cstring>
@@ -67,22 +68,8 @@ std::string ListFilePath(const std::string& programFolder, std::string_view file
 
 std::vector<std::string> ParseListFile(std::string_view bytes)
 {
-    std::vector<std::string> entries;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char ch = bytes[i];
-        if (ch != '\r' && ch != '\n') {
-            ++i;
-            continue;
-        }
-        entries.emplace_back(bytes.substr(start, i - start));
-        i += (ch == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < bytes.size())
-        entries.emplace_back(bytes.substr(start));
-    return entries;
+    const std::vector<std::string_view> lines = SplitTextLines(bytes);
+    return std::vector<std::string>(lines.begin(), lines.end());
 }
 
 bool IsStorableListEntry(std::string_view entry)

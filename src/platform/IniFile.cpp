@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/TextLines.h"
 
 #include <cerrno>
 #include <charconv>
@@ -89,25 +90,6 @@ bool ValidSectionName(std::string_view section)
     return ValidName(section) && section.find(']') == std::string_view::npos;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
 
 } // namespace
 
@@ -230,7 +212,7 @@ void IniFile::Parse(std::string_view text)
     sections_.emplace_back(); // lines before the first section
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    for (std::string_view raw : SplitLines(text)) {
+    for (std::string_view raw : SplitTextLines(text)) {
         const std::string_view t = Trim(raw);
         const std::size_t close = t.find(']');
         if (t.starts_with('[') && close != std::string_view::npos) {
