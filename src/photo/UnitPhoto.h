@@ -344,6 +344,21 @@ private:
 public:
     // ---- end of display modes ----
 
+    // ---- tray icon ----
+    // The program's icon in the notification area and the tray menu's commands
+    // (UnitPhotoTray.cpp).
+    // Makes TrayIcon1 and shows it where the desktop has a tray (FTrayIconShown says whether it
+    // did). Called once from the constructor, after the menus.
+    void CreateTrayIcon();
+    class TTrayIcon* TrayIcon1 = nullptr;
+    // pmnTTMinimize: minimises the window.
+    void pmnTTMinimizeClick(QObject* Sender);
+    // pmnTTClose: closes the window the normal way (FormCloseQuery runs).
+    void pmnTTCloseClick(QObject* Sender);
+    // A click on the tray icon: the window comes to the front.
+    void TrayIcon1MouseClick(QObject* Sender);
+    // ---- end of tray icon ----
+
     // ---- menu rules ----
     // What the main menu offers at each opening, the tray menu's restore and minimise, and the
     // help and ReadMe files (UnitPhotoMenuRules.cpp; the rules themselves are MenuRules.h).

@@ -270,10 +270,6 @@ void TfrmPhoto::ScrollDirNavigatorToSelection()
 {
 }
 
-void TfrmPhoto::SetTrayAutoPopup(bool on)
-{
-}
-
 std::optional<int> TfrmPhoto::CheckedEffectItem() const
 {
     for (int i = 0; i < pmnFilterEffect->Count(); ++i)

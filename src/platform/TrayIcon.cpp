@@ -1,0 +1,231 @@
+#include "platform/TrayIcon.h"
+
+#include "platform/MenuQt.h"
+#include "platform/TTimer.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleHints>
+
+namespace lumadesk {
+
+namespace {
+
+void PaintFrameIcon(QPixmap& pixmap)
+{
+    const int s = pixmap.width();
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // A wooden frame, a pale mat and a small landscape: sky, a hill and the sun.
+    const qreal border = s * 0.14;
+    const QRectF outer(0.5, 0.5, s - 1.0, s - 1.0);
+    p.setPen(QPen(QColor(70, 40, 15), 1.0));
+    p.setBrush(QColor(150, 95, 45));
+    p.drawRoundedRect(outer, s * 0.06, s * 0.06);
+    const QRectF mat = outer.adjusted(border, border, -border, -border);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 240, 225));
+    p.drawRect(mat);
+    const qreal inset = s * 0.06;
+    const QRectF picture = mat.adjusted(inset, inset, -inset, -inset);
+    p.setBrush(QColor(110, 170, 230));
+    p.drawRect(picture);
+    p.setClipRect(picture);
+    p.setBrush(QColor(70, 150, 70));
+    p.drawEllipse(QPointF(picture.left() + picture.width() * 0.3, picture.bottom() + picture.height() * 0.35),
+                  picture.width() * 0.75, picture.height() * 0.7);
+    p.setBrush(QColor(255, 210, 60));
+    p.drawEllipse(QPointF(picture.right() - picture.width() * 0.25, picture.top() + picture.height() * 0.28),
+                  picture.width() * 0.12, picture.width() * 0.12);
+}
+
+} // namespace
+
+QIcon DrawApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        PaintFrameIcon(pixmap);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+std::string TrayTipText(const std::string& Text)
+{
+    const QString text = QString::fromStdString(Text);
+    QString cut;
+    int count = 0;
+    for (auto it = text.cbegin(); it != text.cend() && count < kTrayTipLimit; ++count) {
+        // A character outside the basic plane is two UTF-16 units; never split it.
+        const bool pair = it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate();
+        cut.append(*it++);
+        if (pair)
+            cut.append(*it++);
+    }
+    return cut.toStdString();
+}
+
+TTrayIcon::TTrayIcon(QObject* Owner, std::function<bool()> Available)
+    : QObject(Owner), FAvailable(std::move(Available))
+{
+    if (!FAvailable)
+        FAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    PopupAt = [](QMenu& Menu, const QPoint& Pos) { Menu.popup(Pos); };
+    CursorPos = [] { return QCursor::pos(); };
+    FClickTimer = new TTimer(this);
+    FClickTimer->OnTimer = [this](QObject*) { ClickTimerTimer(); };
+}
+
+TTrayIcon::~TTrayIcon()
+{
+    if (FTray)
+        FTray->hide();
+}
+
+void TTrayIcon::Loaded()
+{
+    FLoaded = true;
+    UpdateIcon();
+}
+
+void TTrayIcon::SetVisible(bool Visible)
+{
+    FVisible = Visible;
+    UpdateIcon();
+}
+
+bool TTrayIcon::Shown() const
+{
+    return FTray && FTray->isVisible();
+}
+
+void TTrayIcon::SetTipHelp(const std::string& Text)
+{
+    FTipHelp = Text;
+    UpdateIcon();
+}
+
+void TTrayIcon::SetIcon(const QIcon& Icon)
+{
+    FIcon = Icon;
+    UpdateIcon();
+}
+
+QIcon TTrayIcon::ShownIcon() const
+{
+    if (!FIcon.isNull())
+        return FIcon;
+    const QIcon window = QGuiApplication::windowIcon();
+    return window.isNull() ? DrawApplicationIcon() : window;
+}
+
+void TTrayIcon::UpdateIcon()
+{
+    if (!FLoaded)
+        return;
+    // No tray: nothing is made and nothing is reported; the program goes on without its icon.
+    if (!FVisible || !FAvailable()) {
+        if (FTray)
+            FTray->hide();
+        FClickTimer->SetEnabled(false);
+        FClickPending = false;
+        return;
+    }
+    if (!FTray) {
+        FTray = new QSystemTrayIcon(this);
+        connect(FTray, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason Reason) { Activated(Reason); });
+    }
+    FTray->setIcon(ShownIcon());
+    FTray->setToolTip(QString::fromStdString(TrayTipText(FTipHelp)));
+    FTray->show();
+}
+
+QMenu* TTrayIcon::QMenuFor(TPopupMenu* Menu)
+{
+    if (!Menu)
+        return nullptr;
+    auto it = FMenus.find(Menu);
+    if (it == FMenus.end()) {
+        auto qmenu = std::make_unique<QMenu>();
+        qmenu->setObjectName(QString::fromStdString(Menu->Name()));
+        BindQMenu(qmenu.get(), Menu);
+        connect(Menu, &QObject::destroyed, this, [this, Menu] { FMenus.erase(Menu); });
+        it = FMenus.emplace(Menu, std::move(qmenu)).first;
+    }
+    return it->second.get();
+}
+
+int TTrayIcon::DoubleClickInterval()
+{
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason Reason)
+{
+    const QPoint pos = CursorPos();
+    switch (Reason) {
+    case QSystemTrayIcon::Trigger:
+        if (OnMouseDown)
+            OnMouseDown(this, TTrayButton::Left, pos);
+        if (!FCheckSingleDoubleClick) {
+            if (OnMouseClick)
+                OnMouseClick(this, TTrayButton::Left, pos);
+            return;
+        }
+        // The first click of a double click must not count as a click: wait and see.
+        if (!FClickPending) {
+            FClickPending = true;
+            FClickPos = pos;
+            FClickTimer->SetInterval(DoubleClickInterval());
+            FClickTimer->SetEnabled(true);
+        }
+        return;
+    case QSystemTrayIcon::DoubleClick:
+        FClickPending = false;
+        FClickTimer->SetEnabled(false);
+        if (OnDblClick)
+            OnDblClick(this);
+        return;
+    case QSystemTrayIcon::Context:
+        RightPress(pos);
+        return;
+    case QSystemTrayIcon::MiddleClick:
+        if (OnMouseDown)
+            OnMouseDown(this, TTrayButton::Middle, pos);
+        return;
+    case QSystemTrayIcon::Unknown:
+        return;
+    }
+}
+
+void TTrayIcon::RightPress(const QPoint& Pos)
+{
+    if (FAutoPopup && OnBeforePopup)
+        OnBeforePopup(this);
+    if (FAutoPopup && FRButtonPopupMenu) {
+        if (QMenu* menu = QMenuFor(FRButtonPopupMenu))
+            PopupAt(*menu, Pos);
+        return;
+    }
+    if (OnMouseDown)
+        OnMouseDown(this, TTrayButton::Right, Pos);
+}
+
+void TTrayIcon::ClickTimerTimer()
+{
+    FClickTimer->SetEnabled(false);
+    if (!FClickPending)
+        return;
+    FClickPending = false;
+    if (OnMouseClick)
+        OnMouseClick(this, TTrayButton::Left, FClickPos);
+}
+
+} // namespace lumadesk
