@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
+#include "platform/TrayIcon.h"
 
 #include <clocale>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Lumadesk"));
     InstallFontSubstitutes();
+    QApplication::setWindowIcon(DrawApplicationIcon());
     RealServices services;
 
     const AppPaths paths = AppPaths::Detect();

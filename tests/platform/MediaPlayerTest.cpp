@@ -67,8 +67,9 @@ TEST_F(MpvPlayer, ShortTrackPlaysToItsEnd)
     EXPECT_EQ(player.Mode(), TPlayerMode::Closed);
     ASSERT_TRUE(player.Open(path));
     EXPECT_EQ(player.Mode(), TPlayerMode::Stopped);
+    // With untimed output the track can end before the next look at the mode, so only the end
+    // is waited for; a busy machine makes that happen at once.
     player.Play();
-    EXPECT_EQ(player.Mode(), TPlayerMode::Playing);
     ASSERT_TRUE(WaitUntilNotPlaying());
     EXPECT_EQ(player.Mode(), TPlayerMode::Stopped);
     EXPECT_EQ(player.Error(), "");
@@ -76,9 +77,9 @@ TEST_F(MpvPlayer, ShortTrackPlaysToItsEnd)
 
     // Played to its end, it starts over.
     player.Play();
-    EXPECT_EQ(player.Mode(), TPlayerMode::Playing);
     ASSERT_TRUE(WaitUntilNotPlaying());
     EXPECT_EQ(player.Error(), "");
+    EXPECT_GE(player.Position(), 250);
 
     player.Close();
     EXPECT_EQ(player.Mode(), TPlayerMode::Closed);
