@@ -59,6 +59,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     ConnectWindowStyleCommands();
     ConnectModeCommands();
     CreateMenuRules();
+    CreateMouse();
 }
 
 TfrmPhoto::~TfrmPhoto()
