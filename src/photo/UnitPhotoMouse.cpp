@@ -44,7 +44,9 @@ public:
                 return FrameMouse(static_cast<QMouseEvent*>(event));
             return false;
         case QEvent::Wheel:
-            if (watched == FForm) {
+            // The picture's own widgets first (a wheel event sent by the program goes no further),
+            // then whatever reaches the window from its other controls.
+            if (watched == FForm || Surface(watched)) {
                 auto* wheel = static_cast<QWheelEvent*>(event);
                 const bool handled =
                     FForm->FormMouseWheel(FForm, wheel->angleDelta().y(), wheel->globalPosition().toPoint());
@@ -91,21 +93,8 @@ public:
     TWheelCounter FWheel;
 
 private:
-    // Each event is handled once, at the first of the three widgets it reaches; the others see
-    // their own copy when it is passed on (the right button's press goes on to the menu).
-    bool Seen(const QMouseEvent* e)
-    {
-        const auto key = std::make_tuple(int(e->type()), e->timestamp(), e->globalPosition().toPoint());
-        if (FLast == key)
-            return true;
-        FLast = key;
-        return false;
-    }
-
     bool SurfaceMouse(QMouseEvent* e)
     {
-        if (Seen(e))
-            return e->button() == Qt::LeftButton || e->type() == QEvent::MouseMove;
         const QPoint global = e->globalPosition().toPoint();
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -142,7 +131,9 @@ private:
         default:
             break;
         }
-        return e->button() == Qt::LeftButton || e->type() == QEvent::MouseMove;
+        // Handled here, at the first of the widgets it reaches (the right button's menu comes
+        // as an event of its own).
+        return true;
     }
 
     bool FrameMouse(QMouseEvent* e)
@@ -167,7 +158,9 @@ private:
         default:
             break;
         }
-        return e->button() == Qt::LeftButton || e->type() == QEvent::MouseMove;
+        // Handled here, at the first of the widgets it reaches (the right button's menu comes
+        // as an event of its own).
+        return true;
     }
 
     TfrmPhoto* FForm;
@@ -178,7 +171,6 @@ private:
     bool FDragging = false;  // the window is being moved
     bool FSystemMove = false;
     bool FSkipClick = false;
-    std::tuple<int, quint64, QPoint> FLast{-1, 0, QPoint()};
 };
 
 void TfrmPhoto::CreateMouse()
