@@ -60,6 +60,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     ConnectModeCommands();
     CreateMenuRules();
     CreateTrayIcon();
+    CreateMouse();
 }
 
 TfrmPhoto::~TfrmPhoto()

@@ -5,6 +5,7 @@
 #include "photo/ColorEffects.h"
 #include "photo/LabelLayout.h"
 #include "photo/MenuRules.h"
+#include "photo/MouseRules.h"
 #include "photo/MusicOrder.h"
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
@@ -385,6 +386,37 @@ private:
     void OpenProgramDocument(const std::string& Name);
 public:
     // ---- end of menu rules ----
+
+    // ---- mouse and wheel ----
+    // Clicks near the picture's edges step pictures and folders, dragging moves the window (or
+    // scrolls the picture in actual size), the window may flee from the mouse, the wheel steps
+    // pictures and a double-click cycles the frame styles (UnitPhotoMouse.cpp; the rules are
+    // MouseRules.h). The mouse of the picture box, its client and the paint box, of the frame
+    // texture and the wheel of the whole window go through one event filter.
+    void CreateMouse();
+    // A press and release without a drag, at a point in screen coordinates.
+    void ScrollBox1Click(QObject* Sender, QPoint GlobalPos);
+    void ScrollBox1DblClick(QObject* Sender);
+    void ScrollBox1MouseDown(QObject* Sender, Qt::MouseButton Button, QPoint GlobalPos);
+    void ScrollBox1MouseMove(QObject* Sender, Qt::MouseButtons Buttons, QPoint GlobalPos);
+    void ScrollBox1MouseUp(QObject* Sender, Qt::MouseButton Button, QPoint GlobalPos);
+    void Image2MouseMove(QObject* Sender, Qt::MouseButtons Buttons, QPoint GlobalPos);
+    // Delta in wheel units (120 a notch), positive turned up. Returns whether it was handled
+    // (false lets the control under the pointer scroll).
+    bool FormMouseWheel(QObject* Sender, int Delta, QPoint GlobalPos);
+    int FScrollDragging = 0; // a button went down on the picture in actual size
+    int FScrollDragX = 0;    // last pointer position of that drag (picture box client)
+    int FScrollDragY = 0;
+
+private:
+    friend class TPictureMouse;
+    void DragWindow(QPoint GlobalPos);
+    void LimitWindowMove();
+    void ZoneCursorFeedback(QPoint GlobalPos);
+    bool EdgeZoneAt(QPoint GlobalPos, TEdgeZone& Zone, bool& Active) const;
+    class TPictureMouse* FPictureMouse = nullptr;
+public:
+    // ---- end of mouse and wheel ----
 
 signals:
     // The window has closed: the program ends.

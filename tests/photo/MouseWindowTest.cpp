@@ -1,0 +1,230 @@
+// The mouse and wheel on the main window's picture: edge clicks step pictures and folders, a drag
+// moves the window and is never a click, the fixed item holds the window, the window flees and
+// stays on its monitor, the wheel steps per notch, and a double-click cycles the frame styles.
+#include "PictureWindow.h"
+
+#include "photo/PictureSurface.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+using namespace lumadesk;
+using phototest::PictureWindow;
+
+namespace {
+
+class PictureMouse : public PictureWindow {
+protected:
+    void SetUp() override
+    {
+        a = Pictures("a", {"1.bmp", "2.bmp", "3.bmp"});
+        b = Pictures("b", {"1.bmp", "2.bmp"});
+        Start(a + "/2.bmp", "Left=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nClickStand=20\r\n");
+        FolderList({a, b}, 0);
+        form->show();
+        client = form->ScrollBox1->Client();
+        ASSERT_GT(client->width(), 60);
+        ASSERT_GT(client->height(), 60);
+    }
+
+    // A mouse event at a point of the picture box's client area, given to the widget under it
+    // as the window system would.
+    void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QWidget* target = client->childAt(p) ? client->childAt(p) : client;
+        const QPoint global = client->mapToGlobal(p);
+        QMouseEvent e(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    void Press(QPoint p) { Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
+    void Release(QPoint p) { Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+    void MoveHeld(QPoint p) { Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+    void Hover(QPoint p) { Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+    void Click(QPoint p)
+    {
+        Press(p);
+        Release(p);
+    }
+    void Wheel(int delta)
+    {
+        const QPoint p = Middle();
+        QWheelEvent e(QPointF(p), QPointF(client->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->PaintBox1, &e);
+        lastWheelAccepted = e.isAccepted();
+    }
+
+public:
+    QPoint Middle() const { return QPoint(client->width() / 2, client->height() / 2); }
+    QPoint LeftEdge() const { return QPoint(5, client->height() / 2); }
+    QPoint RightEdge() const { return QPoint(client->width() - 5, client->height() / 2); }
+    QPoint TopEdge() const { return QPoint(client->width() / 2, 5); }
+    QPoint BottomEdge() const { return QPoint(client->width() / 2, client->height() - 5); }
+    QPoint Corner() const { return QPoint(5, 5); }
+
+protected:
+    std::string a, b;
+    QWidget* client = nullptr;
+    bool lastWheelAccepted = false;
+};
+
+TEST_F(PictureMouse, EdgeClicksStepPicturesAndFoldersAndCornersAndMiddleDoNothing)
+{
+    struct Case {
+        const char* name;
+        QPoint (PictureMouse::*where)() const;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"right edge", &PictureMouse::RightEdge, "a/3.bmp"},
+        {"left edge", &PictureMouse::LeftEdge, "a/2.bmp"},
+        {"corner", &PictureMouse::Corner, "a/2.bmp"},
+        {"middle", &PictureMouse::Middle, "a/2.bmp"},
+        {"bottom edge", &PictureMouse::BottomEdge, "b/1.bmp"},
+        {"top edge", &PictureMouse::TopEdge, "a/1.bmp"},
+    };
+    for (const Case& c : cases) {
+        Click((this->*c.where)());
+        EXPECT_EQ(Shown(), c.shown) << c.name;
+    }
+}
+
+TEST_F(PictureMouse, ZoneWidthZeroSwitchesTheEdgesOff)
+{
+    form->FClickStand = 0;
+    Click(RightEdge());
+    Click(BottomEdge());
+    EXPECT_EQ(Shown(), "a/2.bmp");
+}
+
+TEST_F(PictureMouse, DuringASlideshowOnlyTheFolderEdgesAct)
+{
+    Interval(60);
+    form->pmnSlideP->Click();
+    ASSERT_TRUE(form->TimerP->Enabled());
+    const std::string before = Shown();
+    Click(RightEdge());
+    Click(LeftEdge());
+    EXPECT_EQ(Shown(), before);
+    Click(BottomEdge());
+    EXPECT_EQ(Relative(form->FGFile).substr(0, 2), "b/");
+    form->pmnSlideP->Click();
+}
+
+TEST_F(PictureMouse, ADragMovesTheWindowAndIsNotAClick)
+{
+    const QPoint start = form->pos();
+    Press(RightEdge());
+    MoveHeld(RightEdge() + QPoint(-30, 20));
+    Release(RightEdge() + QPoint(-30, 20));
+    EXPECT_EQ(form->pos(), start + QPoint(-30, 20));
+    EXPECT_EQ(Shown(), "a/2.bmp") << "a drag that starts and ends on an edge steps nothing";
+    Click(RightEdge());
+    EXPECT_EQ(Shown(), "a/3.bmp") << "the next plain click does";
+}
+
+TEST_F(PictureMouse, AFewPixelsOfJitterStillClick)
+{
+    const QPoint start = form->pos();
+    Press(RightEdge());
+    MoveHeld(RightEdge() + QPoint(-1, 1));
+    Release(RightEdge() + QPoint(-1, 1));
+    EXPECT_EQ(form->pos(), start);
+    EXPECT_EQ(Shown(), "a/3.bmp");
+}
+
+TEST_F(PictureMouse, FixedHoldsTheWindow)
+{
+    form->pmnFixed->SetChecked(true);
+    const QPoint start = form->pos();
+    Press(Middle());
+    MoveHeld(Middle() + QPoint(40, 40));
+    Release(Middle() + QPoint(40, 40));
+    EXPECT_EQ(form->pos(), start);
+}
+
+TEST_F(PictureMouse, ADragPastTheMonitorEdgeIsPulledBackUnlessAllowed)
+{
+    const QRect monitor(0, 0, 1920, 1080);
+    for (bool limit : {true, false}) {
+        options->chkLimitMove->setChecked(limit);
+        form->move(1500, 100);
+        Press(Middle());
+        MoveHeld(Middle() + QPoint(300, 0));
+        Release(Middle() + QPoint(300, 0));
+        if (limit)
+            EXPECT_EQ(form->geometry().right(), monitor.right());
+        else
+            EXPECT_EQ(form->x(), 1800);
+    }
+}
+
+TEST_F(PictureMouse, TheWindowFleesAcrossItsMonitorOnAMove)
+{
+    form->pmnTTEscape->SetChecked(true);
+    form->move(100, 50);
+    const QSize size = form->size();
+    options->cbEscape->setCurrentIndex(0);
+    Hover(Middle());
+    EXPECT_EQ(form->pos(), QPoint(1920 - 100 - size.width(), 50));
+    options->cbEscape->setCurrentIndex(1);
+    form->move(100, 50);
+    Hover(Middle());
+    EXPECT_EQ(form->pos(), QPoint(1920 - 100 - size.width(), 1080 - 50 - size.height()));
+}
+
+TEST_F(PictureMouse, TheHandShowsOverAnActiveEdgeOnly)
+{
+    Hover(RightEdge());
+    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::PointingHandCursor);
+    Hover(Corner());
+    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::ArrowCursor);
+    Hover(TopEdge());
+    Hover(Middle());
+    EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(PictureMouse, TheWheelStepsPerWholeNotch)
+{
+    Wheel(-120);
+    EXPECT_TRUE(lastWheelAccepted);
+    EXPECT_EQ(Shown(), "a/3.bmp");
+    Wheel(120);
+    EXPECT_EQ(Shown(), "a/2.bmp");
+    Wheel(60);
+    EXPECT_EQ(Shown(), "a/2.bmp") << "half a notch waits";
+    Wheel(60);
+    EXPECT_EQ(Shown(), "a/1.bmp");
+}
+
+TEST_F(PictureMouse, TheWheelIsLeftAloneDuringASlideshow)
+{
+    Interval(60);
+    form->pmnSlideP->Click();
+    const std::string before = Shown();
+    Wheel(-120);
+    EXPECT_FALSE(lastWheelAccepted);
+    EXPECT_EQ(Shown(), before);
+    form->pmnSlideP->Click();
+}
+
+TEST_F(PictureMouse, DoubleClicksCycleTheStylesAndTheirReleaseIsNoClick)
+{
+    form->pmnStyleFit->SetChecked(true);
+    form->pmnStyleFitClick(form.get());
+    TMenuItem* const order[] = {form->pmnStyleMarginFit, form->pmnStyleWhiteFrame, form->pmnStyleNonFrame,
+                                form->pmnStyleFit};
+    for (TMenuItem* expected : order) {
+        const QPoint p = RightEdge();
+        Press(p);
+        Release(p);
+        Mouse(QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+        Release(p);
+        EXPECT_TRUE(expected->Checked()) << expected->Name();
+    }
+    // Each double-click's first click stepped once; its second half did not.
+    EXPECT_EQ(Shown(), "a/3.bmp");
+}
+
+} // namespace
