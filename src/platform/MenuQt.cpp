@@ -41,8 +41,9 @@ void SetIcon(QAction* action, const TMenuItem& item, const TMenuImages* images)
 void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images,
                bool clickOnTrigger)
 {
-    // The model decides which separators show; Qt would hide leading and doubled ones.
-    target->setSeparatorsCollapsible(false);
+    // The model decides which separators are visible; where the menu rules leave several in a
+    // row (or one at either end) they are drawn as one, as a user expects of a menu.
+    target->setSeparatorsCollapsible(true);
     std::map<int, QActionGroup*> radioGroups;
     for (int i = 0; i < parent.Count(); ++i) {
         TMenuItem* item = parent.Items(i);

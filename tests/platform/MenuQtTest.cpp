@@ -101,13 +101,13 @@ TEST(MenuQt, BuildShowsVisibleItemsWithStateAccessKeysAndShortcutText)
         "開く(&O)...\tCtrl+O|E|-",
         "無効(&D)|-|-",
         "-",
-        "-", // the model's separators all show; Qt does not merge them
+        "-", // every visible separator of the model is an action; the menu draws a run as one
         "チェック(&C)|E|C",
         "未チェック(&U)|E|x",
         "サブ(&S)|E|-|>",
     };
     EXPECT_EQ(Describe(*qmenu), expected);
-    EXPECT_FALSE(qmenu->separatorsCollapsible());
+    EXPECT_TRUE(qmenu->separatorsCollapsible());
 
     QMenu* sub = qmenu->actions().back()->menu();
     ASSERT_NE(sub, nullptr);
