@@ -61,6 +61,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateMenuRules();
     CreateTrayIcon();
     CreateMouse();
+    CreateFrameMenu();
 }
 
 TfrmPhoto::~TfrmPhoto()

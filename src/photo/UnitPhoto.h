@@ -387,6 +387,26 @@ private:
 public:
     // ---- end of menu rules ----
 
+    // ---- frame textures ----
+    // The frame menu: the named textures, the custom-colour frame and its set-up, and the
+    // user's own picture (UnitPhotoFrameMenu.cpp; the drawn textures are FrameTextures.h).
+    // Connects the frame menu's items. Called once from the constructor, after the menus.
+    void CreateFrameMenu();
+    // A named texture under frame/ ("wood2.jpg"): the program folder's or the installed copy;
+    // when neither exists the program's own drawing is written once into the user's frame
+    // folder. FramePath takes the file only when it could be shown (failures are reported).
+    void ChooseFrameTexture(const std::string& FileName);
+    // Decodes File into Image2 and makes it FramePath; a file that cannot be decoded is
+    // reported and changes nothing. Returns whether it was shown.
+    bool ShowFrameFile(const std::string& File);
+    void pmnFrameCustomClick(QObject* Sender);
+    void pmnFrameCustomConfClick(QObject* Sender);
+    void pmnFrameOriginalClick(QObject* Sender);
+    // The file of a texture the program can draw, written once when missing; "" on failure
+    // (reported).
+    std::string EnsureFrameTextureFile(const std::string& FileName);
+    // ---- end of frame textures ----
+
     // ---- mouse and wheel ----
     // Clicks near the picture's edges step pictures and folders, dragging moves the window (or
     // scrolls the picture in actual size), the window may flee from the mouse, the wheel steps

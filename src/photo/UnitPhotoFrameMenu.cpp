@@ -1,0 +1,189 @@
+// The frame menu of the main window: the named textures, the custom-colour frame and its
+// set-up, and a picture of the user's own as the frame.
+#include "photo/UnitPhoto.h"
+
+#include "components/picture/BmpCodec.h"
+#include "components/picture/JpegCodec.h"
+#include "photo/FrameTextures.h"
+#include "photo/PictureSurface.h"
+#include "platform/AtomicFile.h"
+#include "platform/MessageService.h"
+#include "platform/ModalService.h"
+#include "platform/Services.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace lumadesk {
+
+namespace {
+
+bool IsFile(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+}
+
+void Report(const std::string& text)
+{
+    if (Svc().Messages)
+        Svc().Messages->Error(text);
+}
+
+// Writes the bytes atomically into the user's frame folder, making the folder when missing.
+bool WriteFrameFile(const std::string& Folder, const std::string& Name, const std::vector<std::uint8_t>& Bytes)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(Folder), ec);
+    std::string error;
+    const std::string path = AppPaths::Join(Folder, Name);
+    if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()),
+                             &error)) {
+        Report(error);
+        return false;
+    }
+    return true;
+}
+
+const char kOriginalFilter[] = "すべての画像ファイル (*.jpg *.jpeg *.jpe *.bmp);;JPEG (*.jpg *.jpeg *.jpe);;"
+                               "ビットマップ (*.bmp)";
+
+} // namespace
+
+void TfrmPhoto::CreateFrameMenu()
+{
+    const std::pair<TMenuItem*, const char*> named[] = {
+        {pmnAlumiP, "alumi.jpg"},         {pmnWood1, "wood.jpg"},           {pmnWood2, "wood2.jpg"},
+        {pmnWood3, "wood3.jpg"},          {pmnStone, "stone.jpg"},          {pmnFlower1, "flower1.jpg"},
+        {pmnFlower2, "flower2.jpg"},      {pmnFlower3, "flower3.jpg"},      {pmnYellowGreen, "yellowgreen.jpg"},
+        {pmnOrange, "orange.jpg"},        {pmnCrimson, "crimson.jpg"},      {pmnGreen, "green.jpg"},
+        {pmnCornflowerBlue, "cornflowerblue.jpg"}, {pmnNavy, "navy.jpg"}, {Purple, "purple.jpg"},
+        {pmnBrown, "brown.jpg"},          {pmnHotPink, "hotpink.jpg"},      {pmnWhiteSmoke, "whitesmoke.jpg"},
+    };
+    for (const auto& [item, file] : named) {
+        const std::string name = file;
+        item->OnClick = [this, name](QObject*) { ChooseFrameTexture(name); };
+    }
+    pmnFrameCustom->OnClick = [this](QObject* Sender) { pmnFrameCustomClick(Sender); };
+    pmnFrameCustomConf->OnClick = [this](QObject* Sender) { pmnFrameCustomConfClick(Sender); };
+    pmnFrameOriginal->OnClick = [this](QObject* Sender) { pmnFrameOriginalClick(Sender); };
+}
+
+bool TfrmPhoto::ShowFrameFile(const std::string& File)
+{
+    // Decoded before anything changes, so a bad file never becomes the saved frame.
+    try {
+        const std::shared_ptr<const Bitmap24> texture = TPicture::fromFile(File).bitmap(kWhite);
+        if (!texture || texture->empty())
+            throw std::runtime_error(File + " を読み込めません");
+        FramePath = File;
+        // The photo styles keep their grey frame; the texture shows when the style comes back.
+        const TStandStyle style = CheckedStyle();
+        if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame)
+            Image2->SetPicture(ImageOf(*texture));
+        Image2->update();
+        return true;
+    } catch (const std::exception& e) {
+        Report(e.what());
+        return false;
+    }
+}
+
+std::string TfrmPhoto::EnsureFrameTextureFile(const std::string& FileName)
+{
+    const std::string shipped = FPaths.FindShippedFile("frame/" + FileName);
+    if (!shipped.empty())
+        return shipped;
+    const TFrameTextureInfo* info = FindFrameTexture(FileName);
+    const std::string own = AppPaths::Join(FPaths.FrameFolder(), FileName);
+    if (!info)
+        return own;
+    try {
+        JpegEncodeOptions jpeg;
+        jpeg.quality = 95;
+        if (!WriteFrameFile(FPaths.FrameFolder(), FileName, EncodeJpeg(DrawFrameTexture(*info), jpeg)))
+            return {};
+    } catch (const std::exception& e) {
+        Report(e.what());
+        return {};
+    }
+    return own;
+}
+
+void TfrmPhoto::ChooseFrameTexture(const std::string& FileName)
+{
+    const std::string file = EnsureFrameTextureFile(FileName);
+    if (!file.empty())
+        ShowFrameFile(file);
+}
+
+void TfrmPhoto::pmnFrameCustomClick(QObject* Sender)
+{
+    const std::string custom = AppPaths::Join(FPaths.FrameFolder(), "custom.jpg");
+    if (IsFile(custom))
+        ShowFrameFile(custom);
+    else
+        pmnFrameCustomConfClick(Sender);
+}
+
+void TfrmPhoto::pmnFrameCustomConfClick(QObject*)
+{
+    if (!Svc().Modal)
+        return;
+    QColorDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ColorDialog1"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (Svc().Modal->ShowModal(dialog) != mrOk)
+        return;
+    const QColor colour = dialog.currentColor().toRgb();
+    const auto r = static_cast<std::uint8_t>(colour.red());
+    const auto g = static_cast<std::uint8_t>(colour.green());
+    const auto b = static_cast<std::uint8_t>(colour.blue());
+
+    const std::string reference = EnsureFrameTextureFile("cornflowerblue.jpg");
+    if (reference.empty())
+        return;
+    try {
+        const std::shared_ptr<const Bitmap24> texture = TPicture::fromFile(reference).bitmap(kWhite);
+        if (!texture || texture->empty())
+            throw std::runtime_error(reference + " を読み込めません");
+        JpegEncodeOptions jpeg;
+        jpeg.quality = 100;
+        if (!WriteFrameFile(FPaths.FrameFolder(), "custom.jpg", EncodeJpeg(RecolourTexture(*texture, r, g, b), jpeg)))
+            return;
+        // The icon of the custom frame, read at the next start.
+        WriteFrameFile(FPaths.FrameFolder(), "ic_custom.bmp", EncodeBmp(SolidBitmap(16, 16, r, g, b)));
+    } catch (const std::exception& e) {
+        Report(e.what());
+        return;
+    }
+    ShowFrameFile(AppPaths::Join(FPaths.FrameFolder(), "custom.jpg"));
+}
+
+void TfrmPhoto::pmnFrameOriginalClick(QObject*)
+{
+    if (!Svc().Modal)
+        return;
+    QFileDialog dialog(this, QString(), QString(), QString::fromUtf8(kOriginalFilter));
+    dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (Svc().Modal->ShowModal(dialog) != mrOk)
+        return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return;
+    const std::string file = chosen.front().toStdString();
+    if (!IsFile(file)) {
+        Report(file + " が見つかりません");
+        return;
+    }
+    ShowFrameFile(file);
+}
+
+} // namespace lumadesk
