@@ -49,8 +49,8 @@ bool WriteFrameFile(const std::string& Folder, const std::string& Name, const st
     return true;
 }
 
-const char kOriginalFilter[] = "すべての画像ファイル (*.jpg *.jpeg *.jpe *.bmp);;JPEG (*.jpg *.jpeg *.jpe);;"
-                               "ビットマップ (*.bmp)";
+const char kOriginalFilter[] = "すべての画像ファイル(*.jpg *.jpeg *.jpe *.bmp);;JPEG(*.jpg *.jpeg *.jpe);;"
+                               "ビットマップ(*.bmp)";
 
 } // namespace
 

@@ -1,0 +1,209 @@
+// The frame menu: named textures (drawn by the program when no file exists), the custom-colour
+// frame and the user's own frame picture, and the recolouring behind the custom colour.
+#include "photo/FrameTextures.h"
+#include "photo/PictureSurface.h"
+#include "photo/PictureWindow.h"
+#include "platform/AtomicFile.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+#include <filesystem>
+
+using namespace lumadesk;
+
+namespace {
+
+// One pixel of a bitmap as (r, g, b).
+std::array<int, 3> Rgb(const Bitmap24& b, int x, int y)
+{
+    const std::uint8_t* p = b.pixel(x, y);
+    return {p[2], p[1], p[0]};
+}
+
+TEST(FrameTextures, RecolourKeepsLightAndShadeAndTakesTheColour)
+{
+    struct Case {
+        std::array<std::uint8_t, 3> colour;
+        std::array<std::uint8_t, 3> pixel; // r, g, b of the reference pixel
+        std::array<int, 3> result;
+    };
+    const Case cases[] = {
+        {{100, 149, 237}, {144, 144, 144}, {100, 149, 237}},
+        {{100, 149, 237}, {145, 145, 145}, {101, 150, 238}},
+        {{255, 255, 255}, {144, 144, 144}, {255, 255, 255}},
+        {{255, 255, 255}, {143, 143, 143}, {254, 254, 254}},
+        {{255, 255, 255}, {0, 0, 0}, {111, 111, 111}},
+        // 0.299 * 1 + 0.587 * 0 + 0.114 * 1 = 0.413 rounds to 0.
+        {{0, 0, 0}, {1, 0, 1}, {0, 0, 0}},
+        // Luminance 255 of pure white, into a dark colour.
+        {{10, 20, 30}, {255, 255, 255}, {121, 131, 141}},
+    };
+    for (const Case& c : cases) {
+        const Bitmap24 ref = SolidBitmap(3, 2, c.pixel[0], c.pixel[1], c.pixel[2]);
+        const Bitmap24 out = RecolourTexture(ref, c.colour[0], c.colour[1], c.colour[2]);
+        ASSERT_EQ(out.width(), 3);
+        ASSERT_EQ(out.height(), 2);
+        EXPECT_EQ(Rgb(out, 2, 1), c.result) << int(c.pixel[0]) << " into " << int(c.colour[0]);
+    }
+}
+
+TEST(FrameTextures, EveryMenuTextureIsDrawnTheSameEachTimeAndPatternsVary)
+{
+    for (const char* name : {"alumi.jpg", "wood.jpg", "wood2.jpg", "wood3.jpg", "stone.jpg", "flower1.jpg",
+                             "flower2.jpg", "flower3.jpg", "cornflowerblue.jpg"}) {
+        const TFrameTextureInfo* info = FindFrameTexture(name);
+        ASSERT_NE(info, nullptr) << name;
+        const Bitmap24 a = DrawFrameTexture(*info, 64);
+        EXPECT_EQ(a.width(), 64);
+        EXPECT_TRUE(a == DrawFrameTexture(*info, 64)) << name;
+        if (info->Kind != TTextureKind::Colour)
+            EXPECT_FALSE(a == SolidBitmap(64, 64, Rgb(a, 0, 0)[0], Rgb(a, 0, 0)[1], Rgb(a, 0, 0)[2])) << name;
+    }
+    EXPECT_EQ(FindFrameTexture("custom.jpg"), nullptr);
+    // The reference of the custom colours has the reference colour.
+    EXPECT_EQ(Rgb(DrawFrameTexture(*FindFrameTexture("cornflowerblue.jpg"), 8), 3, 3), (std::array<int, 3>{100, 149, 237}));
+}
+
+class FrameMenu : public phototest::PictureWindow {
+protected:
+    void SetUp() override { Start(""); }
+    std::string FrameFile(const std::string& name) const { return AppPaths::Join(folder.Paths.FrameFolder(), name); }
+    const QImage& Shown() const { return form->Image2->Picture(); }
+    static bool Near(QColor a, QColor b, int tolerance = 6)
+    {
+        return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+               std::abs(a.blue() - b.blue()) <= tolerance;
+    }
+};
+
+TEST_F(FrameMenu, EachNamedItemShowsItsTextureFile)
+{
+    const std::pair<TMenuItem*, const char*> items[] = {
+        {form->pmnAlumiP, "alumi.jpg"},     {form->pmnWood1, "wood.jpg"},       {form->pmnWood2, "wood2.jpg"},
+        {form->pmnWood3, "wood3.jpg"},      {form->pmnStone, "stone.jpg"},      {form->pmnFlower1, "flower1.jpg"},
+        {form->pmnFlower2, "flower2.jpg"},  {form->pmnFlower3, "flower3.jpg"},  {form->pmnYellowGreen, "yellowgreen.jpg"},
+        {form->pmnOrange, "orange.jpg"},    {form->pmnCrimson, "crimson.jpg"},  {form->pmnGreen, "green.jpg"},
+        {form->pmnCornflowerBlue, "cornflowerblue.jpg"}, {form->pmnNavy, "navy.jpg"}, {form->Purple, "purple.jpg"},
+        {form->pmnBrown, "brown.jpg"},      {form->pmnHotPink, "hotpink.jpg"},  {form->pmnWhiteSmoke, "whitesmoke.jpg"},
+    };
+    for (const auto& [item, name] : items) {
+        item->Click();
+        EXPECT_EQ(form->FramePath, FrameFile(name)) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(FrameFile(name))) << name;
+        ASSERT_FALSE(Shown().isNull()) << name;
+        const TFrameTextureInfo* info = FindFrameTexture(name);
+        if (info->Kind == TTextureKind::Colour)
+            EXPECT_TRUE(Near(Shown().pixelColor(10, 10), QColor(info->R, info->G, info->B))) << name;
+    }
+}
+
+TEST_F(FrameMenu, DrawnTextureIsWrittenOnceAndTheFileIsUsedAfterwards)
+{
+    form->pmnWood2->Click();
+    ASSERT_TRUE(std::filesystem::is_regular_file(FrameFile("wood2.jpg")));
+    // The user's own wood2.jpg in the frame folder is what the item shows from now on.
+    fixtures::WriteFile(folder.Paths.FrameFolder(), "wood2.jpg", EncodeJpeg(SolidBitmap(20, 10, 0, 200, 0)));
+    form->pmnStone->Click();
+    form->pmnWood2->Click();
+    EXPECT_EQ(form->FramePath, FrameFile("wood2.jpg"));
+    EXPECT_EQ(Shown().size(), QSize(20, 10));
+    EXPECT_TRUE(Near(Shown().pixelColor(5, 5), QColor(0, 200, 0)));
+}
+
+TEST_F(FrameMenu, InstalledTextureIsUsedWithoutWritingOne)
+{
+    TestProgramFolder data;
+    std::filesystem::create_directories(data.Path("frame"));
+    fixtures::WriteFile(data.Path("frame"), "alumi.jpg", EncodeJpeg(SolidBitmap(12, 12, 200, 10, 10)));
+    frmPOption = nullptr;
+    options.reset();
+    form.reset();
+    folder.Paths.DataFolder = data.Paths.ProgramFolder;
+    Start("");
+    form->pmnAlumiP->Click();
+    EXPECT_EQ(form->FramePath, data.Path("frame/alumi.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(FrameFile("alumi.jpg")));
+    EXPECT_EQ(Shown().size(), QSize(12, 12));
+}
+
+TEST_F(FrameMenu, CustomColourIsMadeOnceThenChosenWithoutTheDialog)
+{
+    platform.Modal.Expect("ColorDialog1", [](QDialog& d) {
+        static_cast<QColorDialog&>(d).setCurrentColor(QColor(255, 255, 255));
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    form->pmnFrameCustom->Click();
+    platform.Modal.Verify();
+    EXPECT_EQ(form->FramePath, FrameFile("custom.jpg"));
+    // The drawn reference has the reference luminance, so white comes out white.
+    EXPECT_TRUE(Near(Shown().pixelColor(4, 4), QColor(255, 255, 255)));
+    const TPicture icon = TPicture::fromFile(FrameFile("ic_custom.bmp"));
+    EXPECT_EQ(Rgb(*icon.bitmap(kWhite), 15, 15), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(icon.bitmap(kWhite)->width(), 16);
+
+    form->pmnWood1->Click();
+    form->pmnFrameCustom->Click(); // no dialog: the file exists
+    EXPECT_EQ(form->FramePath, FrameFile("custom.jpg"));
+}
+
+TEST_F(FrameMenu, CustomColourCancelledChangesNothing)
+{
+    form->pmnWood3->Click();
+    platform.Modal.Expect("ColorDialog1", [](QDialog& d) { d.reject(); });
+    form->pmnFrameCustomConf->Click();
+    EXPECT_EQ(form->FramePath, FrameFile("wood3.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(FrameFile("custom.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(FrameFile("ic_custom.bmp")));
+}
+
+TEST_F(FrameMenu, OwnPictureBecomesTheFrameAndABadOneIsReportedAndChangesNothing)
+{
+    const std::string dir = Pictures("mine", {"good.bmp"});
+    fixtures::WriteFile(dir, "bad.jpg", {'n', 'o', 't'});
+    auto choose = [&](const std::string& file) {
+        platform.Modal.Expect("OpenPictureDialog1", [file](QDialog& d) {
+            auto& dialog = static_cast<QFileDialog&>(d);
+            EXPECT_EQ(dialog.nameFilters(), (QStringList{"すべての画像ファイル(*.jpg *.jpeg *.jpe *.bmp)",
+                                                         "JPEG(*.jpg *.jpeg *.jpe)", "ビットマップ(*.bmp)"}));
+            dialog.selectFile(QString::fromStdString(file));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        form->pmnFrameOriginal->Click();
+        platform.Modal.Verify();
+    };
+    choose(dir + "/good.bmp");
+    EXPECT_EQ(form->FramePath, dir + "/good.bmp");
+    const QImage good = Shown();
+
+    std::string decodeError;
+    try {
+        TPicture::fromFile(dir + "/bad.jpg").bitmap(kWhite);
+    } catch (const std::exception& e) {
+        decodeError = e.what();
+    }
+    ASSERT_FALSE(decodeError.empty());
+    platform.Messages.ExpectError(decodeError);
+    choose(dir + "/bad.jpg");
+    EXPECT_EQ(form->FramePath, dir + "/good.bmp");
+    EXPECT_EQ(Shown(), good);
+
+    // Cancel changes nothing either.
+    platform.Modal.Expect("OpenPictureDialog1", [](QDialog& d) { d.reject(); });
+    form->pmnFrameOriginal->Click();
+    EXPECT_EQ(form->FramePath, dir + "/good.bmp");
+}
+
+TEST_F(FrameMenu, UnwritableFrameFolderIsReportedAndChangesNothing)
+{
+    const std::string before = form->FramePath;
+    // A plain file where the frame folder should be.
+    folder.Write("frame", "x");
+    std::string error;
+    ASSERT_FALSE(WriteFileAtomically(FrameFile("navy.jpg"), "x", &error));
+    platform.Messages.ExpectError(error);
+    form->pmnNavy->Click();
+    EXPECT_EQ(form->FramePath, before);
+}
+
+} // namespace
