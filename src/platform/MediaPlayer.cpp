@@ -6,6 +6,7 @@
 #include <mpv/client.h>
 
 #include <cmath>
+#include <string_view>
 
 namespace lumadesk {
 
@@ -45,6 +46,9 @@ MpvMediaPlayer::MpvMediaPlayer(std::vector<std::pair<std::string, std::string>> 
         mpv_ = nullptr;
         return;
     }
+    // The length arrives with the events, in order: a short track can end before anyone asks,
+    // and mpv forgets the length once the track has ended.
+    mpv_observe_property(mpv_, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv_set_wakeup_callback(mpv_, WakeUp, static_cast<QObject*>(this));
 }
 
@@ -98,6 +102,16 @@ void MpvMediaPlayer::HandleEvent(const mpv_event& event)
         if (pendingStarts_ == 0)
             length_ = Milliseconds(mpv_, "duration", length_);
         break;
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* property = static_cast<const mpv_event_property*>(event.data);
+        if (pendingStarts_ == 0 && loaded_ && property->format == MPV_FORMAT_DOUBLE && property->data &&
+            std::string_view(property->name) == "duration") {
+            const double seconds = *static_cast<const double*>(property->data);
+            if (std::isfinite(seconds) && seconds >= 0)
+                length_ = static_cast<std::int64_t>(seconds * 1000.0);
+        }
+        break;
+    }
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         // Only the end of the track this object opened last counts; ends of tracks replaced or

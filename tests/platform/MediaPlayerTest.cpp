@@ -42,9 +42,13 @@ void WriteSilentWav(const std::string& path, int sampleRate, int milliseconds)
         out.put(0);
 }
 
-class MpvPlayer : public testing::Test {
+using TMpvOptions = std::vector<std::pair<std::string, std::string>>;
+
+class MpvPlayerBase : public testing::Test {
 protected:
-    MpvMediaPlayer player {{{"ao", "null"}, {"ao-null-untimed", "yes"}}};
+    explicit MpvPlayerBase(TMpvOptions options) : player(std::move(options)) {}
+
+    MpvMediaPlayer player;
 
     // Handles mpv's events until the mode is no longer Playing; false when it stays for 10 s of
     // silence from mpv.
@@ -57,7 +61,20 @@ protected:
     }
 };
 
-TEST_F(MpvPlayer, ShortTrackPlaysToItsEnd)
+// Untimed null output plays a track at once: fast, but it can end a track before its length is
+// ever reported.
+class MpvPlayer : public MpvPlayerBase {
+protected:
+    MpvPlayer() : MpvPlayerBase({{"ao", "null"}, {"ao-null-untimed", "yes"}}) {}
+};
+
+// Played in real time, as music is: the track's length is known while it plays.
+class MpvTimedPlayer : public MpvPlayerBase {
+protected:
+    MpvTimedPlayer() : MpvPlayerBase({{"ao", "null"}, {"audio-buffer", "0.05"}, {"ao-null-buffer", "0.05"}}) {}
+};
+
+TEST_F(MpvTimedPlayer, ShortTrackPlaysToItsEnd)
 {
     ASSERT_TRUE(player.Usable());
     QTemporaryDir dir;
@@ -67,13 +84,18 @@ TEST_F(MpvPlayer, ShortTrackPlaysToItsEnd)
     EXPECT_EQ(player.Mode(), TPlayerMode::Closed);
     ASSERT_TRUE(player.Open(path));
     EXPECT_EQ(player.Mode(), TPlayerMode::Stopped);
-    // With untimed output the track can end before the next look at the mode, so only the end
-    // is waited for; a busy machine makes that happen at once.
+    // The length is known while the track plays and kept once it has ended.
     player.Play();
+    std::int64_t length = 0;
+    for (int i = 0; i < 300 && length == 0 && player.Mode() == TPlayerMode::Playing; ++i) {
+        player.WaitForEvents(0.01);
+        length = player.Length();
+    }
+    EXPECT_NEAR(static_cast<double>(length), 300.0, 30.0);
     ASSERT_TRUE(WaitUntilNotPlaying());
     EXPECT_EQ(player.Mode(), TPlayerMode::Stopped);
     EXPECT_EQ(player.Error(), "");
-    EXPECT_NEAR(static_cast<double>(player.Length()), 300.0, 30.0);
+    EXPECT_EQ(player.Length(), length);
 
     // Played to its end, it starts over.
     player.Play();
