@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -201,6 +203,9 @@ public:
     void pmnLastDirClick(QObject* Sender);
     // The open dialog (a QFileDialog named "OpenPictureDialog1", shown through Svc().Modal).
     void btnOpenClick(QObject* Sender);
+    // The open-picture dialog (through the modal seam), starting in Folder with Filter; the chosen
+    // file, or nothing when it was cancelled.
+    std::optional<std::string> ChoosePictureFile(const std::string& Folder, const std::string& Filter);
 
     // Starts the slideshow when none runs (and the folder has pictures), stops it otherwise.
     void pmnSlidePClick(QObject* Sender);

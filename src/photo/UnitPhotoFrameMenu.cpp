@@ -166,19 +166,10 @@ void TfrmPhoto::pmnFrameCustomConfClick(QObject*)
 
 void TfrmPhoto::pmnFrameOriginalClick(QObject*)
 {
-    if (!Svc().Modal)
+    const std::optional<std::string> chosen = ChoosePictureFile(std::string(), kOriginalFilter);
+    if (!chosen)
         return;
-    QFileDialog dialog(this, QString(), QString(), QString::fromUtf8(kOriginalFilter));
-    dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Svc().Modal->ShowModal(dialog) != mrOk)
-        return;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty())
-        return;
-    const std::string file = chosen.front().toStdString();
+    const std::string file = *chosen;
     if (!IsFile(file)) {
         Report(file + " が見つかりません");
         return;

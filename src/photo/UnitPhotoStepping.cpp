@@ -137,21 +137,29 @@ void TfrmPhoto::pmnLastDirClick(QObject* Sender)
     ShowStep(PreviousFolder(StepModels(), StepInput(false), CurrentRandom()), Sender);
 }
 
-void TfrmPhoto::btnOpenClick(QObject* Sender)
+std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folder, const std::string& Filter)
 {
     if (!Svc().Modal)
-        return;
-    QFileDialog dialog(this, QString(), Q(OpenDialogFolder(FGFile)), Q(OpenPictureFilter()));
+        return std::nullopt;
+    QFileDialog dialog(this, QString(), Q(Folder), Q(Filter));
     dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (Svc().Modal->ShowModal(dialog) != mrOk)
-        return;
+        return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.front().toStdString();
+}
+
+void TfrmPhoto::btnOpenClick(QObject* Sender)
+{
+    const std::optional<std::string> chosen = ChoosePictureFile(OpenDialogFolder(FGFile), OpenPictureFilter());
+    if (!chosen)
         return;
-    const std::string file = chosen.front().toStdString();
+    const std::string file = *chosen;
 
     FGFile = file;
     // A picture that cannot be shown has been reported; the list and the folders stay as they
