@@ -202,8 +202,9 @@ TEST_P(RandomEffect, NeverPicksTheCurrentEffectAndAlwaysEnds)
         const int now = Ticked();
         SCOPED_TRACE("step " + std::to_string(step));
         EXPECT_TRUE(c.allowed.count(now)) << now;
-        if (c.mustChange)
+        if (c.mustChange) {
             EXPECT_NE(now, previous);
+        }
         EXPECT_TRUE(*form->FDisplayBitmap == Expected(now));
         previous = now;
     }

@@ -57,8 +57,9 @@ TEST(FrameTextures, EveryMenuTextureIsDrawnTheSameEachTimeAndPatternsVary)
         const Bitmap24 a = DrawFrameTexture(*info, 64);
         EXPECT_EQ(a.width(), 64);
         EXPECT_TRUE(a == DrawFrameTexture(*info, 64)) << name;
-        if (info->Kind != TTextureKind::Colour)
+        if (info->Kind != TTextureKind::Colour) {
             EXPECT_FALSE(a == SolidBitmap(64, 64, Rgb(a, 0, 0)[0], Rgb(a, 0, 0)[1], Rgb(a, 0, 0)[2])) << name;
+        }
     }
     EXPECT_EQ(FindFrameTexture("custom.jpg"), nullptr);
     // The reference of the custom colours has the reference colour.
@@ -93,8 +94,9 @@ TEST_F(FrameMenu, EachNamedItemShowsItsTextureFile)
         EXPECT_TRUE(std::filesystem::is_regular_file(FrameFile(name))) << name;
         ASSERT_FALSE(Shown().isNull()) << name;
         const TFrameTextureInfo* info = FindFrameTexture(name);
-        if (info->Kind == TTextureKind::Colour)
+        if (info->Kind == TTextureKind::Colour) {
             EXPECT_TRUE(Near(Shown().pixelColor(10, 10), QColor(info->R, info->G, info->B))) << name;
+        }
     }
 }
 

@@ -147,8 +147,9 @@ TEST_F(LabelWindow, DefaultSettingsPerDisplayMode)
         EXPECT_EQ(Shown(), c.shown) << c.name;
         EXPECT_EQ(Checks(), c.checks) << c.name;
         EXPECT_EQ(form->FCurrentFNFlag, c.fileNameFlag) << c.name;
-        if (c.nameText)
+        if (c.nameText) {
             EXPECT_EQ(form->lblGName->text().toStdString(), c.nameText) << c.name;
+        }
     }
 }
 
@@ -366,8 +367,9 @@ TEST_F(LabelWindow, PanelsStandInWhileAGifAnimatesOrAFullScreenFadeRuns)
             EXPECT_EQ(panel->text(), source->text()) << label;
             EXPECT_EQ(panel->geometry(), source->geometry()) << label;
         }
-        if (!c.standIn)
+        if (!c.standIn) {
             EXPECT_FALSE(form->lblClock->isHidden());
+        }
     }
 }
 

@@ -119,10 +119,11 @@ TEST(MenuRules, EachStateBlockFollowsTheTableUnderEveryCondition)
                     // Enabled-only rows leave the visibility to other rules (the click-through
                     // item's follows the saver check).
                     EXPECT_EQ(got.Enabled, want) << item;
-                    if (!row.enabledOnly)
+                    if (!row.enabledOnly) {
                         EXPECT_EQ(got.Visible, want) << item << " column " << column << " M" << c.M << " E" << c.E
                                              << " R" << c.R << " B" << c.B << " T" << c.T << " P" << c.P
                                              << " L" << c.L;
+                    }
                 }
             }
         }
