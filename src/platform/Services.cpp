@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
 #include "platform/HotKeyService.h"
 #include "platform/MediaPlayer.h"
@@ -39,6 +40,7 @@ struct RealServices::Backends {
     QtWindowBackend windows;
     X11HotKeyService hotKeys;
     MpvMediaPlayer player;
+    ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
 
 RealServices::RealServices()
@@ -54,6 +56,7 @@ RealServices::RealServices()
     s.Windows = &backends_->windows;
     s.HotKeys = &backends_->hotKeys;
     s.Player = &backends_->player;
+    s.Workers = &backends_->workers;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

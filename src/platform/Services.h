@@ -5,6 +5,7 @@
 
 namespace lumadesk {
 
+class BackgroundWork;
 class CallPoster;
 class Clock;
 class HotKeyService;
@@ -25,6 +26,7 @@ struct Services {
     WindowBackend* Windows = nullptr; // stay-on-top, translucency, minimising
     HotKeyService* HotKeys = nullptr; // the system-wide hot key
     MediaPlayer* Player = nullptr;    // the background music
+    BackgroundWork* Workers = nullptr; // decoding and thumbnails away from the UI thread
 };
 
 // The services in use.

@@ -15,6 +15,7 @@ FakePlatform::FakePlatform()
     s.Windows = &Windows;
     s.HotKeys = &HotKeys;
     s.Player = &Player;
+    s.Workers = &Workers;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

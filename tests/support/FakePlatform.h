@@ -2,6 +2,7 @@
 // Every platform service as a fake, installed in Services for as long as the object lives:
 // put one in a test or fixture before creating forms or timers. On destruction the previous
 // services come back and the message and dialog scripts are checked for leftovers.
+#include "FakeBackgroundWork.h"
 #include "FakeClock.h"
 #include "FakeHotKeyService.h"
 #include "FakeMediaPlayer.h"
@@ -36,6 +37,7 @@ public:
     FakeWindowBackend Windows;
     FakeHotKeyService HotKeys;
     FakeMediaPlayer Player;
+    FakeBackgroundWork Workers;
 
 private:
     std::unique_ptr<ServicesScope> scope_;
