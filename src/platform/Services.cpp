@@ -2,6 +2,7 @@
 
 #include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
+#include "platform/FileOperations.h"
 #include "platform/HotKeyService.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageDialog.h"
@@ -40,6 +41,7 @@ struct RealServices::Backends {
     QtWindowBackend windows;
     X11HotKeyService hotKeys;
     MpvMediaPlayer player;
+    PosixFileOperations files;
     ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
 
@@ -57,6 +59,7 @@ RealServices::RealServices()
     s.HotKeys = &backends_->hotKeys;
     s.Player = &backends_->player;
     s.Workers = &backends_->workers;
+    s.Files = &backends_->files;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 
