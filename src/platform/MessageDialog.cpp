@@ -68,9 +68,11 @@ MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
     for (QPushButton* b : buttons_)
         row->addWidget(b);
     row->addStretch(1);
-    // Enter answers with the first button, as the platform's boxes did.
-    buttons_.front()->setDefault(true);
-    buttons_.front()->setFocus();
+    // Enter answers with the first button, as the platform's boxes did, unless the box asks
+    // for the second.
+    QPushButton* preset = box.DefaultSecond && buttons_.size() > 1 ? buttons_[1] : buttons_.front();
+    preset->setDefault(true);
+    preset->setFocus();
 }
 
 void MessageDialog::AddButton(const char* caption, MsgResult result)

@@ -74,6 +74,11 @@ MsgResult MessageService::Confirmation(const std::string& text)
     return Show({MsgKind::Confirmation, kCaptionConfirmation, text, MsgButtons::YesNo});
 }
 
+MsgResult MessageService::ConfirmationDefaultNo(const std::string& text)
+{
+    return Show({MsgKind::Confirmation, kCaptionConfirmation, text, MsgButtons::YesNo, true});
+}
+
 MsgResult MessageService::Warning(const std::string& text, MsgButtons buttons)
 {
     return Show({MsgKind::Warning, kCaptionWarning, text, buttons});

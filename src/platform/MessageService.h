@@ -21,6 +21,7 @@ struct MessageBoxSpec {
     std::string Caption;
     std::string Text; // "\r" stands for a line break
     MsgButtons Buttons = MsgButtons::OK;
+    bool DefaultSecond = false; // Enter answers with the second button (No, Cancel)
     bool operator==(const MessageBoxSpec&) const = default;
 };
 
@@ -40,6 +41,8 @@ public:
     MsgResult Information(const std::string& text);
     // "確認", Yes and No.
     MsgResult Confirmation(const std::string& text);
+    // "確認", Yes and No, with No answering Enter: for a step that cannot be undone.
+    MsgResult ConfirmationDefaultNo(const std::string& text);
     // "警告", OK by default (Yes and No for an overwrite question).
     MsgResult Warning(const std::string& text, MsgButtons buttons = MsgButtons::OK);
     // The application title, OK.

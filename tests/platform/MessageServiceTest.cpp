@@ -157,6 +157,18 @@ TEST(MessageDialog, ButtonsAndWaysOfClosing)
     }
 }
 
+// A question about a step that cannot be undone answers No to Enter.
+TEST(MessageDialog, EnterAnswersWithTheDefaultButton)
+{
+    for (const bool second : {false, true}) {
+        MessageDialog d({MsgKind::Confirmation, "確認", "delete?", MsgButtons::YesNo, second});
+        d.show();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&d, &enter);
+        EXPECT_EQ(d.Answer(), second ? MsgResult::No : MsgResult::Yes);
+    }
+}
+
 TEST(MessageDialog, ShowsCaptionAndPlainTextWithLineBreaks)
 {
     MessageDialog d({MsgKind::Warning, "警告", "a\rb & <i>c</i>", MsgButtons::OK});
