@@ -486,6 +486,7 @@ void TfrmPOption::BuildControls()
     AddPage(TabDir, "TabDir", "リスト > フォルダリスト");
     ListBox2 = MakeList(TabDir, "ListBox2");
     PageLayout(TabDir)->addWidget(MakeGroup(TabDir, " 画像のフォルダリストの編集 ", {ListBox2}));
+    CreatePopupMenuDir();
     AddPage(TabBGM, "TabBGM", "リスト > BGMリスト");
     ListBox1 = MakeList(TabBGM, "ListBox1");
     PageLayout(TabBGM)->addWidget(MakeGroup(TabBGM, " BGMリストの編集 ", {ListBox1}));

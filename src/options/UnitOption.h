@@ -35,6 +35,8 @@ class QTreeWidgetItem;
 namespace lumadesk {
 
 class TfrmPOption;
+class TMenuItem;
+class TPopupMenu;
 
 // What the dialog's close step needs from the main window. The main window implements it.
 class TOptionHost {
@@ -344,6 +346,11 @@ public:
     // change while the dialog is open; the dialog closes.
     void btnCancelPClick();
     void TreeView1Change();
+    // The folder list's pop-up menu: renames the selected folder on disk (not the folder on
+    // display) and the list entries with it.
+    void pmnDirRenameClick(QObject* Sender);
+    TPopupMenu* PopupMenuDir = nullptr;
+    TMenuItem* pmnDirRename = nullptr;
     // The executable file names of the running processes; a failure is reported and leaves the
     // list empty.
     void GetProcessNameList(std::vector<std::string>& List);
@@ -359,6 +366,7 @@ public:
 
 private:
     void BuildControls();
+    void CreatePopupMenuDir();
     QWidget* AddPage(QWidget*& page, const char* objectName, const char* title);
     void BuildTree();
     void BuildLabelPage();
