@@ -40,6 +40,7 @@ class TPictureSurface;
 class TScrollBox;
 class TShortcutDispatcher;
 class TTimer;
+struct TSaveOptionValues;
 
 class TfrmPhoto : public QWidget, public TPhotoMenus, public TPhotoFields, public TOptionHost {
     Q_OBJECT
@@ -442,6 +443,26 @@ private:
     class TPictureMouse* FPictureMouse = nullptr;
 public:
     // ---- end of mouse and wheel ----
+
+    // ---- desktop tools ----
+    // Save as, the clipboard, the wallpaper, the start-up entry, show desktop, display settings
+    // and file properties (UnitPhotoTools.cpp; the features are under tools/).
+    // Connects the items. Called once from the constructor, after the menus.
+    void CreateToolCommands();
+    void pmnSaveClick(QObject* Sender);
+    // The save dialog's OK: the name the format writes is asked about when it exists.
+    void SaveDialog1CanClose(QObject* Sender, bool& CanClose);
+    void pmnClipClick(QObject* Sender);
+    // The save page of the options dialog as it stands now.
+    TSaveOptionValues SaveOptionInput() const;
+    // A file was saved into the shown folder: FileListBox1 is read again with the shown picture
+    // selected, the thumbnail strip refreshed, the labels updated.
+    void RefreshAfterSaveIntoShownFolder();
+    // The thumbnail strip's part of that refresh (refill it while pmnThumb is checked); a no-op
+    // until the strip exists.
+    void RefreshThumbStripAfterSave();
+    class TSaveAs* FSaveAs = nullptr;
+    // ---- end of desktop tools ----
 
 signals:
     // The window has closed: the program ends.

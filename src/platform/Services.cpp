@@ -10,6 +10,7 @@
 #include "platform/Posting.h"
 #include "platform/RandomSource.h"
 #include "platform/WindowBackend.h"
+#include "platform/XdgDesktopShell.h"
 
 namespace lumadesk {
 
@@ -40,6 +41,7 @@ struct RealServices::Backends {
     QtWindowBackend windows;
     X11HotKeyService hotKeys;
     MpvMediaPlayer player;
+    XdgDesktopShell desktop;
     ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
 
@@ -57,6 +59,7 @@ RealServices::RealServices()
     s.HotKeys = &backends_->hotKeys;
     s.Player = &backends_->player;
     s.Workers = &backends_->workers;
+    s.Desktop = &backends_->desktop;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

@@ -8,6 +8,7 @@ namespace lumadesk {
 class BackgroundWork;
 class CallPoster;
 class Clock;
+class DesktopShell;
 class HotKeyService;
 class MediaPlayer;
 class MessageService;
@@ -27,6 +28,7 @@ struct Services {
     HotKeyService* HotKeys = nullptr; // the system-wide hot key
     MediaPlayer* Player = nullptr;    // the background music
     BackgroundWork* Workers = nullptr; // decoding and thumbnails away from the UI thread
+    DesktopShell* Desktop = nullptr;   // wallpaper, show desktop, clipboard, autostart folders
 };
 
 // The services in use.

@@ -16,6 +16,7 @@ FakePlatform::FakePlatform()
     s.HotKeys = &HotKeys;
     s.Player = &Player;
     s.Workers = &Workers;
+    s.Desktop = &Desktop;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

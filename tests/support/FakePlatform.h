@@ -4,6 +4,7 @@
 // services come back and the message and dialog scripts are checked for leftovers.
 #include "FakeBackgroundWork.h"
 #include "FakeClock.h"
+#include "FakeDesktopShell.h"
 #include "FakeHotKeyService.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMessageService.h"
@@ -38,6 +39,7 @@ public:
     FakeHotKeyService HotKeys;
     FakeMediaPlayer Player;
     FakeBackgroundWork Workers;
+    FakeDesktopShell Desktop;
 
 private:
     std::unique_ptr<ServicesScope> scope_;
