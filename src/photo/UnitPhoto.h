@@ -462,6 +462,10 @@ public:
     // until the strip exists.
     void RefreshThumbStripAfterSave();
     class TSaveAs* FSaveAs = nullptr;
+    // Creates or removes the log-on start entry; the check follows what is in force.
+    void pmnStartUpClick(QObject* Sender);
+    // The creation's step that ticks pmnStartUp when an entry starting this program is in force.
+    void CheckStartupEntry();
     // ---- end of desktop tools ----
 
 signals:

@@ -65,6 +65,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     if (!FGFile.empty())
         UpdateLabels(Sender);
 
+    CheckStartupEntry();
     FShuffleFolderDone = false;
     StartSlideshowPending = FControlValues.SlideAuto;
     FHomeShown = true;

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "tools/saveas/SaveAs.h"
+#include "tools/startup/StartupCommand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,7 @@ void TfrmPhoto::CreateToolCommands()
 
     Connect(pmnSave, [this](QObject* Sender) { pmnSaveClick(Sender); });
     Connect(pmnClip, [this](QObject* Sender) { pmnClipClick(Sender); });
+    Connect(pmnStartUp, [this](QObject* Sender) { pmnStartUpClick(Sender); });
 }
 
 TSaveOptionValues TfrmPhoto::SaveOptionInput() const
@@ -99,6 +101,16 @@ void TfrmPhoto::pmnClipClick(QObject* Sender)
     const Bitmap24 b = ApplyColorEffect(*picture);
     const QImage view(b.bits(), b.width(), b.height(), static_cast<qsizetype>(b.stride()), QImage::Format_BGR888);
     Svc().Desktop->SetClipboardImage(view.convertToFormat(QImage::Format_RGB32));
+}
+
+void TfrmPhoto::pmnStartUpClick(QObject* Sender)
+{
+    pmnStartUp->SetChecked(StartupClick(Svc().Desktop->AutostartPlace(), pmnStartUp->Checked()));
+}
+
+void TfrmPhoto::CheckStartupEntry()
+{
+    pmnStartUp->SetChecked(Svc().Desktop && StartupEntryExists(Svc().Desktop->AutostartPlace()));
 }
 
 } // namespace lumadesk

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
@@ -194,6 +195,12 @@ TDesktopResult XdgDesktopShell::ShowFileProperties(const std::string& File)
 void XdgDesktopShell::SetClipboardImage(const QImage& Image)
 {
     QGuiApplication::clipboard()->setImage(Image);
+}
+
+bool XdgDesktopShell::MoveToTrash(const std::string& File)
+{
+    QFile file(QString::fromStdString(File));
+    return file.moveToTrash();
 }
 
 TAutostartPlace XdgDesktopShell::AutostartPlace() const

@@ -29,6 +29,7 @@ public:
     TDesktopResult ShowFileProperties(const std::string& File) override;
     void SetClipboardImage(const QImage& Image) override;
     TAutostartPlace AutostartPlace() const override;
+    bool MoveToTrash(const std::string& File) override;
 
 private:
     TDesktopKind Kind() const;
