@@ -466,6 +466,16 @@ public:
     void pmnStartUpClick(QObject* Sender);
     // The creation's step that ticks pmnStartUp when an entry starting this program is in force.
     void CheckStartupEntry();
+    // The wallpaper at the picture's own size, the screen-size dialog, the display settings, show
+    // desktop and the shown picture's file properties.
+    void pmnWallOPClick(QObject* Sender);
+    void pmnWallDispPClick(QObject* Sender);
+    void pmnDisplayPClick(QObject* Sender);
+    void pmnDeskPClick(QObject* Sender);
+    void pmnGFilePropertyClick(QObject* Sender);
+    // Writes a picture as the wallpaper file and hands it to the desktop; a failure is reported.
+    bool SetWallpaperPicture(const Bitmap24& Picture);
+    class TfrmWall* frmWall = nullptr; // the screen-size wallpaper dialog, made at its first use
     // ---- end of desktop tools ----
 
 signals:

@@ -5,6 +5,7 @@
 #include "photo/PictureSurface.h"
 #include "photo/Stepping.h"
 #include "photo/UnitPhoto.h"
+#include "tools/wallpaper/WallDialog.h"
 #include "platform/Menu.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -125,7 +126,11 @@ void TfrmPhoto::HideModeScrollBars()
 
 // The wallpaper and search dialogs come back in front of the relaid window; neither exists in
 // this window yet, so there is nothing to bring back.
-void TfrmPhoto::ShowToolDialogsAgain() {}
+void TfrmPhoto::ShowToolDialogsAgain()
+{
+    if (frmWall && frmWall->isVisible())
+        pmnWallDispPClick(this);
+}
 
 // ---- Full screen -----------------------------------------------------------------------------------
 

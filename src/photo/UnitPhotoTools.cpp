@@ -8,6 +8,10 @@
 #include "platform/Services.h"
 #include "tools/saveas/SaveAs.h"
 #include "tools/startup/StartupCommand.h"
+#include "tools/wallpaper/WallDialog.h"
+#include "tools/wallpaper/WallpaperFile.h"
+#include "platform/Monitors.h"
+#include "platform/WindowBackend.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +50,11 @@ void TfrmPhoto::CreateToolCommands()
     Connect(pmnSave, [this](QObject* Sender) { pmnSaveClick(Sender); });
     Connect(pmnClip, [this](QObject* Sender) { pmnClipClick(Sender); });
     Connect(pmnStartUp, [this](QObject* Sender) { pmnStartUpClick(Sender); });
+    Connect(pmnWallOP, [this](QObject* Sender) { pmnWallOPClick(Sender); });
+    Connect(pmnWallDispP, [this](QObject* Sender) { pmnWallDispPClick(Sender); });
+    Connect(pmnDisplayP, [this](QObject* Sender) { pmnDisplayPClick(Sender); });
+    Connect(pmnDeskP, [this](QObject* Sender) { pmnDeskPClick(Sender); });
+    Connect(pmnGFileProperty, [this](QObject* Sender) { pmnGFilePropertyClick(Sender); });
 }
 
 TSaveOptionValues TfrmPhoto::SaveOptionInput() const
@@ -106,6 +115,76 @@ void TfrmPhoto::pmnClipClick(QObject* Sender)
 void TfrmPhoto::pmnStartUpClick(QObject* Sender)
 {
     pmnStartUp->SetChecked(StartupClick(Svc().Desktop->AutostartPlace(), pmnStartUp->Checked()));
+}
+
+bool TfrmPhoto::SetWallpaperPicture(const Bitmap24& Picture)
+{
+    const TDesktopResult r = lumadesk::SetWallpaperPicture(Picture, FPaths.WallpaperFile(), *Svc().Desktop);
+    if (!r.Ok)
+        Svc().Messages->Warning("壁紙を設定できません。\r" + r.Reason);
+    return r.Ok;
+}
+
+void TfrmPhoto::pmnWallOPClick(QObject* Sender)
+{
+    const std::shared_ptr<const Bitmap24> picture = FPicture.bitmap();
+    if (FGFile.empty() || !picture) {
+        Svc().Messages->Information(kNoPictureForWallpaper);
+        return;
+    }
+    if (SetWallpaperPicture(ApplyColorEffect(*picture))) {
+        Svc().Desktop->ShowDesktop();
+        pmnTTMinimizeClick(this);
+    }
+}
+
+void TfrmPhoto::pmnWallDispPClick(QObject* Sender)
+{
+    ReleaseTopMost();
+    if (!frmWall) {
+        TWallHost host;
+        host.Picture = [this] { return FGFile.empty() ? nullptr : FPicture.bitmap(); };
+        host.Effect = [this](const Bitmap24& b) { return ApplyColorEffect(b); };
+        host.ScreenSize = [] { return Svc().Screens ? Svc().Screens->Primary().size() : QSize(1, 1); };
+        host.SetWallpaper = [this](const Bitmap24& b) { return SetWallpaperPicture(b); };
+        host.ShowDesktop = [this] { pmnDeskPClick(this); };
+        host.Closed = [this] {
+            RestoreTopMost();
+            SetTrayAutoPopup(true);
+        };
+        frmWall = new TfrmWall(std::move(host), this);
+    }
+    frmWall->ShowDialog();
+    SetTrayAutoPopup(false);
+}
+
+void TfrmPhoto::pmnDisplayPClick(QObject* Sender)
+{
+    if (IsMaximised())
+        ReleaseTopMost();
+    const TDesktopResult r = Svc().Desktop->OpenDisplaySettings();
+    if (!r.Ok)
+        Svc().Messages->Information(r.Reason);
+}
+
+void TfrmPhoto::pmnDeskPClick(QObject* Sender)
+{
+    if (frmWall && frmWall->isVisible())
+        frmWall->close();
+    // Where no window manager shows the desktop, minimising this window is all there is.
+    Svc().Desktop->ShowDesktop();
+    pmnTTMinimizeClick(this);
+}
+
+void TfrmPhoto::pmnGFilePropertyClick(QObject* Sender)
+{
+    if (IsMaximised())
+        ReleaseTopMost();
+    if (FGFile.empty())
+        return;
+    const TDesktopResult r = Svc().Desktop->ShowFileProperties(FGFile);
+    if (!r.Ok)
+        Svc().Messages->Information("ファイルのプロパティを表示できるファイルマネージャーが見つかりません。\r" + FGFile);
 }
 
 void TfrmPhoto::CheckStartupEntry()
