@@ -76,9 +76,15 @@ TfrmWall::TfrmWall(TWallHost Host, QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setToolTip(QStringLiteral("オリジナル画像"));
     grid->addWidget(Panel1, 1, 0);
+    // The position bars with their ends named: up and down beside the preview, left and right
+    // below it.
+    auto* vertical = new QVBoxLayout;
+    vertical->addWidget(Text(this, "上"));
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setToolTip(QStringLiteral("切り取り位置の上下を指定"));
-    grid->addWidget(ScrollBar1, 1, 1);
+    vertical->addWidget(ScrollBar1, 1);
+    vertical->addWidget(Text(this, "下"));
+    grid->addLayout(vertical, 1, 1);
     grid->addWidget(Text(this, "→"), 1, 2);
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -86,27 +92,28 @@ TfrmWall::TfrmWall(TWallHost Host, QWidget* parent)
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setToolTip(QStringLiteral("切り取り画像"));
     grid->addWidget(Image2, 1, 3);
+    auto* horizontal = new QHBoxLayout;
+    horizontal->addWidget(Text(this, "左"));
     ScrollBar2 = new QScrollBar(Qt::Horizontal, this);
     ScrollBar2->setToolTip(QStringLiteral("切り取り位置の左右を指定"));
-    grid->addWidget(ScrollBar2, 2, 0);
+    horizontal->addWidget(ScrollBar2, 1);
+    horizontal->addWidget(Text(this, "右"));
+    grid->addLayout(horizontal, 2, 0);
     Label8 = Text(this, "");
     Label9 = Text(this, "");
     grid->addWidget(Label8, 3, 0);
     grid->addWidget(Label9, 3, 3);
 
-    auto* bars = new QGridLayout;
-    bars->addWidget(Text(this, "＜ 位置 ＞"), 0, 0);
-    bars->addWidget(Text(this, "上"), 0, 1);
-    bars->addWidget(Text(this, "下"), 0, 2);
-    bars->addWidget(Text(this, "左"), 0, 3);
-    bars->addWidget(Text(this, "右"), 0, 4);
-    bars->addWidget(Text(this, "＜ 範囲 ＞"), 1, 0);
-    bars->addWidget(Text(this, "小"), 1, 1);
+    grid->addWidget(Text(this, "＜ 位置 ＞"), 2, 3);
+    auto* size = new QHBoxLayout;
+    size->addWidget(Text(this, "＜ 範囲 ＞"));
+    size->addWidget(Text(this, "小"));
     ScrollBar3 = new QScrollBar(Qt::Horizontal, this);
     ScrollBar3->setToolTip(QStringLiteral("切り取り範囲を指定"));
-    bars->addWidget(ScrollBar3, 1, 2, 1, 2);
-    bars->addWidget(Text(this, "大"), 1, 4);
-    grid->addLayout(bars, 4, 0, 1, 4);
+    ScrollBar3->setMinimumWidth(160);
+    size->addWidget(ScrollBar3, 1);
+    size->addWidget(Text(this, "大"));
+    grid->addLayout(size, 4, 0, 1, 4);
     grid->addWidget(Text(this, "※ 枠の範囲を切り取り、デスクトップの画面サイズにして貼り付けます。オリジナル画像は変更しません。"),
                     5, 0, 1, 4);
     grid->addWidget(Text(this, "※ 位置と範囲を決めて「切り取り」ボタンを押してから、「壁紙に設定」を実行してください。"), 6, 0,
