@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace lumadesk {
 
@@ -55,6 +56,46 @@ void FreeOldRootPixmap(Display* D, Window Root, Atom Esetroot)
 int IgnoreErrors(Display*, XErrorEvent*)
 {
     return 0;
+}
+
+// One WINDOW or ATOM list property; empty when missing (or the window is gone).
+std::vector<unsigned long> ListProperty(Display* D, Window W, const char* Name, Atom Type)
+{
+    std::vector<unsigned long> values;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XErrorHandler previous = XSetErrorHandler(IgnoreErrors);
+    const int status = XGetWindowProperty(D, W, XInternAtom(D, Name, False), 0, 4096, False, Type, &type, &format,
+                                          &count, &after, &data);
+    XSync(D, False);
+    XSetErrorHandler(previous);
+    if (status == Success && data && type == Type && format == 32) {
+        const unsigned long* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+// A window manager runs (its check window names itself, so properties it left behind when it
+// ended do not count) and lists the hint among those it supports.
+bool WindowManagerOffers(Display* D, const char* Hint)
+{
+    const Window root = DefaultRootWindow(D);
+    const std::vector<unsigned long> check = ListProperty(D, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.size() != 1)
+        return false;
+    const std::vector<unsigned long> self = ListProperty(D, Window(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (self.size() != 1 || self[0] != check[0])
+        return false;
+    const Atom hint = XInternAtom(D, Hint, False);
+    for (unsigned long a : ListProperty(D, root, "_NET_SUPPORTED", XA_ATOM))
+        if (Atom(a) == hint)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -150,28 +191,13 @@ bool XdgDesktopShell::ShowDesktop()
     if (!display)
         return false;
     Display* d = display.get();
-    const Window root = DefaultRootWindow(d);
-    const Atom supported = XInternAtom(d, "_NET_SUPPORTED", False);
-    const Atom showing = XInternAtom(d, "_NET_SHOWING_DESKTOP", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool offered = false;
-    if (XGetWindowProperty(d, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count, &after, &data) ==
-            Success &&
-        data) {
-        const Atom* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            offered = offered || atoms[i] == showing;
-        XFree(data);
-    }
-    if (!offered)
+    if (!WindowManagerOffers(d, "_NET_SHOWING_DESKTOP"))
         return false;
+    const Window root = DefaultRootWindow(d);
     XEvent event {};
     event.xclient.type = ClientMessage;
     event.xclient.window = root;
-    event.xclient.message_type = showing;
+    event.xclient.message_type = XInternAtom(d, "_NET_SHOWING_DESKTOP", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = 1;
     XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);

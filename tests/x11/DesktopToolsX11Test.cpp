@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fstream>
@@ -152,6 +153,54 @@ TEST_F(DesktopOnX11, TheRootWindowShowsTheWallpaperAndTheServerKeepsIt)
     EXPECT_TRUE(both);
 
     EXPECT_FALSE(root.Set(dir.path().toStdString() + "/missing.bmp").Ok);
+}
+
+long RootShowingDesktop()
+{
+    long value = -1;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return value;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SHOWING_DESKTOP", False), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1)
+        value = *reinterpret_cast<long*>(data);
+    if (data)
+        XFree(data);
+    XCloseDisplay(d);
+    return value;
+}
+
+TEST_F(DesktopOnX11, ShowDesktopAsksTheWindowManagerWhenOneRuns)
+{
+    XdgDesktopShell desktop;
+    EXPECT_FALSE(desktop.ShowDesktop()) << "no window manager: the caller minimises its own window";
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+
+    QTemporaryDir home;
+    QProcess wm;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    wm.setProcessEnvironment(env);
+    wm.start(QStringLiteral("openbox"), {});
+    ASSERT_TRUE(wm.waitForStarted(5000));
+    // The request is repeated while the window manager starts up (it resets the state once).
+    bool offered = false;
+    const bool shown = PollUntil([&] {
+        offered = desktop.ShowDesktop() || offered;
+        return offered && RootShowingDesktop() == 1;
+    });
+    wm.terminate();
+    wm.waitForFinished(5000);
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(shown);
+    // What the window manager left on the root window does not count once it has gone.
+    EXPECT_FALSE(desktop.ShowDesktop());
 }
 
 class ProgramTools : public DesktopOnX11 {
