@@ -55,7 +55,7 @@ bool QtCommandRunner::Installed(const std::string& Program) const
 
 TBusReply QtSessionBus::Call(const TBusCall& Call)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = connection_.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(connection_);
     if (!bus.isConnected())
         return {false, "no session bus"};
     QDBusMessage message = QDBusMessage::createMethodCall(

@@ -2,6 +2,7 @@
 // The two ways the desktop services talk to the desktop: running a helper program with an
 // argument list (never a shell line), and calling a method on the session bus. Both are
 // interfaces so that tests can check what would be sent.
+#include <QString>
 #include <QVariantList>
 
 #include <string>
@@ -62,7 +63,12 @@ public:
 
 class QtSessionBus : public BusSender {
 public:
+    // The session bus, or a connection made by QDBusConnection::connectToBus under that name.
+    explicit QtSessionBus(QString ConnectionName = {}) : connection_(std::move(ConnectionName)) {}
     TBusReply Call(const TBusCall& Call) override;
+
+private:
+    QString connection_;
 };
 
 } // namespace lumadesk

@@ -8,7 +8,9 @@
 #include "tools/saveas/SaveAs.h"
 #include "tools/saveas/TransDlg.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 
 #include <filesystem>
@@ -112,8 +114,9 @@ TEST_F(SaveAsWindow, TheTransparentColourIsThePixelClickedInTheDialog)
     platform.Modal.Expect("TTransDlg", [](QDialog& d) {
         auto& dialog = static_cast<TTransDlg&>(d);
         EXPECT_FALSE(dialog.OKBtn->isEnabled()); // nothing picked yet
-        dialog.Image1Click(QPoint(3, 2));
-        dialog.OKBtnClick();
+        QTest::mouseClick(dialog.Image1, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(3, 2));
+        ASSERT_TRUE(dialog.OKBtn->isEnabled());
+        dialog.OKBtn->click();
     });
     form->pmnSave->Click();
     const GifImage gif = DecodeGif(ReadPictureFile(File("t.gif")));
