@@ -68,6 +68,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 TfrmPhoto::~TfrmPhoto()
 {
     DestroyWindowStyle();
+    DestroyToolCommands();
 }
 
 void TfrmPhoto::contextMenuEvent(QContextMenuEvent* event)

@@ -41,6 +41,7 @@ class TScrollBox;
 class TShortcutDispatcher;
 class TTimer;
 struct TSaveOptionValues;
+struct TToolHost;
 
 class TfrmPhoto : public QWidget, public TPhotoMenus, public TPhotoFields, public TOptionHost {
     Q_OBJECT
@@ -449,6 +450,8 @@ public:
     // and file properties (UnitPhotoTools.cpp; the features are under tools/).
     // Connects the items. Called once from the constructor, after the menus.
     void CreateToolCommands();
+    // Ends the tools while the window is still whole (the wallpaper dialog calls back into it).
+    void DestroyToolCommands();
     void pmnSaveClick(QObject* Sender);
     // The save dialog's OK: the name the format writes is asked about when it exists.
     void SaveDialog1CanClose(QObject* Sender, bool& CanClose);
@@ -473,9 +476,9 @@ public:
     void pmnDisplayPClick(QObject* Sender);
     void pmnDeskPClick(QObject* Sender);
     void pmnGFilePropertyClick(QObject* Sender);
-    // Writes a picture as the wallpaper file and hands it to the desktop; a failure is reported.
-    bool SetWallpaperPicture(const Bitmap24& Picture);
-    class TfrmWall* frmWall = nullptr; // the screen-size wallpaper dialog, made at its first use
+    class TWallpaper* FWallpaper = nullptr;
+    // What the tools ask of the window.
+    TToolHost ToolHost();
     // ---- end of desktop tools ----
 
 signals:

@@ -5,7 +5,7 @@
 #include "photo/PictureSurface.h"
 #include "photo/Stepping.h"
 #include "photo/UnitPhoto.h"
-#include "tools/wallpaper/WallDialog.h"
+#include "tools/wallpaper/Wallpaper.h"
 #include "platform/Menu.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -128,7 +128,7 @@ void TfrmPhoto::HideModeScrollBars()
 // this window yet, so there is nothing to bring back.
 void TfrmPhoto::ShowToolDialogsAgain()
 {
-    if (frmWall && frmWall->isVisible())
+    if (FWallpaper && FWallpaper->DialogShowing())
         pmnWallDispPClick(this);
 }
 

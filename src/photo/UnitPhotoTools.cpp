@@ -3,19 +3,14 @@
 // tools/; the handlers here hand over to them.
 #include "photo/UnitPhoto.h"
 
-#include "platform/DesktopShell.h"
-#include "platform/MessageService.h"
 #include "platform/Services.h"
+#include "tools/DesktopTools.h"
 #include "tools/saveas/SaveAs.h"
 #include "tools/startup/StartupCommand.h"
-#include "tools/wallpaper/WallDialog.h"
-#include "tools/wallpaper/WallpaperFile.h"
-#include "platform/Monitors.h"
-#include "platform/WindowBackend.h"
+#include "tools/wallpaper/Wallpaper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QSpinBox>
 
 namespace lumadesk {
@@ -30,22 +25,28 @@ void Connect(TMenuItem* Item, std::function<void(QObject*)> Handler)
 
 } // namespace
 
-void TfrmPhoto::CreateToolCommands()
+TToolHost TfrmPhoto::ToolHost()
 {
     TToolHost host;
     host.Window = this;
     host.ShownFile = [this] { return FGFile; };
-    host.PictureWithEffect = [this] {
-        const std::shared_ptr<const Bitmap24> picture = FPicture.bitmap();
-        return picture ? ApplyColorEffect(*picture) : Bitmap24();
-    };
+    host.Picture = [this] { return FPicture.bitmap(); };
+    host.Effect = [this](const Bitmap24& b) { return ApplyColorEffect(b); };
     host.ReleaseTopMost = [this] { ReleaseTopMost(); };
     host.RestoreTopMost = [this] { RestoreTopMost(); };
+    host.Maximised = [this] { return IsMaximised(); };
+    host.Minimise = [this] { pmnTTMinimizeClick(this); };
+    host.SetTrayAutoPopup = [this](bool On) { SetTrayAutoPopup(On); };
+    return host;
+}
 
-    FSaveAs = new TSaveAs(host);
+void TfrmPhoto::CreateToolCommands()
+{
+    FSaveAs = new TSaveAs(ToolHost());
     FSaveAs->OnCanClose = [this](bool& CanClose) { SaveDialog1CanClose(this, CanClose); };
     FSaveAs->OnSavedIntoShownFolder = [this] { RefreshAfterSaveIntoShownFolder(); };
-    connect(this, &QObject::destroyed, [save = FSaveAs] { delete save; });
+    FWallpaper = new TWallpaper(ToolHost(), FPaths.WallpaperFile());
+    FWallpaper->OnShowDesktop = [this] { pmnDeskPClick(this); };
 
     Connect(pmnSave, [this](QObject* Sender) { pmnSaveClick(Sender); });
     Connect(pmnClip, [this](QObject* Sender) { pmnClipClick(Sender); });
@@ -55,6 +56,14 @@ void TfrmPhoto::CreateToolCommands()
     Connect(pmnDisplayP, [this](QObject* Sender) { pmnDisplayPClick(Sender); });
     Connect(pmnDeskP, [this](QObject* Sender) { pmnDeskPClick(Sender); });
     Connect(pmnGFileProperty, [this](QObject* Sender) { pmnGFilePropertyClick(Sender); });
+}
+
+void TfrmPhoto::DestroyToolCommands()
+{
+    delete FWallpaper;
+    FWallpaper = nullptr;
+    delete FSaveAs;
+    FSaveAs = nullptr;
 }
 
 TSaveOptionValues TfrmPhoto::SaveOptionInput() const
@@ -102,14 +111,7 @@ void TfrmPhoto::RefreshThumbStripAfterSave()
 
 void TfrmPhoto::pmnClipClick(QObject* Sender)
 {
-    const std::shared_ptr<const Bitmap24> picture = FPicture.bitmap();
-    if (FGFile.empty() || !picture) {
-        Svc().Messages->Information(kNoPictureToCopy);
-        return;
-    }
-    const Bitmap24 b = ApplyColorEffect(*picture);
-    const QImage view(b.bits(), b.width(), b.height(), static_cast<qsizetype>(b.stride()), QImage::Format_BGR888);
-    Svc().Desktop->SetClipboardImage(view.convertToFormat(QImage::Format_RGB32));
+    CopyPictureToClipboard(ToolHost());
 }
 
 void TfrmPhoto::pmnStartUpClick(QObject* Sender)
@@ -117,79 +119,35 @@ void TfrmPhoto::pmnStartUpClick(QObject* Sender)
     pmnStartUp->SetChecked(StartupClick(Svc().Desktop->AutostartPlace(), pmnStartUp->Checked()));
 }
 
-bool TfrmPhoto::SetWallpaperPicture(const Bitmap24& Picture)
+void TfrmPhoto::CheckStartupEntry()
 {
-    const TDesktopResult r = lumadesk::SetWallpaperPicture(Picture, FPaths.WallpaperFile(), *Svc().Desktop);
-    if (!r.Ok)
-        Svc().Messages->Warning("壁紙を設定できません。\r" + r.Reason);
-    return r.Ok;
+    pmnStartUp->SetChecked(Svc().Desktop && StartupEntryExists(Svc().Desktop->AutostartPlace()));
 }
 
 void TfrmPhoto::pmnWallOPClick(QObject* Sender)
 {
-    const std::shared_ptr<const Bitmap24> picture = FPicture.bitmap();
-    if (FGFile.empty() || !picture) {
-        Svc().Messages->Information(kNoPictureForWallpaper);
-        return;
-    }
-    if (SetWallpaperPicture(ApplyColorEffect(*picture))) {
-        Svc().Desktop->ShowDesktop();
-        pmnTTMinimizeClick(this);
-    }
+    FWallpaper->SetAtOwnSize();
 }
 
 void TfrmPhoto::pmnWallDispPClick(QObject* Sender)
 {
-    ReleaseTopMost();
-    if (!frmWall) {
-        TWallHost host;
-        host.Picture = [this] { return FGFile.empty() ? nullptr : FPicture.bitmap(); };
-        host.Effect = [this](const Bitmap24& b) { return ApplyColorEffect(b); };
-        host.ScreenSize = [] { return Svc().Screens ? Svc().Screens->Primary().size() : QSize(1, 1); };
-        host.SetWallpaper = [this](const Bitmap24& b) { return SetWallpaperPicture(b); };
-        host.ShowDesktop = [this] { pmnDeskPClick(this); };
-        host.Closed = [this] {
-            RestoreTopMost();
-            SetTrayAutoPopup(true);
-        };
-        frmWall = new TfrmWall(std::move(host), this);
-    }
-    frmWall->ShowDialog();
-    SetTrayAutoPopup(false);
+    FWallpaper->ShowDialog();
 }
 
 void TfrmPhoto::pmnDisplayPClick(QObject* Sender)
 {
-    if (IsMaximised())
-        ReleaseTopMost();
-    const TDesktopResult r = Svc().Desktop->OpenDisplaySettings();
-    if (!r.Ok)
-        Svc().Messages->Information(r.Reason);
+    OpenDisplaySettings(ToolHost());
 }
 
 void TfrmPhoto::pmnDeskPClick(QObject* Sender)
 {
-    if (frmWall && frmWall->isVisible())
-        frmWall->close();
-    // Where no window manager shows the desktop, minimising this window is all there is.
-    Svc().Desktop->ShowDesktop();
-    pmnTTMinimizeClick(this);
+    FWallpaper->CloseDialog();
+    ShowDesktop(ToolHost());
 }
 
 void TfrmPhoto::pmnGFilePropertyClick(QObject* Sender)
 {
-    if (IsMaximised())
-        ReleaseTopMost();
-    if (FGFile.empty())
-        return;
-    const TDesktopResult r = Svc().Desktop->ShowFileProperties(FGFile);
-    if (!r.Ok)
-        Svc().Messages->Information("ファイルのプロパティを表示できるファイルマネージャーが見つかりません。\r" + FGFile);
-}
-
-void TfrmPhoto::CheckStartupEntry()
-{
-    pmnStartUp->SetChecked(Svc().Desktop && StartupEntryExists(Svc().Desktop->AutostartPlace()));
+    ShowFileProperties(ToolHost());
 }
 
 } // namespace lumadesk

@@ -5,6 +5,7 @@
 
 #include "components/picture/GifDecoder.h"
 #include "support/FileSizeLimit.h"
+#include "tools/DesktopTools.h"
 #include "tools/saveas/SaveAs.h"
 #include "tools/saveas/TransDlg.h"
 

@@ -4,6 +4,7 @@
 
 #include "components/BitmapUtils.h"
 #include "tools/wallpaper/WallDialog.h"
+#include "tools/wallpaper/Wallpaper.h"
 #include "tools/wallpaper/WallpaperFile.h"
 
 #include <QLabel>
@@ -102,7 +103,7 @@ TEST_F(WallpaperWindow, TheDialogCropsStretchesToTheScreenAndSets)
     StartWithPicture(); // 40 x 30: the screen's 16:9 frame spans the width
     form->pmnGrayScale->Click();
     form->pmnWallDispP->Click();
-    TfrmWall* dialog = form->frmWall;
+    TfrmWall* dialog = form->FWallpaper->Dialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_EQ(dialog->Label8->text(), QStringLiteral("40 × 30"));
     EXPECT_EQ(dialog->Label9->text(), QStringLiteral("1920 × 1080"));
@@ -148,8 +149,8 @@ TEST_F(WallpaperWindow, ClosingTheDialogPutsTheWindowBackOnTop)
     ASSERT_TRUE(platform.Windows.Of(*form).Topmost);
     form->pmnWallDispP->Click();
     EXPECT_FALSE(platform.Windows.Of(*form).Topmost);
-    form->frmWall->btnCansel->click();
-    EXPECT_FALSE(form->frmWall->isVisible());
+    form->FWallpaper->Dialog()->btnCansel->click();
+    EXPECT_FALSE(form->FWallpaper->Dialog()->isVisible());
     EXPECT_TRUE(platform.Windows.Of(*form).Topmost);
 }
 
@@ -177,6 +178,21 @@ TEST_F(WallpaperWindow, DisplaySettingsAndPropertiesSayWhenNothingAnswers)
                                        pictures + "/a.png");
     form->pmnDisplayP->Click();
     form->pmnGFileProperty->Click();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WallpaperWindow, TheWindowCanGoWhileTheDialogShows)
+{
+    StartWithPicture();
+    form->pmnWallDispP->Click();
+    ASSERT_TRUE(form->FWallpaper->DialogShowing());
+    const std::size_t calls = platform.Windows.Log.size();
+    form.reset();
+    // The dialog went without its close step: nothing reached the window any more.
+    EXPECT_EQ(platform.Windows.Log.size(), calls);
 }
 
 } // namespace

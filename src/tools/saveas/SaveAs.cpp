@@ -123,7 +123,7 @@ std::optional<std::string> TSaveAs::ChooseFile()
 void TSaveAs::Run(const TSaveOptionValues& Options)
 {
     saved_.clear();
-    if (host_.ShownFile().empty() || !host_.PictureWithEffect) {
+    if (host_.ShownFile().empty() || !host_.Picture()) {
         Svc().Messages->Information(kNoPictureToSave);
         return;
     }
@@ -140,8 +140,8 @@ void TSaveAs::Save(const std::string& File, PictureFormat Format, const TSaveOpt
     std::string error;
     std::optional<TPictureSave> job;
     try {
-        const Bitmap24 picture = host_.PictureWithEffect();
-        job.emplace(picture, SaveSettingsFor(Format, Options));
+        const std::shared_ptr<const Bitmap24> picture = host_.PictureWithEffect();
+        job.emplace(picture ? *picture : Bitmap24(), SaveSettingsFor(Format, Options));
     } catch (const std::exception& e) {
         Svc().Messages->Warning(File + " を保存できません。\r" + e.what());
         return;

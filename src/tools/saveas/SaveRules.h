@@ -21,7 +21,6 @@ inline constexpr const char kSaveCancelled[] = "保存を中止しました。";
 inline constexpr const char kOverwriteQuestionTail[] = " は既に存在します。上書きしますか？";
 inline constexpr const char kAnswerYesOrNo[] = "「はい」か「いいえ」でお答えください。";
 inline constexpr const char kNoPictureToSave[] = "保存する画像が表示されていません。";
-inline constexpr const char kNoPictureToCopy[] = "コピーする画像が表示されていません。";
 
 // The format of a filter index 1..4; nothing for any other index.
 std::optional<PictureFormat> SaveFormatOfFilter(int FilterIndex);

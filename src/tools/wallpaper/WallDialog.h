@@ -55,6 +55,8 @@ public:
 
     // Shows the dialog (again) above other windows; each showing starts fresh.
     void ShowDialog();
+    // Forgets the host: nothing calls back into the window from here on.
+    void Detach() { host_ = {}; }
 
     void FormShow();
     void ScrollBar1Change();
