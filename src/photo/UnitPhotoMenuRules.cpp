@@ -19,6 +19,8 @@ namespace lumadesk {
 namespace {
 
 const char kHelpFile[] = "Lumadeskヘルプ.chm";
+// The help this program ships: HTML opens on every desktop.
+const char kHelpHtmlFile[] = "Lumadeskヘルプ.html";
 const char kReadMeFile[] = "ReadMe.txt";
 
 bool OptionChecked(QCheckBox* TfrmPOption::*Box)
@@ -105,7 +107,7 @@ void TfrmPhoto::OpenProgramDocument(const std::string& Name)
 
 void TfrmPhoto::pmnHelpdocPClick(QObject* Sender)
 {
-    OpenProgramDocument(kHelpFile);
+    OpenProgramDocument(FPaths.FindShippedFile(kHelpFile).empty() ? kHelpHtmlFile : kHelpFile);
 }
 
 void TfrmPhoto::ReadMePClick(QObject* Sender)
