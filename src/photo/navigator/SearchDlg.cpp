@@ -261,15 +261,10 @@ void TSearchDlg::showEvent(QShowEvent* event)
     FormShow();
 }
 
-void TSearchDlg::closeEvent(QCloseEvent* event)
+void TSearchDlg::done(int result)
 {
     FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TSearchDlg::reject()
-{
-    close();
+    QDialog::done(result);
 }
 
 void TSearchDlg::mouseMoveEvent(QMouseEvent* event)

@@ -57,10 +57,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Esc closes the dialog the same way as its close box.
-    void reject() override;
+    // Every way of closing (the close box, Esc, the cancel button) ends here.
+    void done(int result) override;
 
 private:
     void StartSearch(bool Top, QObject* Sender);
