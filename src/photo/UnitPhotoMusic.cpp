@@ -160,6 +160,8 @@ void TfrmPhoto::ReportFailedTrack()
     if (error.empty() || FMFile.empty() || FFailedTracks.count(FMFile))
         return;
     FFailedTracks.insert(FMFile);
+    // The title of a track that does not play stands still, as after a stop.
+    FNavigator->MusicStopped();
     WarnMusic(error);
 }
 
@@ -265,7 +267,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         if (!OpenAndPlay(true))
             return;
         UpdateLabels(TimerBGM);
-        FNavigator->TrackStarted(ListBoxItemIndex(list), false);
+        FNavigator->TrackStarted(ListBoxItemIndex(list), FNavigator->MusicShown() && pmnScroll->Checked());
         ShowMusicState();
         if (frmPOption->RadioButton11->isChecked())
             TimerPTimer(TimerBGM);
@@ -282,7 +284,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         BGMIndex = FollowingTrack(order, idx, count, ListBoxBGMTmp, CurrentRandom());
         if (playable && OpenAndPlay(true)) {
             UpdateLabels(TimerBGM);
-            FNavigator->TrackStarted(idx, false);
+            FNavigator->TrackStarted(idx, FNavigator->MusicShown() && pmnScroll->Checked());
             ShowMusicState();
             if (frmPOption->RadioButton11->isChecked())
                 TimerPTimer(TimerBGM);

@@ -186,6 +186,8 @@ QListView* MakeList(QWidget* panel, const char* name, QStringListModel* model)
     list->setMouseTracking(true);
     list->viewport()->setMouseTracking(true);
     list->setContextMenuPolicy(Qt::NoContextMenu);
+    // The folder list gets a scroll width only while the mouse is over it; the music list never.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
@@ -204,7 +206,10 @@ QToolButton* MakeButton(QWidget* panel, const char* name, QStyle::StandardPixmap
     b->setObjectName(QString::fromUtf8(name));
     b->setIcon(panel->style()->standardIcon(icon));
     b->setToolTip(QString::fromUtf8(hint));
-    b->setAutoRaise(true);
+    // The buttons keep the desktop's own colours on the list-coloured panel, so they stay legible.
+    b->setPalette(panel->style()->standardPalette());
+    b->setAutoFillBackground(true);
+    b->setIconSize(QSize(16, 16));
     return b;
 }
 
