@@ -350,6 +350,7 @@ int TNavigator::CurrentRow(const QListView* List) const
 
 void TNavigator::SelectRow(QListView* List, int Row, bool ScrollTop)
 {
+    const bool wasSyncing = FSyncing;
     FSyncing = true;
     QAbstractItemModel* model = List->model();
     if (Row >= 0 && Row < model->rowCount()) {
@@ -360,7 +361,7 @@ void TNavigator::SelectRow(QListView* List, int Row, bool ScrollTop)
     } else {
         List->selectionModel()->clear();
     }
-    FSyncing = false;
+    FSyncing = wasSyncing;
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------
@@ -446,9 +447,10 @@ void TNavigator::HideMusicPanel()
 void TNavigator::RebuildDirEntries()
 {
     const std::vector<std::string> folders = frmPOption ? frmPOption->FolderList() : std::vector<std::string>();
+    const bool wasSyncing = FSyncing;
     FSyncing = true;
     FDirModel->setStringList(ToQStrings(DirEntryTexts(folders)));
-    FSyncing = false;
+    FSyncing = wasSyncing;
 }
 
 void TNavigator::SelectCurrentFolder(bool ScrollTop)
@@ -539,9 +541,10 @@ void TNavigator::FillSlideEntries()
         return;
     if (static_cast<int>(frmPOption->FBGMNameList.size()) != frmPOption->ListBox1->count())
         frmPOption->MakeBGMNameList();
+    const bool wasSyncing = FSyncing;
     FSyncing = true;
     FSlideModel->setStringList(ToQStrings(frmPOption->FBGMNameList));
-    FSyncing = false;
+    FSyncing = wasSyncing;
     SelectRow(ListBoxSlide, ListBoxItemIndex(frmPOption->ListBox1), false);
 }
 
