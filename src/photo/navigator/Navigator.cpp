@@ -370,7 +370,8 @@ void TNavigator::LayoutNavigatorLists()
 {
     const TNavigatorPanels p = NavigatorPanels(FForm.MonitorBounds().size(), FForm.pmnThumb->Checked());
     QRect dir = p.DirPanel;
-    if (FDirPanelHeight >= 0)
+    // A height asked for while the thumbnail strip shares the column lasts as long as the strip.
+    if (FDirPanelHeight >= 0 && FForm.pmnThumb->Checked())
         dir.setHeight(FDirPanelHeight);
     pnlListBoxDir->setGeometry(dir);
     ListBoxDir->setGeometry(pnlListBoxDir->rect());

@@ -221,12 +221,22 @@ TEST_F(MusicNavigator, DeleteRepeatsKeepsTheTrackIndexesValid)
 TEST_F(MusicNavigator, MenuKeysSwitchBetweenTheLists)
 {
     StartSlideshow(&TfrmPOption::RadioButton2, {"a.mp3", "b.mp3"}, 0);
-    form->pmnDirList->Click();
+    auto offered = [this](TMenuItem* item) { return item->Visible() && item->Enabled(); };
+    form->PopupMenuPhotoPopup(nullptr);
+    EXPECT_TRUE(offered(form->pmnDirList));
+    EXPECT_TRUE(offered(form->pmnScroll));
+    EXPECT_TRUE(offered(form->pmnVolume));
+    EXPECT_FALSE(offered(form->pmnMusicList));
+    ASSERT_TRUE(Key(Qt::Key_D, Qt::ControlModifier));
     EXPECT_TRUE(nav().DirShown());
     EXPECT_FALSE(nav().MusicShown());
     platform.Advance(200);
     EXPECT_FALSE(nav().TimerName->Enabled()) << "the title timer stops with the music list hidden";
-    form->pmnMusicList->Click();
+
+    form->PopupMenuPhotoPopup(nullptr);
+    EXPECT_TRUE(offered(form->pmnMusicList));
+    EXPECT_FALSE(offered(form->pmnDirList));
+    ASSERT_TRUE(Key(Qt::Key_B, Qt::ControlModifier));
     EXPECT_TRUE(nav().MusicShown());
     EXPECT_EQ(Buttons(), "D- ue ue ");
 }

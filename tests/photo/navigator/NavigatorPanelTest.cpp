@@ -3,6 +3,8 @@
 // and the display modes that switch it off.
 #include "NavigatorWindow.h"
 
+#include <QLabel>
+
 #include <filesystem>
 
 using namespace lumadesk;
@@ -134,6 +136,23 @@ TEST_F(NavigatorPanel, ClickOnAFolderWithoutPicturesRemovesItsRegistration)
     EXPECT_EQ(Entries(nav().ListBoxDir), (std::vector<std::string>{"★01. a", "★02. b", "★03. c"}));
     EXPECT_EQ(Row(nav().ListBoxDir), FolderIndex());
     EXPECT_EQ(form->FGFile, c + "/1.bmp") << "the next folder is shown";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigatorPanel, LabelsUseTheFolderListsModeAndStayBesideIt)
+{
+    StartWithFolders();
+    form->pmnNaviP->Click();
+    form->pmnClockP->SetChecked(false);
+    form->pmnClockP->Click();
+    EXPECT_TRUE(form->FMaxDClock) << "the item writes the mode of full screen with the folder list";
+    ASSERT_FALSE(form->lblClock->isHidden());
+    const QRect clock(form->lblClock->mapTo(form.get(), QPoint(0, 0)), form->lblClock->size());
+    EXPECT_LE(clock.right(), nav().pnlListBoxDir->x() - 4) << "the clock ends before the list";
+    EXPECT_GT(clock.right(), nav().pnlListBoxDir->x() - 100) << "at the right edge of the picture's room";
 }
 
 } // namespace
