@@ -239,6 +239,8 @@ void TSearchDlg::FormShow()
 {
     FForm.ScreenCursorDefault();
     RefreshFolderList();
+    activateWindow();
+    ComboBox1->setFocus();
 }
 
 void TSearchDlg::FormClose()

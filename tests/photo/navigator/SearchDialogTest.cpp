@@ -184,3 +184,19 @@ TEST_F(SearchDialog, TenThousandFoldersAreSearchedInStepsWhileTheTimersRun)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SearchDialog, StaysInFrontAcrossDisplayModes)
+{
+    StartWithFolders();
+    TSearchDlg& dlg = Open();
+    platform.Windows.SetTopmost(dlg, false);
+    form->pmnMaxMode->Click();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(platform.Windows.Of(dlg).Topmost) << "shown again in front of the full-screen window";
+    form->pmnPhotoMode->Click();
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+} // namespace
