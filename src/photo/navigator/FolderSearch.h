@@ -1,5 +1,5 @@
 #pragma once
-// Finding a registered folder by a piece of its name, without widgets: the match, the drop-down
+// Finding a registered folder by part of its name, without widgets: the match, the drop-down
 // history, what a folder holds, and the walk over the folder list in steps that a worker runs
 // while the window goes on.
 #include <atomic>

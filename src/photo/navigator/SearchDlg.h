@@ -1,5 +1,5 @@
 #pragma once
-// The folder search dialog: finds a registered folder by a piece of its name (the last part of
+// The folder search dialog: finds a registered folder by part of its name (the last part of
 // its path, or the whole path) and shows its first picture in the main window. Modeless; it stays
 // above the main window. The walk over the folder list runs in steps on the background workers,
 // so the window goes on while it searches; closing the dialog, a new edit or a change of the
