@@ -2,6 +2,8 @@
 // help and ReadMe files beside the program.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -72,7 +74,7 @@ TMenuRuleInput TfrmPhoto::MenuRuleInput() const
     in.ThumbChecked = pmnThumb->Checked();
     in.SaverChecked = pmnLSaverMode->Checked();
     in.ClickThroughChecked = pmnAlphaTrans->Checked();
-    in.SlidePanelVisible = false; // the navigator panels are not built yet
+    in.SlidePanelVisible = FNavigator && FNavigator->MusicShown();
     in.DirPanelVisible = DirNavigatorVisible();
     return in;
 }
