@@ -394,7 +394,7 @@ void TfrmPOption::BuildControls()
     PageLayout(TabStyle)->addWidget(MakeGroup(
         TabStyle, " フォトスタンドの標準サイズ ", {MakeRow(TabStyle, {tbrLongSize, udLongSize})}));
     PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " 半透明スタイル（Windows2000/XPのみ） ",
+        TabStyle, " 半透明スタイル（コンポジット マネージャーが必要） ",
         {MakeRow(TabStyle, {TrackBar7, UpDown9, MakeLabel(TabStyle, "％")})}));
 
     AddPage(TabColor, "TabColor", "デザイン > 配色");
@@ -527,7 +527,7 @@ void TfrmPOption::BuildControls()
     RadioButton2 = MakeRadio(TabSlideBGM, "RadioButton2", "複数曲リスト順");
     RadioButton5 = MakeRadio(TabSlideBGM, "RadioButton5", "複数曲ランダム順");
     cbTag = MakeCombo(TabSlideBGM, "cbTag", {"アーティスト名/タイトル名", "タイトル名/アーティスト名"}, 0);
-    CheckBox10 = MakeCheck(TabSlideBGM, "CheckBox10", "スライドショー実行中はWindowsのスクリーンセーバーを無効にする", true);
+    CheckBox10 = MakeCheck(TabSlideBGM, "CheckBox10", "スライドショー実行中はデスクトップのスクリーンセーバーを無効にする", true);
     CheckBox2 = MakeCheck(TabSlideBGM, "CheckBox2", "スライドショーは常に全画面で実行する", false);
     CheckBox6 = MakeCheck(TabSlideBGM, "CheckBox6", "起動時にスライドショーを開始する", false);
     PageLayout(TabSlideBGM)->addWidget(CheckBox1);

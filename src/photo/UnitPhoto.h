@@ -34,6 +34,8 @@ class QScrollBar;
 namespace lumadesk {
 
 class TBevel;
+class TNavigator;
+class TSearchDlg;
 class TFadeRunner;
 class TFrameImage;
 class TPictureSurface;
@@ -683,6 +685,49 @@ private:
 
 public:
     // ---- end of background music ----
+
+    // ---- navigator lists and folder search ----
+    // The folder and music lists beside the full-screen picture, their list menu, the music
+    // buttons and the folder search dialog (UnitPhotoNavigator.cpp; the part is
+    // navigator/Navigator.h, its rules navigator/NavigatorRules.h).
+    void CreateNavigator();
+    TNavigator* FNavigator = nullptr;
+    TSearchDlg* SearchDlg = nullptr; // made at the first search
+    void LayoutNavigatorLists();
+    void pmnNaviPClick(QObject* Sender);
+    void pmnDirListClick(QObject* Sender);
+    void pmnMusicListClick(QObject* Sender);
+    void pmnScrollClick(QObject* Sender);
+    void TimerNameTimer(QObject* Sender);
+    void ListBoxDirClick(int Index);
+    void ListBoxSlideClick(int Index);
+    void pmnListMoveUpClick(QObject* Sender);
+    void pmnListMoveDownClick(QObject* Sender);
+    void pmnListDeleteClick(QObject* Sender);
+    void pmnListDeleteRepeatClick(QObject* Sender);
+    // Keys that a focused list would otherwise act on; they do nothing.
+    void NonShortCut1Click(QObject* Sender);
+    void NonShortCut2Click(QObject* Sender);
+    void NonShortCut3Click(QObject* Sender);
+    void NonShortCut4Click(QObject* Sender);
+    void NonShortCut5Click(QObject* Sender);
+    void pmnSearchDirClick(QObject* Sender);
+    void UpdateDirListExtent();
+    void ClearDirListExtent();
+    void pmnVolumeClick(QObject* Sender);
+    void pnlBGMBtnMouseMove(QObject* Sender);
+    // The mouse cursor a full-screen slideshow hid shows again.
+    void ScreenCursorDefault();
+    // Shows the first picture of a folder of the folder list (already selected there) whose
+    // picture names were read: in a random slideshow a random one from a fresh bag. False when
+    // the picture could not be shown.
+    bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender);
+
+private:
+    friend class TNavigator;
+    friend class TSearchDlg;
+public:
+    // ---- end of navigator lists and folder search ----
 };
 
 extern TfrmPhoto* frmPhoto;

@@ -4,6 +4,8 @@
 #include "options/OptionSettings.h"
 #include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
+
+#include "photo/navigator/Navigator.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
@@ -70,6 +72,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     StartSlideshowPending = FControlValues.SlideAuto;
     FHomeShown = true;
     SaveListsAtExit = true;
+    LayoutNavigatorLists();
 }
 
 void TfrmPhoto::ApplyCheckedStyle()
@@ -243,31 +246,14 @@ void TfrmPhoto::SaveListsForExit()
 
 // ---- What the options dialog asks of the main window ---------------------------------------
 
-// The thumbnail strip, the folder navigator and the tray icon are not in the window yet; until
-// they are, what the dialog asks of them does nothing.
+// The thumbnail strip is not in the window yet; until it is, what the dialog asks of it does
+// nothing.
 bool TfrmPhoto::ThumbStripOn() const
 {
     return pmnThumb->Checked();
 }
 
 void TfrmPhoto::pmnThumbClick()
-{
-}
-
-bool TfrmPhoto::DirNavigatorVisible() const
-{
-    return false;
-}
-
-void TfrmPhoto::pmnDirListClick()
-{
-}
-
-void TfrmPhoto::SetDirNavigatorHeight(int height)
-{
-}
-
-void TfrmPhoto::ScrollDirNavigatorToSelection()
 {
 }
 

@@ -5,6 +5,9 @@
 #include "photo/PictureSurface.h"
 #include "photo/Stepping.h"
 #include "photo/UnitPhoto.h"
+
+#include "photo/navigator/Navigator.h"
+#include "photo/navigator/SearchDlg.h"
 #include "tools/wallpaper/Wallpaper.h"
 #include "platform/Menu.h"
 #include "platform/Services.h"
@@ -124,12 +127,16 @@ void TfrmPhoto::HideModeScrollBars()
     ScrollBox1->SetScrollPosition(QPoint(0, 0));
 }
 
-// The wallpaper and search dialogs come back in front of the relaid window; neither exists in
-// this window yet, so there is nothing to bring back.
+// The wallpaper and search dialogs come back in front of the relaid window.
 void TfrmPhoto::ShowToolDialogsAgain()
 {
     if (FWallpaper && FWallpaper->DialogShowing())
         pmnWallDispPClick(this);
+    if (SearchDlg && SearchDlg->isVisible()) {
+        SearchDlg->raise();
+        if (WindowBackend* windows = Svc().Windows)
+            windows->SetTopmost(*SearchDlg, true);
+    }
 }
 
 // ---- Full screen -----------------------------------------------------------------------------------
@@ -206,6 +213,10 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     const QRect monitor = MonitorBounds();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
     hide();
+    if (!fromStand && (FNavigator->DirShown() || FNavigator->MusicShown())) {
+        pmnNaviP->SetChecked(false);
+        pmnNaviPClick(Sender);
+    }
     if (fromStand) {
         Bevel1->hide();
         SaveStandGeometry();
@@ -249,6 +260,10 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
         return;
     hide();
     const bool fromActualSize = FDisplayMode == TDisplayMode::ActualSize;
+    if (pmnNaviP->Checked()) {
+        pmnNaviP->SetChecked(false);
+        pmnNaviPClick(Sender);
+    }
     FDisplayMode = TDisplayMode::Stand;
     ApplyBackColor();
     if (fromActualSize) {

@@ -2,6 +2,8 @@
 // timer step. The slideshow runs exactly while TimerP is enabled.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "components/picture/GifImage.h"
 #include "photo/PictureSurface.h"
 #include "platform/Services.h"
@@ -153,6 +155,8 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
 
     if (FGifAnimating || FSlideMargin != 0)
         DisplayPicture();
+    // With music the folder list gives way to the music list.
+    FNavigator->SlideshowStarted();
     if (IsMaximised())
         ScrollBox1->update();
     LayoutPaintBox();
@@ -194,6 +198,8 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     pmnState->SetChecked(false);
     lblBGM->hide();
     lblState->hide();
+    // The music list gives way to the folder list again.
+    FNavigator->SlideshowStopped();
 
     LayoutPaintBox();
     if (o && o->RadioButton13->isChecked())

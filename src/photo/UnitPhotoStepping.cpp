@@ -3,6 +3,9 @@
 // depend on, shows what they select and lays the window out around it.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+#include "photo/navigator/SearchDlg.h"
+
 #include "options/ListFiles.h"
 #include "photo/PictureSurface.h"
 #include "platform/ModalService.h"
@@ -90,6 +93,9 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
     FGFile = Result.File;
     if (!DisplayPicture())
         return false;
+    // The folder navigator follows the shown folder.
+    if (Result.FolderChanged && FNavigator->DirShown())
+        FNavigator->SelectCurrentFolder(true);
     StepTail(Sender);
     return true;
 }
@@ -177,6 +183,12 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
     if (frmPOption && !r.AppendFolder.empty()) {
         AddListBoxItem(frmPOption->ListBox2, r.AppendFolder);
         SetListBoxItemIndex(frmPOption->ListBox2, r.FolderIndex);
+        if (FNavigator->DirShown()) {
+            FNavigator->RebuildDirEntries();
+            FNavigator->SelectCurrentFolder(true);
+        }
+        if (SearchDlg && SearchDlg->isVisible())
+            SearchDlg->RefreshFolderList();
     }
     StepTail(Sender);
 }
