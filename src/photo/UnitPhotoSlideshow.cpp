@@ -140,6 +140,8 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
         s.ScreenSaverInhibited = false;
         s.PopupMenuRemoved = false;
         ApplySlideshowSwitches(s);
+        if (pmnLSaverMode->Checked())
+            StartSaverMode();
         throw;
     }
 }

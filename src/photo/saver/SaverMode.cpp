@@ -180,11 +180,6 @@ bool TSaverMode::eventFilter(QObject* watched, QEvent* event)
 
 bool TSaverMode::SaverInputFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // The key press that follows decides; no shortcut of the window may take it first.
-        const TInput in = FHooks.Input();
-        return in.SaverChecked && in.Poll.SlideshowRunning;
-    }
     const TSaverInputKind kind = KindOf(event);
     if (kind == TSaverInputKind::Other)
         return false;
