@@ -83,6 +83,8 @@ void TPasswordDlg::FormShow()
         FCursorShown = true;
     }
     Password->clear();
+    raise();
+    activateWindow();
     Password->setFocus();
     FPasswordOK = false;
 }
@@ -113,6 +115,8 @@ void TPasswordDlg::OKBtnClick()
     }
     if (Svc().Messages)
         Svc().Messages->Warning(kPasswordMismatch);
+    // Typing goes on in the dialog, also where no window manager gives it the focus back.
+    activateWindow();
     Password->selectAll();
     Password->setFocus();
 }
