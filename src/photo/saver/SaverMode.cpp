@@ -140,15 +140,20 @@ void TSaverMode::TimerLSaverOnTimer()
 
 void TSaverMode::SetInputFilter(bool on, QPoint cursor)
 {
-    if (on && !FFilterInstalled) {
+    // The same state again (the window re-applies its switches after a change of display mode)
+    // changes nothing.
+    if (on == FFilterOn)
+        return;
+    FFilterOn = on;
+    FPasswordCloseTick.reset();
+    FPending = false;
+    if (on) {
         FSaverCursorX = cursor.x();
         FSaverCursorY = cursor.y();
-        FPending = false;
         InstallFilter();
-    } else if (!on) {
+    } else {
         RemoveFilter();
     }
-    FPasswordCloseTick.reset();
 }
 
 void TSaverMode::HoldForSlideshow(bool on)

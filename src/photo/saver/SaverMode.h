@@ -88,6 +88,7 @@ private:
     TMenuItem* FItem;
     QWidget* FWindow;
     Hooks FHooks;
+    bool FFilterOn = false;        // the slideshow wants the filter (off while the password dialog shows)
     bool FFilterInstalled = false;
     bool FPending = false;         // a stop or the password question is posted
     bool FPasswordShowing = false;
