@@ -300,7 +300,8 @@ TEST_F(OptionSettings, ValuesAreConvertedAndClampedToTheOfferedRanges)
         {"[Photo]\nInterval=abc", &K::Interval, 8},
         {"[Photo]\nInterval=0x0A", &K::Interval, 10},
         {"[photo]\ninterval= 45 ", &K::Interval, 45},
-        {"[Photo]\nUnit=2", &K::Unit, 1},
+        {"[Photo]\nUnit=1", &K::Unit, 1},
+        {"[Photo]\nUnit=2", &K::Unit, 0}, // no item: seconds, as the window reads it
         {"[Photo]\nUnit=-1", &K::Unit, 0},
         {"[Photo]\nSlideMargin=-5", &K::SlideMargin, 0},
         {"[Photo]\nSlideMargin=501", &K::SlideMargin, 500},
@@ -359,7 +360,7 @@ TEST_F(OptionSettings, OutOfRangeValuesLandOnTheEndsOfTheControls)
         int max;
     };
     const Case cases[] = {
-        {"Photo", "Interval", "UpDown1", 1, 60},        {"Photo", "Unit", "ComboBox2", 0, 1},
+        {"Photo", "Interval", "UpDown1", 1, 60},
         {"Photo", "JpgQ", "UpDown2", 1, 100},           {"Photo", "JPGColor", "cbJPGColor", 0, 1},
         {"Photo", "GIFReduction", "cbGIFReduction", 0, 8}, {"Photo", "GIFDither", "cbGIFDither", 0, 6},
         {"Photo", "PNGCompress", "cbPNGCompress", 0, 3}, {"Photo", "PNGColor", "cbPNGColor", 0, 1},
@@ -390,10 +391,12 @@ TEST_F(OptionSettings, RadioGroupTakesTheLastTrueKeyOrItsFirstButton)
         int choice;
     };
     const Case cases[] = {
+        // TimeIval alone decides, as the main window reads it; BGMIval is only written.
         {"[Photo]\nTimeIval=0\nBGMIval=1", &K::PictureChange, 1},
-        {"[Photo]\nBGMIval=1", &K::PictureChange, 1},
-        {"[Photo]\nTimeIval=1\nBGMIval=1", &K::PictureChange, 1},
-        {"[Photo]\nTimeIval=0\nBGMIval=0", &K::PictureChange, 0},
+        {"[Photo]\nTimeIval=0", &K::PictureChange, 1},
+        {"[Photo]\nBGMIval=1", &K::PictureChange, 0},
+        {"[Photo]\nTimeIval=1\nBGMIval=1", &K::PictureChange, 0},
+        {"[Photo]\nTimeIval=0\nBGMIval=0", &K::PictureChange, 1},
         {"[Photo]\nSinglePlay=0\nRandomPlay=1", &K::MusicOrder, 2},
         {"[Photo]\nSinglePlay=0\nListPlay=1", &K::MusicOrder, 1},
         {"[Photo]\nSinglePlay=0", &K::MusicOrder, 0},
