@@ -25,7 +25,7 @@ TProgramEntry EnterProgram(const AppPaths& paths, const std::string& lockFolder)
     // here it only means that several instances are not allowed.
     IniFile ini;
     const bool readable = ini.Load(paths.SettingsFile());
-    const bool multiBoot = readable && ini.ReadBool("Photo", "MultiBoot", false);
+    const bool multiBoot = readable && ReadBoolKey(ini, SharedKey::MultiBoot);
 
     std::string error;
     entry.Instance = SingleInstance::Join(kInstanceName, lockFolder, error);

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <variant>
@@ -380,6 +381,64 @@ TEST_F(OptionSettings, OutOfRangeValuesLandOnTheEndsOfTheControls)
         } else {
             EXPECT_EQ(dialog->findChild<QComboBox*>(QString::fromLatin1(c.control))->count(), c.max + 1) << c.control;
         }
+    }
+}
+
+// The dialog and the main window read the keys they share through one rule: whatever a key holds,
+// both end with the same value, so OK with nothing changed stores what the window already uses.
+TEST_F(OptionSettings, BothReadersAgreeOnEverySharedKeyWhateverItHolds)
+{
+    using Window = std::function<long long(const TPhotoFields&, const TPhotoControlValues&)>;
+    using Dialog = std::function<long long(const K&)>;
+    struct Row { const char* section; const char* key; Dialog dialog; Window window; };
+    const Dialog intervalMs = [](const K& k) {
+        return k.PictureChange == 0 ? (k.Unit == 1 ? k.Interval * 60LL : k.Interval) * 1000 : 0;
+    };
+    const Window timer = [](const TPhotoFields&, const TPhotoControlValues& c) { return c.TimerPInterval; };
+#define BOTH(section, key, dialogValue, windowValue)                                                       \
+    Row {section, key, [](const K& k) -> long long { return dialogValue; },                                 \
+         [](const TPhotoFields& f, const TPhotoControlValues& c) -> long long { return (void)c, windowValue; }}
+    const Row rows[] = {
+        {"Photo", "Interval", intervalMs, timer},
+        {"Photo", "Unit", intervalMs, timer},
+        {"Photo", "TimeIval", intervalMs, timer},
+        {"Photo", "BGMIval", intervalMs, timer},
+        BOTH("Photo", "SlideMargin", k.SlideMargin, f.FSlideMargin),
+        BOTH("Photo", "ChangeImageStyle", k.ChangeImageStyle, f.FChangeImageStyle),
+        BOTH("Photo", "FadeStep", 8 << k.FadeStep, f.FFadeStep),
+        BOTH("Photo", "Full", k.Full, f.FFull),
+        BOTH("Photo", "SlideAuto", k.SlideAuto, c.SlideAuto),
+        BOTH("Photo", "TagIdx", k.TagIdx, f.FTagIdx),
+        BOTH("Saver", "SaverIval", k.SaverIval, f.FSaverIval),
+        BOTH("Photo", "SlideRandom", k.PictureOrder, f.FSlideRandom),
+        BOTH("Photo", "SlideNormal", k.PictureOrder, f.FSlideRandom),
+        BOTH("Effect", "SolValue", k.SolValue, f.FSolValue),
+        BOTH("Effect", "PosValue", k.PosValue, f.FPosValue),
+        BOTH("Effect", "Mono2Value", k.Mono2Value, f.FMono2Value),
+        BOTH("Effect", "SolNega", k.SolNega, f.FSolNega),
+        BOTH("Effect", "CustomColor", k.CustomColor, f.FCustomColor),
+        BOTH("Photo", "AlphaValue", k.AlphaValue, f.FAlphaValue),
+        BOTH("Frame", "FrameSize", k.FrameSize, f.FFrameSize),
+        BOTH("Photo", "StandMargin", k.StandMargin, f.FStandMargin),
+        BOTH("Photo", "StanderdLongSize", k.StanderdLongSize, f.FStanderdLongSize),
+        BOTH("ColorNew", "UseLabelBk", k.UseLabelBk, f.FUseLabelBk),
+    };
+#undef BOTH
+    for (const Row& row : rows)
+        for (const char* value : {"-2147483648", "-1", "0", "1", "2", "7", "61", "999", "16777216", "x", ""}) {
+            const std::string text = std::string("[") + row.section + "]\n" + row.key + "=" + value;
+            const IniFile ini = Ini(text);
+            TPhotoFields f;
+            TPhotoControlValues c;
+            LoadSettings(ini, f, c);
+            EXPECT_EQ(row.dialog(ReadOptionKeys(ini)), row.window(f, c)) << text;
+        }
+    // Two keys together: the interval's unit with the picture-change keys.
+    for (const char* text : {"[Photo]\nUnit=2\nTimeIval=1\nBGMIval=1", "[Photo]\nTimeIval=0\nBGMIval=0\nUnit=1"}) {
+        TPhotoFields f;
+        TPhotoControlValues c;
+        LoadSettings(Ini(text), f, c);
+        EXPECT_EQ(intervalMs(ReadOptionKeys(Ini(text))), c.TimerPInterval) << text;
     }
 }
 
