@@ -1,5 +1,5 @@
 #pragma once
-// How much resident memory a piece of work needs at its peak, measured in a child process so that
+// How much resident memory some work needs at its peak, measured in a child process so that
 // nothing the work allocates stays in the caller and the caller's own history does not count.
 #include <cstdint>
 #include <cstdio>
