@@ -548,7 +548,11 @@ void TfrmPOption::BuildControls()
         MakeGroup(TabSaverMode, " スライドショー終了後のモード ", {RadioButton8, RadioButton9}));
     PageLayout(TabSaverMode)->addWidget(chkNonBGM);
     PageLayout(TabSaverMode)->addWidget(MakeRow(TabSaverMode, {MakeLabel(TabSaverMode, "停止方法 ： "), cbSelectStop}));
-    PageLayout(TabSaverMode)->addWidget(chkUsePWD);
+    Button17 = new QPushButton(Q("設定..."), TabSaverMode);
+    Button17->setObjectName(QStringLiteral("Button17"));
+    Button17->setToolTip(Q("パスワードの設定"));
+    connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
+    PageLayout(TabSaverMode)->addWidget(MakeRow(TabSaverMode, {chkUsePWD, Button17}));
     PageLayout(TabSaverMode)->addWidget(
         MakeRow(TabSaverMode, {MakeLabel(TabSaverMode, "セーバーモードまでの待ち時間 ： "), UpDown12,
                                MakeLabel(TabSaverMode, "分")}));

@@ -63,6 +63,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateMouse();
     CreateFrameMenu();
     CreateNavigator();
+    CreateSaverMode();
     CreateToolCommands();
 }
 
@@ -74,7 +75,9 @@ TfrmPhoto::~TfrmPhoto()
 
 void TfrmPhoto::contextMenuEvent(QContextMenuEvent* event)
 {
-    PopupMenuAt(*PopupMenuPhoto, event->globalPos(), this);
+    // A saver-mode slideshow takes the pop-up menu away.
+    if (TPopupMenu* menu = FShortcutDispatcher->PopupMenu(this))
+        PopupMenuAt(*menu, event->globalPos(), this);
     event->accept();
 }
 

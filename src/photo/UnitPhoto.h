@@ -14,6 +14,7 @@
 #include "photo/SlideshowCore.h"
 #include "photo/StandGeometry.h"
 #include "photo/Stepping.h"
+#include "photo/saver/SaverMode.h"
 #include "platform/AppPaths.h"
 
 #include <QImage>
@@ -262,6 +263,7 @@ private:
     bool ShowStep(const TStepResult& Result, QObject* Sender);
     void StepTail(QObject* Sender);
     void StartSlideshow(QObject* Sender);
+    void StartSlideshowSteps(QObject* Sender);
     void StopSlideshow(QObject* Sender);
     void EffectCommand(TMenuItem* Item, int Index);
     Bitmap24 RunEffect(int Index, const Bitmap24& Source);
@@ -446,6 +448,23 @@ private:
     class TPictureMouse* FPictureMouse = nullptr;
 public:
     // ---- end of mouse and wheel ----
+
+    // ---- saver mode ----
+    // The idle saver, its input filter and password question, and the desktop's screen saver
+    // held off (UnitPhotoSaver.cpp; the mode itself is saver/SaverMode.h).
+    void CreateSaverMode();
+    // pmnLSaverMode, after the item toggled; the questions come only with the item as Sender.
+    void pmnLSaverModeClick(QObject* Sender);
+    void StartSaverMode();
+    void StopSaverMode();
+    void TimerLSaverOnTimer(QObject* Sender);
+    // The application-wide input filter of a saver-mode slideshow; true: the event is consumed.
+    bool SaverInputFilter(QObject* Watched, QEvent* Event);
+    // What the mode reads of the window and the options now.
+    TSaverMode::TInput SaverInput() const;
+    TSaverMode* FSaver = nullptr;
+    TTimer* TimerLSaverOn = nullptr; // the idle poll (the mode's)
+    // ---- end of saver mode ----
 
     // ---- desktop tools ----
     // Save as, the clipboard, the wallpaper, the start-up entry, show desktop, display settings

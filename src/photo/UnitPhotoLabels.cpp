@@ -7,6 +7,7 @@
 #include "photo/navigator/SearchDlg.h"
 
 #include "photo/ProgramStart.h"
+#include "photo/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/Services.h"
@@ -216,8 +217,9 @@ void TfrmPhoto::CreateLabels()
     // so that no update touches the disk.
     IniFile ini;
     if (ini.Load(FPaths.SettingsFile())) {
-        FStartFolderNumber.Count = ini.ReadInteger("Label", "DirListCount", 1);
-        FStartFolderNumber.Index = ini.ReadInteger("Label", "DirListIndex", 0);
+        const TStoredListPosition stored = ReadStoredFolderPosition(ini);
+        FStartFolderNumber.Count = stored.Count;
+        FStartFolderNumber.Index = stored.Index;
     }
 }
 

@@ -216,6 +216,10 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         pmnPhotoModeClick(this);
     if (SaveListsAtExit)
         SaveListsForExit();
+    if (pmnLSaverMode->Checked()) {
+        pmnLSaverMode->SetChecked(false);
+        pmnLSaverModeClick(this);
+    }
     if (!FMissingGFile.empty() && FGFile.empty())
         FGFile = FMissingGFile;
     // Both writers share the file: the options dialog's keys first, then the window's, which

@@ -6,12 +6,14 @@
 #include "FakeClock.h"
 #include "FakeDesktopShell.h"
 #include "FakeHotKeyService.h"
+#include "FakeIdleTime.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMessageService.h"
 #include "FakeModalService.h"
 #include "FakeMonitors.h"
 #include "FakePoster.h"
 #include "FakeRandom.h"
+#include "FakeScreenSaverInhibit.h"
 #include "FakeWindowBackend.h"
 #include "platform/Services.h"
 
@@ -39,6 +41,8 @@ public:
     FakeHotKeyService HotKeys;
     FakeMediaPlayer Player;
     FakeBackgroundWork Workers;
+    FakeIdleTime Idle {Time}; // idle since the clock's start until Touch
+    FakeScreenSaverInhibit ScreenSaver;
     FakeDesktopShell Desktop;
 
 private:
