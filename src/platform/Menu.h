@@ -126,6 +126,10 @@ public:
     // Runs before the menu is shown, with the pop-up menu as Sender.
     TMenuItem::TNotifyEvent OnPopup;
     void DoPopup();
+    // Runs before a shortcut key is looked up in this menu, with the pop-up menu as Sender, so
+    // that the key meets the items as the menu would show them if it opened at that moment.
+    TMenuItem::TNotifyEvent OnShortCutKey;
+    void DoShortCutKey();
     // Icons for the items' ImageIndex; not owned, may be null.
     const TMenuImages* Images = nullptr;
 
