@@ -103,8 +103,8 @@ void TfrmPhoto::StepTail(QObject* Sender)
     if (IsMaximised() || OriginalSizeMode) {
         if (OriginalSizeMode) {
             setWindowTitle(Q(ActualSizeCaption(FPictureWidth, FPictureHeight, FGFile)));
-            ScrollBox1->SetScrollPosition(QPoint(0, 0));
-            LayoutPaintBox();
+            // The scroll bars follow the new picture's size, back at its top-left corner.
+            ShowActualSizeSurface();
         }
         UpdateLabels(Sender);
     } else {
