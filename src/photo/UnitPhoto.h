@@ -645,6 +645,18 @@ private:
 
 public:
     // ---- end of background music ----
+
+    // ---- pictures a slideshow cannot show ----
+    // A running slideshow passes over a picture that cannot be decoded at once and tells about
+    // it once per file in a notice that does not wait (UnitPhotoSlideshow.cpp).
+    std::set<std::string> FBrokenPictures; // reported during this slideshow
+    // The decoder refused File: a modal error outside slideshows, a notice once per file in one.
+    void ReportUndecodablePicture(const std::string& File, const std::string& Reason);
+private:
+    // After a slideshow step that showed nothing: the following pictures, one round at most.
+    void SkipUnshownPictures(QObject* Sender, bool TimerStep);
+public:
+    // ---- end of pictures a slideshow cannot show ----
 };
 
 extern TfrmPhoto* frmPhoto;

@@ -155,6 +155,16 @@ void TfrmPhoto::ReportFailedTrack()
     if (error.empty() || FMFile.empty() || FFailedTracks.count(FMFile))
         return;
     FFailedTracks.insert(FMFile);
+    if (error == kSoundOutputError) {
+        // Not the track's fault, and every other track will meet the same: told once per
+        // slideshow, without a box that waits.
+        if (!FPlayerFailureReported && Svc().Messages) {
+            FPlayerFailureReported = true;
+            Svc().Messages->Notice("音声出力を開始できないため、このスライドショーではBGMを再生できません。\n("
+                                   + error + ")");
+        }
+        return;
+    }
     WarnMusic(error);
 }
 

@@ -4,6 +4,7 @@
 
 #include "components/picture/GifImage.h"
 #include "photo/PictureSurface.h"
+#include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
 
@@ -133,6 +134,7 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
     start.Maximised = IsMaximised();
     start.NoScreenSaver = o && o->CheckBox10->isChecked();
 
+    FBrokenPictures.clear();
     // Options (saver mode without music), the random-effect item, the navigator keys, the
     // command's caption and the cursor.
     FSlideBefore = SlideshowSwitches();
@@ -203,6 +205,35 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     if (pmnLSaverMode->Checked() && o && o->RadioButton8->isChecked())
         pmnPhotoModeClick(Sender);
     UpdateLabels(Sender);
+}
+
+// ---- Pictures that cannot be shown ------------------------------------------------------------
+
+void TfrmPhoto::ReportUndecodablePicture(const std::string& File, const std::string& Reason)
+{
+    if (!Svc().Messages)
+        return;
+    if (!TimerP->Enabled()) {
+        Svc().Messages->Error("画像を表示できません。\r" + File + "\r" + Reason);
+        return;
+    }
+    if (FBrokenPictures.insert(File).second)
+        Svc().Messages->Notice("次の画像は壊れているか形式が違うため表示できません。"
+                               "スライドショーはこの画像を飛ばして続けます。\r"
+                               + File + "\r(" + Reason + ")");
+}
+
+void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
+{
+    // Each try moves the selection past the picture that failed; one round of the folder is the
+    // most a step tries, so a folder of nothing but broken pictures cannot hold the window.
+    for (int tries = FileListBox1.Count(); tries > 0 && TimerP->Enabled(); --tries) {
+        FTimerStep = TimerStep;
+        const TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentRandom());
+        if (result.Action == TStepAction::None || ShowStep(result, Sender))
+            break;
+    }
+    FTimerStep = false;
 }
 
 // ---- The timer step ------------------------------------------------------------------------------

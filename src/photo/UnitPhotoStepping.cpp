@@ -119,7 +119,9 @@ void TfrmPhoto::StepTail(QObject* Sender)
 void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = frmPOption && Sender == static_cast<QObject*>(frmPOption);
-    ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender);
+    const bool timerStep = FTimerStep;
+    if (!ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender) && !fromOptions)
+        SkipUnshownPictures(Sender, timerStep);
 }
 
 void TfrmPhoto::pmnLastPClick(QObject* Sender)

@@ -19,6 +19,7 @@ public:
     std::vector<std::string> Played; // the path of every Play that started a track from 0
     int CloseCount = 0;
     bool Unusable = false; // Open refuses every track, as a player that could not start
+    bool NoSoundOutput = false; // every track fails once played, as without a sound device
 
     bool Open(const std::string& path) override
     {
@@ -39,6 +40,11 @@ public:
             return;
         if (mode_ == TPlayerMode::Stopped && position_ >= length_)
             position_ = 0;
+        if (NoSoundOutput) {
+            error_ = kSoundOutputError;
+            mode_ = TPlayerMode::Stopped;
+            return;
+        }
         if (Broken.count(path_)) {
             error_ = "unrecognized file format";
             mode_ = TPlayerMode::Stopped;
