@@ -363,6 +363,10 @@ public:
     void pmnTTCloseClick(QObject* Sender);
     // A click on the tray icon: the window comes to the front.
     void TrayIcon1MouseClick(QObject* Sender);
+    // The program keeps no taskbar button while its tray icon shows (the icon is the way back to
+    // the window); where none shows the button stays, or a minimised window could not be reached.
+    // Run at every show, at minimising and at the restore from the tray.
+    void HideTaskbarButton();
     // ---- end of tray icon ----
 
     // ---- menu rules ----

@@ -117,6 +117,7 @@ void TfrmPhoto::showEvent(QShowEvent* event)
 void TfrmPhoto::FormShow(QObject* Sender)
 {
     // The topmost layer comes with the window flag set at creation.
+    HideTaskbarButton();
     const bool entriesMissing =
         frmPOption && (frmPOption->FMissingBGMCount != 0 || frmPOption->FMissingDirCount != 0);
     if (StartSlideshowPending || entriesMissing || !FListsChecked)

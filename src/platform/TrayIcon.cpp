@@ -9,6 +9,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleHints>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace lumadesk {
 
@@ -43,6 +48,24 @@ void PaintFrameIcon(QPixmap& pixmap)
                   picture.width() * 0.12, picture.width() * 0.12);
 }
 
+// The window owning the tray selection of X screen 0 (0: no tray); 0 off X11.
+std::uint64_t TraySelectionOwner()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return 0;
+    // One X screen holds every monitor on today's desktops.
+    const QByteArray name = "_NET_SYSTEM_TRAY_S0";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr), &free);
+    if (!atom)
+        return 0;
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr), &free);
+    return owner ? owner->owner : 0;
+}
+
 } // namespace
 
 QIcon DrawApplicationIcon()
@@ -71,11 +94,22 @@ std::string TrayTipText(const std::string& Text)
     return cut.toStdString();
 }
 
-TTrayIcon::TTrayIcon(QObject* Owner, std::function<bool()> Available)
-    : QObject(Owner), FAvailable(std::move(Available))
+TTrayIcon::TTrayIcon(QObject* Owner, std::function<bool()> Available, std::function<std::uint64_t()> TrayIdentity)
+    : QObject(Owner), FAvailable(std::move(Available)), FTrayIdentity(std::move(TrayIdentity))
 {
     if (!FAvailable)
         FAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    if (!FTrayIdentity) {
+        FTrayIdentity = [this]() -> std::uint64_t {
+            if (!FAvailable())
+                return 0;
+            const std::uint64_t owner = TraySelectionOwner();
+            return owner != 0 ? owner : 1;
+        };
+    }
+    FTrayWatch = new TTimer(this);
+    FTrayWatch->SetInterval(kTrayWatchMs);
+    FTrayWatch->OnTimer = [this](QObject*) { WatchTray(); };
     PopupAt = [](QMenu& Menu, const QPoint& Pos) { Menu.popup(Pos); };
     CursorPos = [] { return QCursor::pos(); };
     FClickTimer = new TTimer(this);
@@ -91,7 +125,28 @@ TTrayIcon::~TTrayIcon()
 void TTrayIcon::Loaded()
 {
     FLoaded = true;
+    FTraySeen = FTrayIdentity();
+    FTrayWatch->SetEnabled(true);
     UpdateIcon();
+}
+
+void TTrayIcon::WatchTray()
+{
+    const std::uint64_t now = FTrayIdentity();
+    if (now == FTraySeen)
+        return;
+    FTraySeen = now;
+    TrayChanged();
+}
+
+void TTrayIcon::TrayChanged()
+{
+    // A new tray knows nothing of the icon: it is added again, as to a tray that just started.
+    if (FTray)
+        FTray->hide();
+    UpdateIcon();
+    if (OnTrayChanged)
+        OnTrayChanged(this);
 }
 
 void TTrayIcon::SetVisible(bool Visible)

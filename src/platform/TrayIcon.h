@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,7 +46,11 @@ public:
     using TMouseEvent = std::function<void(QObject* Sender, TTrayButton Button, const QPoint& Pos)>;
 
     // Available: whether the desktop has a tray now; QSystemTrayIcon's answer by default.
-    explicit TTrayIcon(QObject* Owner = nullptr, std::function<bool()> Available = {});
+    // TrayIdentity: which tray runs now, 0 for none; on X11 by default the window that owns the
+    // tray selection of the screen, so that a tray that restarted differs from the one before;
+    // elsewhere whether Available holds.
+    explicit TTrayIcon(QObject* Owner = nullptr, std::function<bool()> Available = {},
+                       std::function<std::uint64_t()> TrayIdentity = {});
     ~TTrayIcon() override;
 
     // The owner has set the properties: shows the icon when Visible. Until then nothing shows.
@@ -86,6 +91,13 @@ public:
     // What the tray reported; connected to QSystemTrayIcon::activated.
     void Activated(QSystemTrayIcon::ActivationReason Reason);
 
+    // The tray is looked at every kTrayWatchMs once the icon is loaded. A tray that appears after
+    // the start or restarts gets the icon (again), one that goes takes it away; either way
+    // OnTrayChanged runs afterwards, with Shown() telling the outcome.
+    static constexpr int kTrayWatchMs = 1000;
+    TNotifyEvent OnTrayChanged;
+    void TrayChanged();
+
     // The time a second click has to make a double click, from the desktop's settings.
     static int DoubleClickInterval();
 
@@ -95,6 +107,10 @@ private:
     void RightPress(const QPoint& Pos);
 
     std::function<bool()> FAvailable;
+    std::function<std::uint64_t()> FTrayIdentity;
+    std::uint64_t FTraySeen = 0;
+    TTimer* FTrayWatch = nullptr;
+    void WatchTray();
     bool FLoaded = false;
     bool FVisible = true;
     std::string FTipHelp = "TipHelp";
