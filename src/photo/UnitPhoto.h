@@ -442,6 +442,8 @@ private:
     void DragWindow(QPoint GlobalPos);
     void LimitWindowMove();
     void ZoneCursorFeedback(QPoint GlobalPos);
+    void EdgeZoneClick(QObject* Sender, TEdgeZone zone);
+    TMouseState MouseStateNow() const;
     bool EdgeZoneAt(QPoint GlobalPos, TEdgeZone& Zone, bool& Active) const;
     class TPictureMouse* FPictureMouse = nullptr;
 public:
@@ -660,6 +662,10 @@ private:
     // After a slideshow step that showed nothing: the following pictures, one round at most.
     void SkipUnshownPictures(QObject* Sender, bool TimerStep);
 public:
+    // Shows or hides the mouse cursor over the program while a maximised slideshow runs (a click
+    // toggles it, the pointer over an edge shows it).
+    void SetSlideshowCursorHidden(bool Hidden);
+    bool SlideshowCursorHidden() const { return FCursorHider != nullptr; }
     // ---- end of pictures a slideshow cannot show ----
 };
 

@@ -93,12 +93,7 @@ void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
     pmnDirList->SetShortCut(s.DirListShortCut);
     pmnSlideP->SetCaption(s.SlidePCaption);
     // Over this program's windows only; the rest of the desktop keeps its cursor.
-    if (s.CursorHidden && !FCursorHider) {
-        FCursorHider = new TCursorHider(this);
-    } else if (!s.CursorHidden && FCursorHider) {
-        delete FCursorHider;
-        FCursorHider = nullptr;
-    }
+    SetSlideshowCursorHidden(s.CursorHidden);
     // The menu model has no hints, and the saver mode's input filter and pop-up switch and the
     // desktop screen-saver switch are not in the window: their states are only kept.
     FSlideRecord = s;
@@ -205,6 +200,16 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     if (pmnLSaverMode->Checked() && o && o->RadioButton8->isChecked())
         pmnPhotoModeClick(Sender);
     UpdateLabels(Sender);
+}
+
+void TfrmPhoto::SetSlideshowCursorHidden(bool Hidden)
+{
+    if (Hidden && !FCursorHider) {
+        FCursorHider = new TCursorHider(this);
+    } else if (!Hidden && FCursorHider) {
+        delete FCursorHider;
+        FCursorHider = nullptr;
+    }
 }
 
 // ---- Pictures that cannot be shown ------------------------------------------------------------
