@@ -148,7 +148,11 @@ std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folde
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Svc().Modal->ShowModal(dialog) != mrOk)
+    // The dialog must not open behind a window kept on top; the layer comes back however it ends.
+    ReleaseTopMost();
+    const int result = Svc().Modal->ShowModal(dialog);
+    RestoreTopMost();
+    if (result != mrOk)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
