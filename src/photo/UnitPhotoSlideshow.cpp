@@ -46,6 +46,7 @@ public:
 void TfrmPhoto::CreateSlideshow()
 {
     pmnSlideP->OnClick = [this](QObject* Sender) { pmnSlidePClick(Sender); };
+    pmnSlideP->SetHint(kSlideStartHint);
     TimerP->OnTimer = [this](QObject* Sender) { TimerPTimer(Sender); };
     TSlideshowTicker::Hooks hooks;
     hooks.HidePicture = [this] { PaintBox1->hide(); };
@@ -75,6 +76,7 @@ TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
     s.MusicListShortCut = pmnMusicList->ShortCut();
     s.DirListShortCut = pmnDirList->ShortCut();
     s.SlidePCaption = pmnSlideP->Caption();
+    s.SlidePHint = pmnSlideP->Hint();
     s.CursorHidden = FCursorHider != nullptr;
     return s;
 }
@@ -92,10 +94,11 @@ void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
     pmnMusicList->SetShortCut(s.MusicListShortCut);
     pmnDirList->SetShortCut(s.DirListShortCut);
     pmnSlideP->SetCaption(s.SlidePCaption);
+    pmnSlideP->SetHint(s.SlidePHint);
     // Over this program's windows only; the rest of the desktop keeps its cursor.
     SetSlideshowCursorHidden(s.CursorHidden);
-    // The menu model has no hints, and the saver mode's input filter and pop-up switch and the
-    // desktop screen-saver switch are not in the window: their states are only kept.
+    // The saver mode's input filter and pop-up switch and the desktop screen-saver switch are not
+    // in the window: their states are only kept.
     FSlideRecord = s;
 }
 

@@ -4,9 +4,12 @@
 #include "PictureWindow.h"
 
 #include "photo/PictureSurface.h"
+#include "platform/MenuQt.h"
 
 #include <QCursor>
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <filesystem>
@@ -280,6 +283,23 @@ TEST_F(Slideshow, StartUpSlideshowStartsAfterTheListCheckAndClosingStopsIt)
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(Running());
     EXPECT_EQ(form->pmnSlideP->Caption(), "スライドショー開始(&S)");
+}
+
+TEST_F(Slideshow, TheSlideshowItemsTipSaysWhatItDoesNow)
+{
+    StartWithPictures();
+    auto tip = [this] {
+        const std::unique_ptr<QMenu> menu = PreparePopupMenu(*form->PopupMenuPhoto);
+        for (QAction* action : menu->actions())
+            if (MenuItemOf(action) == form->pmnSlideP)
+                return action->toolTip().toStdString();
+        return std::string("(not offered)");
+    };
+    EXPECT_EQ(tip(), "スライドショーを開始");
+    form->pmnSlideP->Click();
+    EXPECT_EQ(tip(), "スライドショーを停止");
+    form->pmnSlideP->Click();
+    EXPECT_EQ(tip(), "スライドショーを開始");
 }
 
 TEST_F(Slideshow, TabStartsAndStops)
