@@ -666,6 +666,9 @@ public:
     // toggles it, the pointer over an edge shows it).
     void SetSlideshowCursorHidden(bool Hidden);
     bool SlideshowCursorHidden() const { return FCursorHider != nullptr; }
+    // How long a tip stays up, from the creation on.
+    static constexpr int kHintHidePauseMs = 10000;
+    class THintPause* FHintPause = nullptr;
     // ---- end of pictures a slideshow cannot show ----
 };
 

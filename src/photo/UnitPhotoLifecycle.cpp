@@ -4,6 +4,8 @@
 #include "options/OptionSettings.h"
 #include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
+
+#include "platform/HintPause.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
@@ -69,6 +71,8 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     StartSlideshowPending = FControlValues.SlideAuto;
     FHomeShown = true;
     SaveListsAtExit = true;
+    // The labels' long names and the music title need time to be read.
+    FHintPause = new THintPause(kHintHidePauseMs, this);
 }
 
 void TfrmPhoto::ApplyCheckedStyle()
