@@ -414,6 +414,13 @@ public:
     // The file of a texture the program can draw, written once when missing; "" on failure
     // (reported).
     std::string EnsureFrameTextureFile(const std::string& FileName);
+    // The main menu's icons (the frame textures, the music commands, the custom frame's colour).
+    class TMenuImageList* ImageList1 = nullptr;
+    std::shared_ptr<class TMenuImageList> FImageList; // owns ImageList1
+    // The custom frame's icon from frame/ic_custom.bmp, when there is one (the creation).
+    void LoadCustomFrameIcon();
+    // The custom frame's icon: the old one goes, a picture of the colour takes its place.
+    void SetCustomFrameIcon(const Bitmap24& Picture);
     // ---- end of frame textures ----
 
     // ---- mouse and wheel ----

@@ -71,6 +71,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     StartSlideshowPending = FControlValues.SlideAuto;
     FHomeShown = true;
     SaveListsAtExit = true;
+    LoadCustomFrameIcon();
     // The labels' long names and the music title need time to be read.
     FHintPause = new THintPause(kHintHidePauseMs, this);
 }
