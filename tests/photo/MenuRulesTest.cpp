@@ -471,10 +471,12 @@ TEST_F(MenuRulesWindow, AMissingFileOrNoProgramForItIsTold)
 }
 
 // The list of items not built yet is complete and true: an item of the main menu without a
-// command is on it (or is a submenu, or a check that other commands read), and an item on it has
-// no command, so that whoever builds one also takes its name off the list.
+// command is on it (or is a submenu, or a check without a command of its own), and an item on it
+// has no command, so that whoever builds one also takes its name off the list.
 TEST_F(MenuRulesWindow, EveryItemWithoutACommandIsOnTheNotYetBuiltListAndNoOther)
 {
+    // pmnFixed is read by stepping and the mouse; pmnScroll belongs to the navigator list and is
+    // hidden and disabled whenever the navigator is off, which it always is until it is built.
     const std::set<std::string> readByOtherCommands = {"pmnFixed", "pmnScroll"};
     std::set<std::string> withoutCommand;
     std::function<void(const TMenuItem*)> walk = [&](const TMenuItem* root) {
