@@ -3,7 +3,9 @@
 #include "platform/MenuQt.h"
 #include "platform/TTimer.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -107,6 +109,9 @@ TTrayIcon::TTrayIcon(QObject* Owner, std::function<bool()> Available, std::funct
             return owner != 0 ? owner : 1;
         };
     }
+    // Sees Qt's XEmbed icon window show (only show events are looked at closely).
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
     FTrayWatch = new TTimer(this);
     FTrayWatch->SetInterval(kTrayWatchMs);
     FTrayWatch->OnTimer = [this](QObject*) { WatchTray(); };
@@ -200,6 +205,62 @@ void TTrayIcon::UpdateIcon()
     FTray->setIcon(ShownIcon());
     FTray->setToolTip(QString::fromStdString(TrayTipText(FTipHelp)));
     FTray->show();
+    WatchIconWindow();
+}
+
+void TTrayIcon::WatchIconWindow()
+{
+    // Qt's XEmbed icon is a window of this program named after its class; a new tray gets a new
+    // one. Elsewhere there is none, and these events do not exist.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() != QLatin1String("QSystemTrayIconSys") || widget == FIconWindow)
+            continue;
+        widget->setMouseTracking(true);
+        FIconWindow = widget;
+    }
+}
+
+bool TTrayIcon::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Show && Watched != FIconWindow && Watched->isWidgetType() &&
+        Watched->objectName() == QLatin1String("QSystemTrayIconSys")) {
+        // Qt makes its icon window when the tray answers, and again for a new tray.
+        WatchIconWindow();
+        return false;
+    }
+    if (Watched != FIconWindow)
+        return false;
+    switch (Event->type()) {
+    case QEvent::Enter:
+        if (OnMouseEnter)
+            OnMouseEnter(this);
+        break;
+    case QEvent::Leave:
+        if (OnMouseExit)
+            OnMouseExit(this);
+        break;
+    case QEvent::MouseMove:
+        if (OnMouseMove)
+            OnMouseMove(this, static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(Event);
+        const TTrayButton button = e->button() == Qt::RightButton    ? TTrayButton::Right
+                                   : e->button() == Qt::MiddleButton ? TTrayButton::Middle
+                                                                     : TTrayButton::Left;
+        if (OnMouseUp)
+            OnMouseUp(this, button, e->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::RightButton && OnRDblClick)
+            OnRDblClick(this);
+        break;
+    default:
+        break;
+    }
+    // Qt's own handling (the click reports) goes on.
+    return false;
 }
 
 QMenu* TTrayIcon::QMenuFor(TPopupMenu* Menu)

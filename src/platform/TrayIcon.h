@@ -9,7 +9,10 @@
 // - a right press pops up RButtonPopupMenu at the cursor when AutoPopup is set, otherwise it
 //   gives OnMouseDown for the right button;
 // - a middle click gives OnMouseDown for the middle button.
-// The tray reports no release, move, enter or leave, so there are no such events.
+// An XEmbed tray on X11 shows the icon in a window of the program's own; there the pointer's
+// release, moves, entry and exit and a right double click come as well (OnMouseUp, OnMouseMove,
+// OnMouseEnter, OnMouseExit, OnRDblClick). A tray of the StatusNotifierItem kind reports none of
+// them, so they never come there.
 #include "platform/Menu.h"
 
 #include <QIcon>
@@ -82,6 +85,11 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseClick;
     TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseUp;
+    std::function<void(QObject* Sender, const QPoint& Pos)> OnMouseMove;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseExit;
+    TNotifyEvent OnRDblClick;
 
     // Shows the QMenu at a screen position; QMenu::popup by default (no nested event loop).
     std::function<void(QMenu& Menu, const QPoint& Pos)> PopupAt;
@@ -101,8 +109,12 @@ public:
     // The time a second click has to make a double click, from the desktop's settings.
     static int DoubleClickInterval();
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void UpdateIcon();
+    void WatchIconWindow();
     void ClickTimerTimer();
     void RightPress(const QPoint& Pos);
 
@@ -120,6 +132,7 @@ private:
     QPointer<TPopupMenu> FRButtonPopupMenu;
     std::map<const TPopupMenu*, std::unique_ptr<QMenu>> FMenus;
     QSystemTrayIcon* FTray = nullptr; // made when first shown
+    QPointer<QObject> FIconWindow; // the XEmbed icon window whose pointer events are watched
     TTimer* FClickTimer = nullptr;
     bool FClickPending = false;
     QPoint FClickPos;
