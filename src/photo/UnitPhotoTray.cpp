@@ -25,6 +25,12 @@ void TfrmPhoto::CreateTrayIcon()
     TrayIcon1->OnTrayChanged = [this](QObject*) {
         FTrayIconShown = TrayIcon1->Shown();
         HideTaskbarButton();
+        // Only the tray's menu reaches a window the mouse passes through: without the icon the
+        // window stays translucent but takes the mouse again.
+        if (!FTrayIconShown && pmnAlphaTrans->Checked()) {
+            pmnAlpha->SetChecked(false);
+            pmnAlphaClick(this);
+        }
     };
     TrayIcon1->Loaded();
     FTrayIconShown = TrayIcon1->Shown();

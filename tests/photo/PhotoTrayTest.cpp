@@ -151,6 +151,19 @@ TEST_F(PhotoTray, ATrayThatComesAfterTheStartTakesTheIconAndTheTaskbarButtonFoll
     EXPECT_FALSE(platform.Windows.Of(*form).SkipTaskbar) << "without the icon the taskbar is the way back";
 }
 
+TEST_F(PhotoTray, WhenTheTrayGoesAWindowTheMousePassesThroughTakesTheMouseAgain)
+{
+    Start();
+    form->pmnAlphaTrans->SetChecked(false);
+    form->pmnAlphaTransClick(form.get()); // as the options dialog applies it: no question
+    ASSERT_TRUE(platform.Windows.Of(*form).ClickThrough);
+    platform.Windows.Capabilities.Tray = false;
+    platform.Advance(TTrayIcon::kTrayWatchMs);
+    EXPECT_FALSE(platform.Windows.Of(*form).ClickThrough);
+    EXPECT_TRUE(form->pmnAlpha->Checked()) << "still translucent";
+    EXPECT_FALSE(form->pmnAlphaTrans->Checked());
+}
+
 TEST_F(PhotoTray, ClickOnTheIconBringsTheWindowToTheFront)
 {
     Start();
