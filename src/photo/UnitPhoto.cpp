@@ -53,6 +53,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 
     LoadSettings();
     UpgradeSettings17();
+    UntickNotYetBuiltItems(*PopupMenuPhoto);
     CreateLabels();
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();

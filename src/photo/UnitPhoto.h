@@ -369,6 +369,10 @@ public:
     void pmnTTCloseClick(QObject* Sender);
     // A click on the tray icon: the window comes to the front.
     void TrayIcon1MouseClick(QObject* Sender);
+    // The program keeps no taskbar button while its tray icon shows (the icon is the way back to
+    // the window); where none shows the button stays, or a minimised window could not be reached.
+    // Run at every show, at minimising and at the restore from the tray.
+    void HideTaskbarButton();
     // ---- end of tray icon ----
 
     // ---- menu rules ----
@@ -416,6 +420,13 @@ public:
     // The file of a texture the program can draw, written once when missing; "" on failure
     // (reported).
     std::string EnsureFrameTextureFile(const std::string& FileName);
+    // The main menu's icons (the frame textures, the music commands, the custom frame's colour).
+    class TMenuImageList* ImageList1 = nullptr;
+    std::shared_ptr<class TMenuImageList> FImageList; // owns ImageList1
+    // The custom frame's icon from frame/ic_custom.bmp, when there is one (the creation).
+    void LoadCustomFrameIcon();
+    // The custom frame's icon: the old one goes, a picture of the colour takes its place.
+    void SetCustomFrameIcon(const Bitmap24& Picture);
     // ---- end of frame textures ----
 
     // ---- mouse and wheel ----
@@ -444,6 +455,8 @@ private:
     void DragWindow(QPoint GlobalPos);
     void LimitWindowMove();
     void ZoneCursorFeedback(QPoint GlobalPos);
+    void EdgeZoneClick(QObject* Sender, TEdgeZone zone);
+    TMouseState MouseStateNow() const;
     bool EdgeZoneAt(QPoint GlobalPos, TEdgeZone& Zone, bool& Active) const;
     class TPictureMouse* FPictureMouse = nullptr;
 public:
@@ -747,6 +760,24 @@ private:
     friend class TSearchDlg;
 public:
     // ---- end of navigator lists and folder search ----
+    // ---- pictures a slideshow cannot show ----
+    // A running slideshow passes over a picture that cannot be decoded at once and tells about
+    // it once per file in a notice that does not wait (UnitPhotoSlideshow.cpp).
+    std::set<std::string> FBrokenPictures; // reported during this slideshow
+    // The decoder refused File: a modal error outside slideshows, a notice once per file in one.
+    void ReportUndecodablePicture(const std::string& File, const std::string& Reason);
+private:
+    // After a slideshow step that showed nothing: the following pictures, one round at most.
+    void SkipUnshownPictures(QObject* Sender, bool TimerStep);
+public:
+    // Shows or hides the mouse cursor over the program while a maximised slideshow runs (a click
+    // toggles it, the pointer over an edge shows it).
+    void SetSlideshowCursorHidden(bool Hidden);
+    bool SlideshowCursorHidden() const { return FCursorHider != nullptr; }
+    // How long a tip stays up, from the creation on.
+    static constexpr int kHintHidePauseMs = 10000;
+    class THintPause* FHintPause = nullptr;
+    // ---- end of pictures a slideshow cannot show ----
 };
 
 extern TfrmPhoto* frmPhoto;

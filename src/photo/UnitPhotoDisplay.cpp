@@ -162,8 +162,8 @@ bool TfrmPhoto::RenderPicture(bool ReportFailure)
             FGFile = FLoadedFile;
             FFadeOutBitmap.reset();
             FTimerStep = false;
-            if (ReportFailure && Svc().Messages)
-                Svc().Messages->Error("画像を表示できません。\r" + failed + "\r" + e.what());
+            if (ReportFailure)
+                ReportUndecodablePicture(failed, e.what());
             return false;
         }
         ++FDecodeCount;

@@ -6,6 +6,7 @@
 #include "photo/UnitPhoto.h"
 
 #include "photo/navigator/Navigator.h"
+#include "platform/HintPause.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
@@ -73,6 +74,9 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     FHomeShown = true;
     SaveListsAtExit = true;
     LayoutNavigatorLists();
+    LoadCustomFrameIcon();
+    // The labels' long names and the music title need time to be read.
+    FHintPause = new THintPause(kHintHidePauseMs, this);
 }
 
 void TfrmPhoto::ApplyCheckedStyle()
@@ -121,6 +125,7 @@ void TfrmPhoto::showEvent(QShowEvent* event)
 void TfrmPhoto::FormShow(QObject* Sender)
 {
     // The topmost layer comes with the window flag set at creation.
+    HideTaskbarButton();
     const bool entriesMissing =
         frmPOption && (frmPOption->FMissingBGMCount != 0 || frmPOption->FMissingDirCount != 0);
     if (StartSlideshowPending || entriesMissing || !FListsChecked)

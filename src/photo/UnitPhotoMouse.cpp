@@ -223,8 +223,24 @@ void TfrmPhoto::ScrollBox1Click(QObject* Sender, QPoint GlobalPos)
 {
     TEdgeZone zone;
     bool active;
-    if (!EdgeZoneAt(GlobalPos, zone, active) || !active)
-        return;
+    const bool overArea = EdgeZoneAt(GlobalPos, zone, active);
+    if (overArea && active)
+        EdgeZoneClick(Sender, zone);
+    // Clicks toggle the cursor a maximised slideshow hid (the saver's password dialog, which would
+    // hold it, is not in the program yet).
+    if (IsMaximised() && TimerP->Enabled()) {
+        const bool folderActed = overArea && active && (zone == TEdgeZone::Top || zone == TEdgeZone::Bottom);
+        SetSlideshowCursorHidden(CursorHiddenAfterClick(SlideshowCursorHidden(), MouseStateNow(), folderActed));
+    }
+}
+
+TMouseState TfrmPhoto::MouseStateNow() const
+{
+    return MouseStateOf(IsMaximised(), OriginalSizeMode, pmnNaviP->Checked(), pmnThumb->Checked(), FThumbLayout);
+}
+
+void TfrmPhoto::EdgeZoneClick(QObject* Sender, TEdgeZone zone)
+{
     switch (zone) {
     case TEdgeZone::Left:
         pmnLastPClick(Sender);
@@ -248,8 +264,11 @@ void TfrmPhoto::ZoneCursorFeedback(QPoint GlobalPos)
     TEdgeZone zone;
     bool active;
     TZoneCursor cursor = TZoneCursor::Default;
-    if (EdgeZoneAt(GlobalPos, zone, active))
+    const bool overArea = EdgeZoneAt(GlobalPos, zone, active);
+    if (overArea)
         cursor = ZoneCursor(zone, active);
+    if (SlideshowCursorHidden() && PointerShowsHiddenCursor(cursor, MouseStateNow(), zone, overArea))
+        SetSlideshowCursorHidden(false);
     const bool hand = ScrollBox1->testAttribute(Qt::WA_SetCursor);
     if (cursor == TZoneCursor::Hand && !hand)
         ScrollBox1->setCursor(Qt::PointingHandCursor);

@@ -162,6 +162,16 @@ void TfrmPhoto::ReportFailedTrack()
     FFailedTracks.insert(FMFile);
     // The title of a track that does not play stands still, as after a stop.
     FNavigator->MusicStopped();
+    if (error == kSoundOutputError) {
+        // Not the track's fault, and every other track will meet the same: told once per
+        // slideshow, without a box that waits.
+        if (!FPlayerFailureReported && Svc().Messages) {
+            FPlayerFailureReported = true;
+            Svc().Messages->Notice("音声出力を開始できないため、このスライドショーではBGMを再生できません。\n("
+                                   + error + ")");
+        }
+        return;
+    }
     WarnMusic(error);
 }
 

@@ -109,8 +109,8 @@ void TfrmPhoto::StepTail(QObject* Sender)
     if (IsMaximised() || OriginalSizeMode) {
         if (OriginalSizeMode) {
             setWindowTitle(Q(ActualSizeCaption(FPictureWidth, FPictureHeight, FGFile)));
-            ScrollBox1->SetScrollPosition(QPoint(0, 0));
-            LayoutPaintBox();
+            // The scroll bars follow the new picture's size, back at its top-left corner.
+            ShowActualSizeSurface();
         }
         UpdateLabels(Sender);
     } else {
@@ -125,7 +125,9 @@ void TfrmPhoto::StepTail(QObject* Sender)
 void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = frmPOption && Sender == static_cast<QObject*>(frmPOption);
-    ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender);
+    const bool timerStep = FTimerStep;
+    if (!ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender) && !fromOptions)
+        SkipUnshownPictures(Sender, timerStep);
 }
 
 void TfrmPhoto::pmnLastPClick(QObject* Sender)
@@ -152,7 +154,11 @@ std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folde
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Svc().Modal->ShowModal(dialog) != mrOk)
+    // The dialog must not open behind a window kept on top; the layer comes back however it ends.
+    ReleaseTopMost();
+    const int result = Svc().Modal->ShowModal(dialog);
+    RestoreTopMost();
+    if (result != mrOk)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())

@@ -203,10 +203,12 @@ void TfrmPhoto::pmnMinPClick(QObject* Sender)
     WindowBackend* windows = Windows();
     if (!windows)
         return;
-    if (windows->IsMinimised(*this))
+    if (windows->IsMinimised(*this)) {
         windows->Restore(*this);
-    else
+    } else {
         windows->Minimise(*this);
+        HideTaskbarButton();
+    }
     if (pmnAlphaTrans->Checked())
         FTrayPopupMenu = TrayMenuForStyle();
 }
@@ -217,6 +219,7 @@ void TfrmPhoto::pmnTTRestoreClick(QObject* Sender)
     if (!windows)
         return;
     windows->Restore(*this);
+    HideTaskbarButton();
     // Up to the top of the other windows, and back among them unless kept on top.
     windows->SetTopmost(*this, true);
     if (!pmnZenmemP->Checked())
