@@ -353,6 +353,8 @@ private:
     void ShowActualSizeSurface();
     void HideModeScrollBars();
     void ShowToolDialogsAgain();
+    // Closes the wallpaper and folder search dialogs where they show (before the options).
+    void CloseToolDialogs();
 public:
     // ---- end of display modes ----
 

@@ -131,6 +131,14 @@ void TfrmPhoto::HideModeScrollBars()
     ScrollBox1->SetScrollPosition(QPoint(0, 0));
 }
 
+void TfrmPhoto::CloseToolDialogs()
+{
+    if (FWallpaper && FWallpaper->DialogShowing())
+        FWallpaper->CloseDialog();
+    if (SearchDlg && SearchDlg->isVisible())
+        SearchDlg->close();
+}
+
 // The wallpaper and search dialogs come back in front of the relaid window.
 void TfrmPhoto::ShowToolDialogsAgain()
 {

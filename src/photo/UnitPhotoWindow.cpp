@@ -2,6 +2,7 @@
 // topmost guard around boxes and dialogs, minimising and restoring, and the hot key that does the
 // same from anywhere on the desktop.
 #include "photo/UnitPhoto.h"
+#include "tools/wallpaper/Wallpaper.h"
 
 #include "platform/HotKeyService.h"
 #include "platform/MessageService.h"
@@ -218,6 +219,8 @@ void TfrmPhoto::pmnTTRestoreClick(QObject* Sender)
     WindowBackend* windows = Windows();
     if (!windows)
         return;
+    if (FWallpaper && FWallpaper->DialogShowing())
+        FWallpaper->CloseDialog();
     windows->Restore(*this);
     HideTaskbarButton();
     // Up to the top of the other windows, and back among them unless kept on top.

@@ -10,10 +10,10 @@ namespace lumadesk {
 inline constexpr const char kStartupExists1[] = "スタートアップにはすでにショートカット '";
 inline constexpr const char kStartupExists2[] = "' があります。";
 inline constexpr const char kStartupCreateQuestion[] =
-    "LumadeskをWindowsと一緒に自動起動するように設定します。\rスタートアップにショートカットを作成してもよろしい"
-    "ですか？\r\r※ Windows2000、XPではログオンユーザーのスタートアップに作成します。";
+    "Lumadeskをデスクトップと一緒に自動起動するように設定します。\rスタートアップにショートカットを作成してもよろしい"
+    "ですか？\r\r※ ログオンユーザーのスタートアップに作成します。";
 inline constexpr const char kStartupCreated[] =
-    "スタートアップにショートカットを作成しました。\r次回からWindowsと一緒に自動起動されます。";
+    "スタートアップにショートカットを作成しました。\r次回からデスクトップと一緒に自動起動されます。";
 inline constexpr const char kStartupNotFound[] = "スタートアップにショートカットは見つかりません。";
 inline constexpr const char kStartupDeleteUserQuestion[] =
     "Lumadeskの自動起動を解除します。\rスタートアップのショートカットを削除してもよろしいですか？";

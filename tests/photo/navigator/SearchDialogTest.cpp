@@ -200,3 +200,18 @@ TEST_F(SearchDialog, StaysInFrontAcrossDisplayModes)
 }
 
 } // namespace
+
+namespace {
+
+// The options change what the search dialog shows: it closes before the options open.
+TEST_F(SearchDialog, OpeningTheOptionsClosesIt)
+{
+    StartWithFolders();
+    FolderList({a, b, c}, 0);
+    TSearchDlg& dlg = Open();
+    platform.Modal.Expect("frmPOption", [&](QDialog&) { EXPECT_FALSE(dlg.isVisible()); });
+    form->pmnOption->Click();
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+} // namespace
