@@ -3,6 +3,7 @@
 // click, a double-click cycles the frame styles, moving the mouse drags, flees or scrolls, and the
 // wheel of the whole window steps pictures.
 #include "photo/UnitPhoto.h"
+#include "photo/saver/SaverMode.h"
 #include "photo/PictureSurface.h"
 
 #include "platform/Monitors.h"
@@ -226,9 +227,9 @@ void TfrmPhoto::ScrollBox1Click(QObject* Sender, QPoint GlobalPos)
     const bool overArea = EdgeZoneAt(GlobalPos, zone, active);
     if (overArea && active)
         EdgeZoneClick(Sender, zone);
-    // Clicks toggle the cursor a maximised slideshow hid (the saver's password dialog, which would
-    // hold it, is not in the program yet).
-    if (IsMaximised() && TimerP->Enabled()) {
+    // Clicks toggle the cursor a maximised slideshow hid, except while the saver's password
+    // dialog holds it.
+    if (IsMaximised() && TimerP->Enabled() && !(FSaver && FSaver->PasswordShowing())) {
         const bool folderActed = overArea && active && (zone == TEdgeZone::Top || zone == TEdgeZone::Bottom);
         SetSlideshowCursorHidden(CursorHiddenAfterClick(SlideshowCursorHidden(), MouseStateNow(), folderActed));
     }
