@@ -1,6 +1,9 @@
 #include "options/UnitOption.h"
 
 #include "options/ProcessList.h"
+#include "options/pages/EffectPage.h"
+#include "options/pages/StylePage.h"
+#include "options/pages/ViewPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
@@ -32,15 +36,6 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 // Tree nodes carry the index of their page in PageControl1.
 constexpr int kPageRole = Qt::UserRole;
-
-const char* const kEffectRows[kEffectRowCount] = {
-    "OFF", "------------------", "グレースケール", "セピア", "------------------", "レッド", "イエロー",
-    "グリーン", "シアン", "ブルー", "マゼンタ", "4分割1", "4分割2", "カスタムカラー", "ランダムカラー",
-    "------------------", "ネガポジ反転", "ソラリゼーション", "------------------", "白黒2階調",
-    "白黒4階調", "ポスタリゼーション", "------------------", "R⇔G交換", "G⇔B交換", "B⇔R交換"};
-
-// The rows ticked when the settings name none.
-constexpr int kDefaultRandomEffects[] = {0, 2, 3, 5, 6, 7, 8, 9, 10, 14, 20, 21, 23, 24, 25};
 
 // The 36 label visibility check boxes: display mode (row of the label page), label (column) and
 // design value.
@@ -165,15 +160,6 @@ QSpinBox* MakeUpDown(QWidget* parent, const char* name, int min, int max, int va
     spin->setRange(min, max);
     spin->setValue(value);
     return spin;
-}
-
-// A track bar with the range of the up-down it goes with; creation sets it to the up-down's value.
-QSlider* MakeTrackBar(QWidget* parent, const char* name, const QSpinBox* upDown)
-{
-    auto* bar = new QSlider(Qt::Horizontal, parent);
-    bar->setObjectName(Q(name));
-    bar->setRange(upDown->minimum(), upDown->maximum());
-    return bar;
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, TColorRef color)
@@ -345,6 +331,9 @@ TfrmPOption::TfrmPOption(TOptionSetup setup, QWidget* parent)
     setObjectName(QStringLiteral("frmPOption"));
     setWindowTitle(Q("オプション"));
     BuildControls();
+    FStylePage = new TStylePage(*this);
+    FEffectPage = new TEffectPage(*this);
+    FViewPage = new TViewPage(*this);
     setFixedSize(800, 560);
     FormCreate();
 }
@@ -379,23 +368,7 @@ void TfrmPOption::BuildControls()
 
     // Design.
     AddPage(TabStyle, "TabStyle", "デザイン > スタイル");
-    udFrame = MakeUpDown(TabStyle, "udFrame", 0, R::FrameSizeMax, 12);
-    tbrFrame = MakeTrackBar(TabStyle, "tbrFrame", udFrame);
-    udStandMargin = MakeUpDown(TabStyle, "udStandMargin", 0, R::StandMarginMax, 24);
-    tbrStandMargin = MakeTrackBar(TabStyle, "tbrStandMargin", udStandMargin);
-    udLongSize = MakeUpDown(TabStyle, "udLongSize", R::LongSizeMin, R::LongSizeMax, 328);
-    tbrLongSize = MakeTrackBar(TabStyle, "tbrLongSize", udLongSize);
-    UpDown9 = MakeUpDown(TabStyle, "UpDown9", R::AlphaValueMin, R::AlphaValueMax, 75);
-    TrackBar7 = MakeTrackBar(TabStyle, "TrackBar7", UpDown9);
-    PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " フレーム、マットのサイズ ",
-        {MakeRow(TabStyle, {MakeLabel(TabStyle, "フレーム ： "), tbrFrame, udFrame}),
-         MakeRow(TabStyle, {MakeLabel(TabStyle, "マット ： "), tbrStandMargin, udStandMargin})}));
-    PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " フォトスタンドの標準サイズ ", {MakeRow(TabStyle, {tbrLongSize, udLongSize})}));
-    PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " 半透明スタイル（コンポジット マネージャーが必要） ",
-        {MakeRow(TabStyle, {TrackBar7, UpDown9, MakeLabel(TabStyle, "％")})}));
+    TStylePage::Build(*this);
 
     AddPage(TabColor, "TabColor", "デザイン > 配色");
     pnlTBk = MakePanel(TabColor, "pnlTBk", 2368548); // (36, 36, 36)
@@ -419,33 +392,7 @@ void TfrmPOption::BuildControls()
          MakeRow(TabPicView, {MakeLabel(TabPicView, "シャープ補正（高画質） ： "), cbSharpen}), chkSharpStand}));
 
     AddPage(TabEffect, "TabEffect", "画像 > エフェクト");
-    pnlCustom = MakePanel(TabEffect, "pnlCustom", 16777215);
-    UpDown3 = MakeUpDown(TabEffect, "UpDown3", 0, R::ThresholdMax, 128);
-    TrackBar1 = MakeTrackBar(TabEffect, "TrackBar1", UpDown3);
-    CheckBox7 = MakeCheck(TabEffect, "CheckBox7", "処理結果を反転する", false);
-    UpDown5 = MakeUpDown(TabEffect, "UpDown5", 0, R::ThresholdMax, 128);
-    TrackBar3 = MakeTrackBar(TabEffect, "TrackBar3", UpDown5);
-    UpDown4 = MakeUpDown(TabEffect, "UpDown4", R::PosValueMin, R::PosValueMax, 4);
-    TrackBar2 = MakeTrackBar(TabEffect, "TrackBar2", UpDown4);
-    PageLayout(TabEffect)->addWidget(MakeGroup(
-        TabEffect, " エフェクトの詳細設定 ",
-        {MakeRow(TabEffect, {MakeLabel(TabEffect, "カスタムカラー ： "), pnlCustom}),
-         MakeRow(TabEffect, {MakeLabel(TabEffect, "ソラリゼーション ： "), TrackBar1, UpDown3, CheckBox7}),
-         MakeRow(TabEffect, {MakeLabel(TabEffect, "白黒2階調 ： "), TrackBar3, UpDown5}),
-         MakeRow(TabEffect, {MakeLabel(TabEffect, "ポスタリゼーション ： "), TrackBar2, UpDown4})}));
-    CheckListBox1 = MakeList(TabEffect, "CheckListBox1");
-    for (int row = 0; row < kEffectRowCount; ++row) {
-        auto* item = new QListWidgetItem(Q(kEffectRows[row]), CheckListBox1);
-        if (IsEffectHeaderRow(row)) {
-            item->setFlags(Qt::ItemIsEnabled); // no box, cannot be ticked or selected
-        } else {
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
-    for (const int row : kDefaultRandomEffects)
-        SetCheckListChecked(CheckListBox1, row, true);
-    PageLayout(TabEffect)->addWidget(MakeGroup(TabEffect, " ランダムエフェクトの設定 ", {CheckListBox1}));
+    TEffectPage::Build(*this);
 
     AddPage(TabSavePic, "TabSavePic", "画像 > 画像の保存");
     UpDown2 = MakeUpDown(TabSavePic, "UpDown2", 1, 100, 90);
@@ -577,6 +524,8 @@ void TfrmPOption::BuildControls()
     SetComboIndex(cbKey, 0);
     PageLayout(TabOthers)->addWidget(
         MakeGroup(TabOthers, " ホットキー（最小化/元に戻す） ", {MakeRow(TabOthers, {cbShiftKey, cbKey})}));
+
+    TViewPage::Build(*this);
 
     MakeRadioGroup(this, {RadioButton10, RadioButton11}, RadioButton10);
     MakeRadioGroup(this, {RadioButton12, RadioButton13}, RadioButton12);
@@ -777,6 +726,7 @@ void TfrmPOption::FormCreate()
     // Music cannot be in use without a music list.
     if (ListBox1->count() == 0)
         CheckBox1->setChecked(false);
+    FViewPage->ApplyEnablingRules();
     // Each track bar starts where its up-down is.
     const std::pair<QSlider*, QSpinBox*> pairs[] = {
         {TrackBar1, UpDown3}, {TrackBar2, UpDown4}, {TrackBar3, UpDown5}, {TrackBar7, UpDown9},
@@ -806,6 +756,9 @@ void TfrmPOption::TreeView1Change()
     }
     PageControl1->setCurrentIndex(node->data(0, kPageRole).toInt());
     ShowListSelection();
+    // A sub-page of the effect page shows again with its page.
+    if (PageControl1->currentWidget() == TabEffect)
+        EffectSheetShow(PageControl2->currentWidget());
 }
 
 void TfrmPOption::ShowListSelection()
@@ -888,6 +841,8 @@ void TfrmPOption::FormClose()
     // List edits are not undone by Cancel, so they are stored after Cancel too.
     if (!CancelPressed || ListsEdited)
         StoreLists();
+    // With OK or Cancel pressed, unticking the preview leaves the effect to the steps below.
+    CheckBox8->setChecked(false);
     if (!OKPressed && !CancelPressed)
         return;
 
