@@ -108,4 +108,27 @@ TEST_F(OptionPages, EachTrackBarAndItsUpDownMoveTogetherAndReachTheWindowAtOK)
     }
 }
 
+TEST_F(OptionPages, StylePreviewResizesTheStandWhileOpenAndCancelRestoresTheWindow)
+{
+    Start();
+    const QRect before = form->geometry();
+    QSize longer;
+    int frameWidth = 0;
+    QSize framed;
+    Options([&](TfrmPOption& d) {
+        d.tbrLongSize->setValue(500);
+        longer = form->size();
+        d.tbrFrame->setValue(20);
+        frameWidth = form->FFrameWidth;
+        framed = form->size();
+        d.btnCancelPClick();
+    });
+    EXPECT_EQ(std::max(longer.width(), longer.height()), 500) << "the stand takes the new long side at once";
+    EXPECT_EQ(frameWidth, 20);
+    EXPECT_EQ(std::max(framed.width(), framed.height()), 500) << "a wider frame keeps the long side";
+    EXPECT_EQ(form->geometry(), before);
+    EXPECT_EQ(form->FFrameWidth, 12);
+    EXPECT_EQ(form->FStanderdLongSize, 328);
+}
+
 } // namespace
