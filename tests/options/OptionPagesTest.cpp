@@ -10,7 +10,9 @@
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
 
+#include <QCheckBox>
 #include <QSlider>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <functional>
 #include <gtest/gtest.h>
@@ -129,6 +131,39 @@ TEST_F(OptionPages, StylePreviewResizesTheStandWhileOpenAndCancelRestoresTheWind
     EXPECT_EQ(form->geometry(), before);
     EXPECT_EQ(form->FFrameWidth, 12);
     EXPECT_EQ(form->FStanderdLongSize, 328);
+}
+
+TEST_F(OptionPages, EffectPreviewChangesThePictureWhileOpenAndCancelOrUntickingBringsBackTheShowsEffect)
+{
+    Start();
+    const std::optional<int> atShow = form->CheckedEffectItem();
+    const Bitmap24 shown = *form->FDisplayBitmap;
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "unticked");
+        bool changed = false;
+        std::optional<int> during;
+        Options([&](TfrmPOption& d) {
+            const Bitmap24 atStandardSize = *form->FDisplayBitmap;
+            d.PageControl2->setCurrentWidget(d.TabSheet8);
+            d.CheckBox8->setChecked(true);
+            d.TrackBar3->setValue(60);
+            during = form->CheckedEffectItem();
+            changed = !(*form->FDisplayBitmap == atStandardSize);
+            if (cancel) {
+                d.btnCancelPClick();
+            } else {
+                d.CheckBox8->setChecked(false);
+                EXPECT_EQ(form->CheckedEffectItem(), atShow) << "back while the dialog is open";
+                EXPECT_TRUE(*form->FDisplayBitmap == atStandardSize);
+                d.btnCancelPClick();
+            }
+        });
+        EXPECT_EQ(during, 19) << "two levels";
+        EXPECT_TRUE(changed) << "the picture shows the effect while the dialog is open";
+        EXPECT_EQ(form->CheckedEffectItem(), atShow);
+        EXPECT_TRUE(*form->FDisplayBitmap == shown);
+        EXPECT_EQ(form->FMono2Value, 128);
+    }
 }
 
 } // namespace
