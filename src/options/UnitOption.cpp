@@ -2,6 +2,7 @@
 
 #include "options/ProcessList.h"
 #include "options/pages/EffectPage.h"
+#include "options/pages/LabelPage.h"
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 
@@ -36,76 +37,6 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 // Tree nodes carry the index of their page in PageControl1.
 constexpr int kPageRole = Qt::UserRole;
-
-// The 36 label visibility check boxes: display mode (row of the label page), label (column) and
-// design value.
-struct TLabelCheck {
-    QCheckBox* TfrmPOption::*Member;
-    const char* Name;
-    int Mode;
-    int Label;
-    bool Default;
-};
-
-const char* const kLabelModes[] = {"フォトスタンド", "全画面", "全画面（フォルダリスト付）",
-                                   "スライド中：フォトスタンド", "スライド中：全画面",
-                                   "スライド中：全画面（フォルダリスト付）", "スライド中：全画面（BGMリスト付）"};
-const char* const kLabelNames[] = {"名前", "枚数", "日付", "曲名", "再生状態", "時計"};
-
-const TLabelCheck kLabelChecks[] = {
-    {&TfrmPOption::chkGName, "chkGName", 0, 0, false},
-    {&TfrmPOption::chkNum, "chkNum", 0, 1, false},
-    {&TfrmPOption::chkDate, "chkDate", 0, 2, false},
-    {&TfrmPOption::chkClock, "chkClock", 0, 5, false},
-    {&TfrmPOption::chkMaxGName, "chkMaxGName", 1, 0, true},
-    {&TfrmPOption::chkMaxNum, "chkMaxNum", 1, 1, true},
-    {&TfrmPOption::chkMaxDate, "chkMaxDate", 1, 2, true},
-    {&TfrmPOption::chkMaxClock, "chkMaxClock", 1, 5, false},
-    {&TfrmPOption::chkMaxDGName, "chkMaxDGName", 2, 0, true},
-    {&TfrmPOption::chkMaxDNum, "chkMaxDNum", 2, 1, true},
-    {&TfrmPOption::chkMaxDDate, "chkMaxDDate", 2, 2, true},
-    {&TfrmPOption::chkMaxDClock, "chkMaxDClock", 2, 5, false},
-    {&TfrmPOption::chkGNameSl, "chkGNameSl", 3, 0, true},
-    {&TfrmPOption::chkNumSl, "chkNumSl", 3, 1, true},
-    {&TfrmPOption::chkDateSl, "chkDateSl", 3, 2, true},
-    {&TfrmPOption::chkBNameSl, "chkBNameSl", 3, 3, true},
-    {&TfrmPOption::chkStateSl, "chkStateSl", 3, 4, true},
-    {&TfrmPOption::chkClockSl, "chkClockSl", 3, 5, true},
-    {&TfrmPOption::chkMaxGNameSl, "chkMaxGNameSl", 4, 0, true},
-    {&TfrmPOption::chkMaxNumSl, "chkMaxNumSl", 4, 1, true},
-    {&TfrmPOption::chkMaxDateSl, "chkMaxDateSl", 4, 2, true},
-    {&TfrmPOption::chkMaxBNameSl, "chkMaxBNameSl", 4, 3, true},
-    {&TfrmPOption::chkMaxStateSl, "chkMaxStateSl", 4, 4, true},
-    {&TfrmPOption::chkMaxClockSl, "chkMaxClockSl", 4, 5, true},
-    {&TfrmPOption::chkMaxDGNameSl, "chkMaxDGNameSl", 5, 0, true},
-    {&TfrmPOption::chkMaxDNumSl, "chkMaxDNumSl", 5, 1, true},
-    {&TfrmPOption::chkMaxDDateSl, "chkMaxDDateSl", 5, 2, true},
-    {&TfrmPOption::chkMaxDBNameSl, "chkMaxDBNameSl", 5, 3, true},
-    {&TfrmPOption::chkMaxDStateSl, "chkMaxDStateSl", 5, 4, true},
-    {&TfrmPOption::chkMaxDClockSl, "chkMaxDClockSl", 5, 5, true},
-    {&TfrmPOption::chkMaxBGNameSl, "chkMaxBGNameSl", 6, 0, true},
-    {&TfrmPOption::chkMaxBNumSl, "chkMaxBNumSl", 6, 1, true},
-    {&TfrmPOption::chkMaxBDateSl, "chkMaxBDateSl", 6, 2, true},
-    {&TfrmPOption::chkMaxBBNameSl, "chkMaxBBNameSl", 6, 3, false},
-    {&TfrmPOption::chkMaxBStateSl, "chkMaxBStateSl", 6, 4, false},
-    {&TfrmPOption::chkMaxBClockSl, "chkMaxBClockSl", 6, 5, true},
-};
-
-// The name-label combos: display mode (row of the label page), design value (0 file name,
-// 1 folder name).
-struct TNameCombo {
-    QComboBox* TfrmPOption::*Member;
-    const char* Name;
-    int Mode;
-    int Default;
-};
-
-const TNameCombo kNameCombos[] = {
-    {&TfrmPOption::cbGName, "cbGName", 0, 1},           {&TfrmPOption::cbMaxGName, "cbMaxGName", 1, 1},
-    {&TfrmPOption::cbMaxDGName, "cbMaxDGName", 2, 0},   {&TfrmPOption::cbGNameSl, "cbGNameSl", 3, 1},
-    {&TfrmPOption::cbMaxGNameSl, "cbMaxGNameSl", 4, 1}, {&TfrmPOption::cbMaxDGNameSl, "cbMaxDGNameSl", 5, 0},
-    {&TfrmPOption::cbMaxBGNameSl, "cbMaxBGNameSl", 6, 1},
-};
 
 QString Q(const char* text)
 {
@@ -334,7 +265,8 @@ TfrmPOption::TfrmPOption(TOptionSetup setup, QWidget* parent)
     FStylePage = new TStylePage(*this);
     FEffectPage = new TEffectPage(*this);
     FViewPage = new TViewPage(*this);
-    setFixedSize(800, 560);
+    FLabelPage = new TLabelPage(*this);
+    setFixedSize(880, 660);
     FormCreate();
 }
 
@@ -562,33 +494,7 @@ void TfrmPOption::BuildControls()
 
 void TfrmPOption::BuildLabelPage()
 {
-    auto* grid = new QWidget(TabLabel);
-    auto* layout = new QGridLayout(grid);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int mode = 0; mode < 7; ++mode)
-        layout->addWidget(MakeLabel(grid, kLabelModes[mode]), mode, 0);
-    for (const TLabelCheck& check : kLabelChecks) {
-        QCheckBox* box = MakeCheck(grid, check.Name, kLabelNames[check.Label], check.Default);
-        this->*check.Member = box;
-        layout->addWidget(box, check.Mode, 1 + check.Label);
-    }
-    for (const TNameCombo& name : kNameCombos) {
-        QComboBox* combo = MakeCombo(grid, name.Name, {"画像ファイル名", "画像フォルダ名"}, name.Default);
-        this->*name.Member = combo;
-        layout->addWidget(combo, name.Mode, 7);
-    }
-
-    cbLabelPos = MakeCombo(TabLabel, "cbLabelPos", {"左上", "左下", "右上", "右下"}, 1);
-    udLabelStandMargin = MakeUpDown(TabLabel, "udLabelStandMargin", 0, SettingRange::LabelMarginMax, 2);
-    udLabelMaxMargin = MakeUpDown(TabLabel, "udLabelMaxMargin", 0, SettingRange::LabelMarginMax, 9);
-    chkMark = MakeCheck(TabLabel, "chkMark", "★、♪", true);
-    chkIndex = MakeCheck(TabLabel, "chkIndex", "リストの番号", true);
-    chkTime = MakeCheck(TabLabel, "chkTime", "時分秒", true);
-    PageLayout(TabLabel)->addWidget(MakeRow(
-        TabLabel, {MakeLabel(TabLabel, "位置 ： "), cbLabelPos, MakeLabel(TabLabel, "フォトスタンド ："), udLabelStandMargin,
-                   MakeLabel(TabLabel, "全画面 ："), udLabelMaxMargin}));
-    PageLayout(TabLabel)->addWidget(grid);
-    PageLayout(TabLabel)->addWidget(MakeRow(TabLabel, {chkMark, chkIndex, chkTime}));
+    TLabelPage::Build(*this);
 }
 
 void TfrmPOption::BuildTree()
@@ -759,6 +665,8 @@ void TfrmPOption::TreeView1Change()
     // A sub-page of the effect page shows again with its page.
     if (PageControl1->currentWidget() == TabEffect)
         EffectSheetShow(PageControl2->currentWidget());
+    if (PageControl1->currentWidget() == TabLabel)
+        SetPreviewLabelTexts();
 }
 
 void TfrmPOption::ShowListSelection()

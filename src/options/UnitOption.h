@@ -498,6 +498,8 @@ public:
     void btnLayoutDefLabelClick();
     void btnContentDefLabelClick();
     void btnAllDefLabelClick();
+    // The show step: the preview labels take the font and colours of the main window's labels.
+    void TakeLabelLook();
 
 private:
     class TStylePage* FStylePage = nullptr;

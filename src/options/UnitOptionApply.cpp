@@ -342,6 +342,9 @@ void TfrmPOption::FormShow()
         chkMark->setChecked(f.FMark);
         chkIndex->setChecked(f.FIndex);
         chkTime->setChecked(f.FTime);
+        // The preview shows the main window's labels, for the sub-page shown.
+        TakeLabelLook();
+        SetPreviewLabelTexts();
 
         // View.
         SetComboIndex(cbResize, f.FResizeType);

@@ -2,6 +2,7 @@
 // owns its control (options/pages/).
 #include "options/UnitOption.h"
 #include "options/pages/EffectPage.h"
+#include "options/pages/LabelPage.h"
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 
@@ -54,5 +55,19 @@ void TfrmPOption::Button19Click() { FViewPage->PngDefault(); }
 void TfrmPOption::btnDefStepClick() { FViewPage->FadeStepDefault(); }
 void TfrmPOption::Button26Click() { FViewPage->ClickZoneDefault(); }
 void TfrmPOption::Button21Click() { FViewPage->HotKeyDefault(); }
+
+// ---- Label pages -------------------------------------------------------------------------------
+
+void TfrmPOption::TreeView2Change() { FLabelPage->TreeChange(); }
+void TfrmPOption::SetPreviewLabelTexts() { FLabelPage->SetPreviewLabelTexts(); }
+void TfrmPOption::ShowPreviewLabels() { FLabelPage->ShowPreviewLabels(); }
+void TfrmPOption::ArrangePreviewLabels() { FLabelPage->ArrangePreviewLabels(); }
+void TfrmPOption::LabelCheckClick(int Mode) { FLabelPage->ModeCheckClick(Mode); }
+void TfrmPOption::NameComboChange(int Mode) { FLabelPage->NameComboChange(Mode); }
+void TfrmPOption::ModeDefLabelClick(int Mode) { FLabelPage->ModeDefault(Mode); }
+void TfrmPOption::btnLayoutDefLabelClick() { FLabelPage->LayoutDefault(); }
+void TfrmPOption::btnContentDefLabelClick() { FLabelPage->ContentDefault(); }
+void TfrmPOption::btnAllDefLabelClick() { FLabelPage->AllDefault(); }
+void TfrmPOption::TakeLabelLook() { FLabelPage->TakeLabelLook(); }
 
 } // namespace lumadesk

@@ -30,7 +30,9 @@ QPushButton* AddToGroup(QWidget* control, QPushButton* button)
 void AddNote(QWidget* where, const char* text)
 {
     QWidget* parent = GroupOf(where) ? static_cast<QWidget*>(GroupOf(where)) : where;
-    parent->layout()->addWidget(Caption(parent, text));
+    QLabel* note = Caption(parent, text);
+    note->setWordWrap(true);
+    parent->layout()->addWidget(note);
 }
 
 } // namespace
