@@ -150,6 +150,7 @@ void TEffectPage::Build(TfrmPOption& d)
     for (int row = 0; row < kEffectRowCount; ++row)
         SetCheckListChecked(d.CheckListBox1, row, defaults[static_cast<std::size_t>(row)]);
     d.Button14 = DefaultButton(page, "Button14");
+    d.CheckListBox1->setMinimumHeight(300);
     layout->addWidget(Group(page, " ランダムエフェクトの設定（スライドショー用） ",
                             {d.CheckListBox1, Row(page, {nullptr, d.Button14})}));
 }
