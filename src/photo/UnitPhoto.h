@@ -148,6 +148,15 @@ public:
     // The frame width and mat of the ticked frame style take FFrameSize and FStandMargin.
     void ApplyStyleSizes();
     void ConnectOptionCommand();
+    // The live previews of the options pages (UnitPhotoOptionPreview.cpp).
+    bool StandMaximised() const override;
+    TStandStyle StandStyle() const override;
+    int RecalcStandardSize() override;
+    void ShowStandardSize() override;
+    void RelayoutStandStyle(bool Frame, bool Mat) override;
+    void ReapplyTranslucentStyle() override;
+    bool LayeredAvailable() const override;
+    void LabelLook(int Label, QFont& Font, QColor& Text, QColor& Back) const override;
     bool FSizeSaved = false; // the options command put the window at the standard size
     int FSavedWidth = 0;     // the window's size before that
     int FSavedHeight = 0;
