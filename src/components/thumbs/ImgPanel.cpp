@@ -116,6 +116,16 @@ void TImgPanel::SetColors(const QColor& Background, const QColor& Text)
     update();
 }
 
+const TThumbGrid& TImgPanel::Synced() const
+{
+    if (FGrid.ClientWidth != width() || FGrid.ClientHeight != height()) {
+        FGrid.ClientWidth = width();
+        FGrid.ClientHeight = height();
+        FGrid.Realign();
+    }
+    return FGrid;
+}
+
 void TImgPanel::UpdateGrid()
 {
     FGrid.ClientWidth = width();
@@ -236,30 +246,35 @@ int TImgPanel::IndexOfId(std::uint64_t Id) const
 
 void TImgPanel::FirstPage()
 {
+    Synced();
     if (FGrid.FirstPage())
         PageChanged();
 }
 
 void TImgPanel::PrevPage()
 {
+    Synced();
     if (FGrid.PrevPage())
         PageChanged();
 }
 
 void TImgPanel::NextPage()
 {
+    Synced();
     if (FGrid.NextPage())
         PageChanged();
 }
 
 void TImgPanel::LastPage()
 {
+    Synced();
     if (FGrid.LastPage())
         PageChanged();
 }
 
 void TImgPanel::MakeVisible(int Index)
 {
+    Synced();
     if (FGrid.MakeVisible(Index))
         PageChanged();
 }
@@ -329,6 +344,7 @@ void TImgPanel::PageChanged()
 // passed.
 void TImgPanel::Schedule()
 {
+    Synced();
     FQueue.clear();
     for (Item& item : FItems)
         item.Queued = false;
@@ -412,6 +428,7 @@ void TImgPanel::LoadDone(std::uint64_t Generation, std::uint64_t Id, const std::
 
 void TImgPanel::paintEvent(QPaintEvent*)
 {
+    Synced();
     QPainter p(this);
     const int inset = FView.FrameWidth;
     const int w = FView.ImageWidth;
@@ -463,6 +480,7 @@ void TImgPanel::resizeEvent(QResizeEvent*)
 
 void TImgPanel::mousePressEvent(QMouseEvent* event)
 {
+    Synced();
     const QPoint pos = event->position().toPoint();
     const int index = FGrid.HitTest(pos.x(), pos.y());
     FPressedIndex = index;
@@ -481,6 +499,7 @@ void TImgPanel::mousePressEvent(QMouseEvent* event)
 
 void TImgPanel::mouseReleaseEvent(QMouseEvent* event)
 {
+    Synced();
     const QPoint pos = event->position().toPoint();
     const int index = FGrid.HitTest(pos.x(), pos.y());
     const bool click = event->button() == Qt::LeftButton && index >= 0 && index == FPressedIndex;
@@ -498,6 +517,7 @@ void TImgPanel::mouseMoveEvent(QMouseEvent* event)
 
 void TImgPanel::keyPressEvent(QKeyEvent* event)
 {
+    Synced();
     if (OnKeyDown)
         OnKeyDown(event);
     if (Count() == 0)

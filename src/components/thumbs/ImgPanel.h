@@ -79,18 +79,18 @@ public:
     void RefreshAll();
 
     // ---- pages ----
-    int TopIndex() const { return FGrid.TopIndex(); }
-    int ColCount() const { return FGrid.ColCount(); }
-    int RowCount() const { return FGrid.RowCount(); }
-    int PageItemCount() const { return FGrid.PageItemCount(); }
-    int TotalRowCount() const { return FGrid.TotalRowCount(); }
+    int TopIndex() const { return Synced().TopIndex(); }
+    int ColCount() const { return Synced().ColCount(); }
+    int RowCount() const { return Synced().RowCount(); }
+    int PageItemCount() const { return Synced().PageItemCount(); }
+    int TotalRowCount() const { return Synced().TotalRowCount(); }
     void FirstPage();
     void PrevPage();
     void NextPage();
     void LastPage();
     void MakeVisible(int Index);
     void RefreshPage();
-    const TThumbGrid& Grid() const { return FGrid; }
+    const TThumbGrid& Grid() const { return Synced(); }
 
     // ---- selection ----
     bool MultiSelect() const { return FGrid.MultiSelect; }
@@ -152,7 +152,10 @@ private:
     void ReindexFrom(int Index);
 
     TViewImage FView;
-    TThumbGrid FGrid;
+    // Kept in step with the widget's size at every use: a hidden widget gets its resize event
+    // only when it shows.
+    mutable TThumbGrid FGrid;
+    const TThumbGrid& Synced() const;
     std::vector<Item> FItems;
     std::unordered_map<std::uint64_t, int> FIndexOfId;
     std::uint64_t FNextId = 1;
