@@ -62,6 +62,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateTrayIcon();
     CreateMouse();
     CreateFrameMenu();
+    CreateThumbStrip();
 }
 
 TfrmPhoto::~TfrmPhoto()

@@ -15,6 +15,7 @@
 #include "photo/StandGeometry.h"
 #include "photo/Stepping.h"
 #include "platform/AppPaths.h"
+#include "tools/thumbs/ImgCustomTest.h"
 
 #include <QImage>
 #include <QWidget>
@@ -442,6 +443,57 @@ private:
     class TPictureMouse* FPictureMouse = nullptr;
 public:
     // ---- end of mouse and wheel ----
+
+    // ---- thumbnail strip ----
+    // The thumbnails of the shown folder beside the full-screen picture, the pop-up menus of the
+    // thumbnails and of the navigator lists, and the about box (UnitPhotoThumbs.cpp; the strip's
+    // parts and rules are in tools/thumbs).
+    // Makes the strip (hidden) and its loader. Called once from the constructor.
+    void CreateThumbStrip();
+    class TThumbStrip* Panel2 = nullptr;
+    class TImgPanel* ImgPanel1 = nullptr; // Panel2's thumbnails
+    // The files handed to the thumbnails at the last filling, as full paths in list order.
+    std::vector<std::string> FThumbFiles;
+    // The loader of PNG, GIF and ".jpe" thumbnails.
+    TImgCustomTest FImgCustom;
+    void sbtnThumbCloseClick(QObject* Sender);
+    void pmnChangeClick(QObject* Sender);
+    void sbtnFirstPageClick(QObject* Sender);
+    void sbtnPreviousPageClick(QObject* Sender);
+    void sbtnNextPageClick(QObject* Sender);
+    void sbtnLastPageClick(QObject* Sender);
+    // A click on a thumbnail (also run with the window as Sender): shows the picture clicked.
+    void ImgPanel1Click(QObject* Sender);
+    void PopupMenuThumbPopup(QObject* Sender);
+    void PopupMenuListPopup(QObject* Sender);
+    void pmnAboutPClick(QObject* Sender);
+    // The strip's colours and sizes from the settings ([ColorNew] TBkColor, TGnameColor,
+    // TSelColor).
+    void ApplyThumbColors();
+    // What a picture step does to the open strip: the shown picture's thumbnail selected and
+    // on the page, or the strip filled again for a new folder.
+    void ThumbStripFollowStep(const TStepResult& Result);
+    // Leaving full screen, and the slideshow's start, close the strip.
+    void CloseThumbStripForMode(QObject* Sender);
+
+    // Where the strip meets the folder navigator. Until the navigator's list is in the window
+    // these stand in for it: the list's place is its own layout rule, showing it only ticks
+    // pmnNaviP. The navigator's commands go here: pmnNaviPClick in ShowDirNavigatorForStrip,
+    // LayoutNavigatorLists in RelayoutDirNavigator, pnlListBoxDir's bounds in DirNavigatorRect.
+    void ShowDirNavigatorForStrip(QObject* Sender);
+    void RelayoutDirNavigator();
+    QRect DirNavigatorRect() const;
+
+private:
+    void OpenThumbStrip(QObject* Sender);
+    void CloseThumbStrip(QObject* Sender);
+    void PlaceThumbStrip();
+    void FillThumbStrip();
+    void SelectShownThumbnail();
+    enum class TThumbMenuUnder { Nothing, Thumbnails, Other };
+    TThumbMenuUnder FThumbMenuUnder = TThumbMenuUnder::Nothing;
+public:
+    // ---- end of thumbnail strip ----
 
 signals:
     // The window has closed: the program ends.

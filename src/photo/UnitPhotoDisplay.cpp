@@ -110,9 +110,9 @@ TDisplayState TfrmPhoto::CurrentDisplayState() const
     f.NavigatorShown = pmnNaviP->Checked();
     f.ThumbStripShown = pmnThumb->Checked();
     f.ThumbLayout = FThumbLayout;
-    // The navigator lists are not built yet: they report no panel.
-    f.NavigatorLeft = 0;
-    f.NavigatorWidth = 0;
+    const QRect navigator = DirNavigatorRect();
+    f.NavigatorLeft = navigator.left();
+    f.NavigatorWidth = navigator.width();
     f.SlideshowRunning = TimerP->Enabled();
     f.SlideMargin = FSlideMargin;
     TStandFit& t = s.Stand;

@@ -249,10 +249,6 @@ bool TfrmPhoto::ThumbStripOn() const
     return pmnThumb->Checked();
 }
 
-void TfrmPhoto::pmnThumbClick()
-{
-}
-
 bool TfrmPhoto::DirNavigatorVisible() const
 {
     return false;

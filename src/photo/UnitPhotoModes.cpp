@@ -198,6 +198,7 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::ActualSize)
         return;
+    CloseThumbStripForMode(Sender);
     const QRect monitor = MonitorBounds();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
     hide();
@@ -242,6 +243,7 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::Stand)
         return;
+    CloseThumbStripForMode(Sender);
     hide();
     const bool fromActualSize = FDisplayMode == TDisplayMode::ActualSize;
     FDisplayMode = TDisplayMode::Stand;

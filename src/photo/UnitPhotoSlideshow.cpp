@@ -150,6 +150,8 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
         TimerP->SetInterval(OptionsInterval(*o));
     }
     TimerP->SetEnabled(true);
+    if (IsMaximised() && pmnThumb->Checked())
+        sbtnThumbCloseClick(Sender);
 
     if (FGifAnimating || FSlideMargin != 0)
         DisplayPicture();

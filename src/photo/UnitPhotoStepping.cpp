@@ -3,6 +3,8 @@
 // depend on, shows what they select and lays the window out around it.
 #include "photo/UnitPhoto.h"
 
+#include "components/thumbs/ImgPanel.h"
+
 #include "options/ListFiles.h"
 #include "photo/PictureSurface.h"
 #include "platform/ModalService.h"
@@ -85,12 +87,18 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
         SetListBoxItemIndex(frmPOption->ListBox2, Result.FolderIndex);
     if (Result.Action == TStepAction::None)
         return false;
-    // The organising mode's thumbnail strip is not in the window: its wrap shows the picture as
-    // any other step does.
+    // The organising mode's wrap shows the first picture through the thumbnail click.
+    if (Result.Action == TStepAction::OrganisingWrap && ImgPanel1->Count() > 0) {
+        ImgPanel1->Select(0, true);
+        ImgPanel1->MakeVisible(0);
+        ImgPanel1Click(this);
+        return true;
+    }
     FGFile = Result.File;
     if (!DisplayPicture())
         return false;
     StepTail(Sender);
+    ThumbStripFollowStep(Result);
     return true;
 }
 
