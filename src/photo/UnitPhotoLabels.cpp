@@ -245,6 +245,13 @@ TLabelContext TfrmPhoto::LabelContext() const
     context.GifAnimating = FGifAnimating;
     context.Navigator = pmnNaviP->Checked();
     context.ThumbStrip = pmnThumb->Checked();
+    context.ThumbLayout = FThumbLayout;
+    if (context.ThumbStrip) {
+        // The strip lays the labels out against the folder list beside it.
+        const QRect list = DirNavigatorRect();
+        context.DirListLeft = list.left();
+        context.DirListWidth = list.width();
+    }
     context.Pictures = {FileListBox1.ItemIndex(), FileListBox1.Count()};
     context.PicturesInBag = ListBoxTmp.Count();
     context.PlayState = MusicPlayState();

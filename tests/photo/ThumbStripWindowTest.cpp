@@ -88,6 +88,16 @@ TEST_F(ThumbStripWindow, PlacementsAndClosingInPlacementZeroComesBackInOne)
     EXPECT_EQ(form->Panel2->geometry(), QRect(1605, 238, 306, 822));
 }
 
+TEST_F(ThumbStripWindow, InPlacementOneTheClockSitsUnderTheFolderList)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    if (!form->lblClock->isVisibleTo(form.get()))
+        form->pmnClockP->Click();
+    ASSERT_TRUE(form->lblClock->isVisibleTo(form.get()));
+    EXPECT_EQ(form->lblClock->geometry().topLeft(), QPoint(1605, 238));
+}
+
 TEST_F(ThumbStripWindow, ClickingAThumbnailShowsItsPictureOnce)
 {
     StartIn("a.jpg");
