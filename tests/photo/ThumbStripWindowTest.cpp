@@ -10,6 +10,7 @@
 #include "tools/thumbs/ThumbStrip.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <filesystem>
 
@@ -53,6 +54,27 @@ TEST_F(ThumbStripWindow, OpeningFromTheFramedWindowGoesFullScreenAndFillsTheStri
     }
     // The strip's colour comes from the settings ([ColorNew] TBkColor, 36, 36, 36 by default).
     EXPECT_EQ(form->Panel2->palette().color(QPalette::Window), QColor(36, 36, 36));
+}
+
+TEST_F(ThumbStripWindow, CtrlMThenCtrlTOpensTheStripAndCtrlTClosesIt)
+{
+    StartIn("a.jpg");
+    QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(form->pmnThumb->Checked());
+    EXPECT_TRUE(form->Panel2->isVisibleTo(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(form->pmnThumb->Checked());
+    EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+}
+
+TEST_F(ThumbStripWindow, SmallMonitorGivesSmallerThumbnails)
+{
+    platform.Screens.Set({QRect(0, 0, 800, 600)});
+    StartIn("a.jpg");
+    EXPECT_EQ(form->ImgPanel1->ViewImage().ImageWidth, 72);
+    EXPECT_EQ(form->ImgPanel1->ViewImage().ImageHeight, 72);
 }
 
 TEST_F(ThumbStripWindow, OpeningInActualSizeGivesTheFittedFullScreen)
