@@ -9,6 +9,7 @@
 #include "platform/ModalService.h"
 #include "platform/Services.h"
 #include "platform/ShortcutDispatcher.h"
+#include "platform/VideoFrames.h"
 #include "tools/UnitAbout.h"
 #include "tools/thumbs/StripRules.h"
 #include "tools/thumbs/ThumbStrip.h"
@@ -63,6 +64,7 @@ void TfrmPhoto::CreateThumbStrip()
     else
         ImgPanel1->SetImageSize(90, 90);
     ImgPanel1->SetCustomLoader(&FImgCustom);
+    ImgPanel1->SetVideoFrameSource(GrabVideoFrame);
     QFont names(QStringLiteral("ＭＳ Ｐゴシック"));
     names.setPixelSize(12);
     ImgPanel1->setFont(names);

@@ -54,6 +54,8 @@ public:
     void SetSelectColor(const QColor& Color) { FView.SelectColor = Color; }
     void SetBKColor(TImgColor Color);
     void SetCustomLoader(const TImgCustom* Loader);
+    // Where video frames come from (TImgUtil::VideoFrame).
+    void SetVideoFrameSource(std::function<QImage(const std::string&, int)> Source);
     // The loader's settings as a copy a test can read.
     const TImgUtil& ImgUtil() const { return FView.ImgUtil; }
     // The caption line's height; by default the font's.

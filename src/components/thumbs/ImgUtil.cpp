@@ -120,6 +120,7 @@ TImgUtil TImgUtil::CopySettings() const
     copy.FFont = FFont;
     copy.CustomLoader = CustomLoader;
     copy.ThumbnailCacheFolder = ThumbnailCacheFolder;
+    copy.VideoFrame = VideoFrame;
     return copy;
 }
 
@@ -215,11 +216,21 @@ int TImgUtil::LoadByType(const std::string& FileName, int Width, int Height)
     }
     case ftText:
         return LoadText(FileName, Width, Height);
+    case ftVideo:
+        if (LoadCachedThumbnail(FileName, Width, Height))
+            return 0;
+        if (VideoFrame) {
+            const QImage frame = VideoFrame(FileName, FAviFramePos);
+            if (!frame.isNull()) {
+                Bitmap = BitmapFromImage(frame, FBKColor);
+                return FitBitmap(Bitmap, Width, Height) ? 0 : -1;
+            }
+        }
+        return -1;
     case ftEnhMetafile:
     case ftMetafile:
     case ftWebPage:
     case ftMail:
-    case ftVideo:
         // These are drawn by the desktop's thumbnailers, never by us: what they left in the
         // thumbnail cache shows, else the file type's icon.
         return LoadCachedThumbnail(FileName, Width, Height) ? 0 : -1;

@@ -72,6 +72,10 @@ public:
     // Not owned.
     const TImgCustom* CustomLoader = nullptr;
 
+    // A frame of a video at a percentage of its length (null image: none); must be callable
+    // from worker threads. Without it videos show the desktop's cached thumbnail or an icon.
+    std::function<QImage(const std::string& Path, int Percent)> VideoFrame;
+
     // The freedesktop thumbnail folder ($XDG_CACHE_HOME/thumbnails, else ~/.cache/thumbnails);
     // tests point it elsewhere.
     std::string ThumbnailCacheFolder;

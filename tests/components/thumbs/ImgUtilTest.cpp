@@ -234,6 +234,28 @@ TEST_F(ImgUtilTest, VideoShowsTheDesktopsCachedThumbnailWhenItIsCurrent)
     EXPECT_TRUE(util.IconShown);
 }
 
+TEST_F(ImgUtilTest, VideoShowsTheFrameAtItsFramePosition)
+{
+    util.ThumbnailCacheFolder.clear();
+    int asked = -1;
+    util.VideoFrame = [&](const std::string&, int percent) {
+        asked = percent;
+        QImage frame(64, 48, QImage::Format_RGB32);
+        frame.fill(QColor(0, 180, 0));
+        return frame;
+    };
+    util.SetAviFramePos(35);
+    const std::string video = WriteText("clip.avi", "frames");
+    EXPECT_EQ(util.LoadImage(video, 90, 90), 0);
+    EXPECT_EQ(asked, 35);
+    EXPECT_FALSE(util.IconShown);
+    EXPECT_EQ(util.Bitmap.width(), 64);
+    EXPECT_EQ(util.Bitmap.pixel(10, 10)[1], 180);
+    util.VideoFrame = [](const std::string&, int) { return QImage(); }; // no frame: the icon
+    EXPECT_NE(util.LoadImage(video, 90, 90), 0);
+    EXPECT_TRUE(util.IconShown);
+}
+
 TEST(ImgUtil, BackgroundColourFiresOnlyOnAChangeAndFramePositionKeepsItsRange)
 {
     TImgUtil util;
