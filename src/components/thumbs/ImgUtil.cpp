@@ -397,7 +397,7 @@ std::string DefaultThumbnailCacheFolder()
 
 TIconNames IconNamesFor(const std::string& FileName)
 {
-    static QMimeDatabase db;
+    const QMimeDatabase db;
     const QString path = QString::fromStdString(FileName);
     const QMimeType mime = IsFolder(FileName) ? db.mimeTypeForName(QStringLiteral("inode/directory"))
                                               : db.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
