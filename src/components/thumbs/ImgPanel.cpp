@@ -334,6 +334,7 @@ void TImgPanel::NewGeneration()
 {
     ++FGeneration;
     FQueue.clear();
+    FLoading.clear();
     for (Item& item : FItems)
         item.Queued = false;
 }
@@ -361,7 +362,7 @@ void TImgPanel::Schedule()
     const int end = std::min(Count(), top + 2 * page);
     for (int i = top; i < end; ++i) {
         Item& item = FItems[static_cast<std::size_t>(i)];
-        if (!item.Thumb) {
+        if (!item.Thumb && !FLoading.count(item.Id)) {
             item.Queued = true;
             FQueue.push_back(item.Id);
         }
@@ -398,6 +399,7 @@ void TImgPanel::StartLoads()
             continue;
         }
         ++FInFlight;
+        FLoading.insert(id);
         FWorkers->Run(this, std::move(job), [this, generation, id, result] {
             --FInFlight;
             LoadDone(generation, id, result);
@@ -411,6 +413,7 @@ void TImgPanel::LoadDone(std::uint64_t Generation, std::uint64_t Id, const std::
     // Made for a list or a look that is gone: dropped.
     if (Generation != FGeneration)
         return;
+    FLoading.erase(Id);
     const int index = IndexOfId(Id);
     if (index < 0)
         return;

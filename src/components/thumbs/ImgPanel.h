@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lumadesk {
@@ -164,6 +165,7 @@ private:
     std::uint64_t FGeneration = 1;
     BackgroundWork* FWorkers = nullptr;
     std::deque<std::uint64_t> FQueue; // ids to load, the shown page first
+    std::unordered_set<std::uint64_t> FLoading; // ids being made in this generation
     int FInFlight = 0;
     int FMaxInFlight = 8;
     int FCaptionHeight = -1;

@@ -66,6 +66,20 @@ TEST_F(ImgPanelTest, ThumbnailsAreMadeForTheShownPageAndTheNextOnly)
     EXPECT_EQ(workers.PendingCount(), 0u);
 }
 
+TEST_F(ImgPanelTest, PagingBackAndForthStartsNoThumbnailTwice)
+{
+    panel.AddFiles(Folder(dir, "a", 12, 200));
+    panel.NextPage();
+    panel.PrevPage();
+    panel.NextPage();
+    // Entries 0 to 8, each once: eight at a time on the workers, the ninth waits its turn.
+    EXPECT_EQ(workers.PendingCount(), 8u);
+    EXPECT_EQ(panel.PendingLoads(), 9);
+    workers.RunAll();
+    EXPECT_EQ(panel.PendingLoads(), 0);
+    EXPECT_NE(panel.Thumbnail(8), nullptr);
+}
+
 TEST_F(ImgPanelTest, FilesThatDoNotExistAreNotAdded)
 {
     auto files = Folder(dir, "a", 2, 200);
