@@ -68,6 +68,9 @@ void TfrmPhoto::CreateThumbStrip()
     QFont names(QStringLiteral("ＭＳ Ｐゴシック"));
     names.setPixelSize(12);
     ImgPanel1->setFont(names);
+    QFont text(QStringLiteral("ＭＳ Ｐゴシック"));
+    text.setPixelSize(16);
+    ImgPanel1->SetLoaderFont(text);
     ApplyThumbColors();
 
     pmnThumb->OnClick = [this](QObject*) { pmnThumbClick(); };

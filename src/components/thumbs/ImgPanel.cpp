@@ -99,6 +99,12 @@ void TImgPanel::SetCustomLoader(const TImgCustom* Loader)
     RefreshAll();
 }
 
+void TImgPanel::SetLoaderFont(const QFont& Font)
+{
+    FView.ImgUtil.SetFont(Font);
+    RefreshAll();
+}
+
 void TImgPanel::SetVideoFrameSource(std::function<QImage(const std::string&, int)> Source)
 {
     FView.ImgUtil.VideoFrame = std::move(Source);

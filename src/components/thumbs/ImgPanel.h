@@ -55,6 +55,8 @@ public:
     void SetSelectColor(const QColor& Color) { FView.SelectColor = Color; }
     void SetBKColor(TImgColor Color);
     void SetCustomLoader(const TImgCustom* Loader);
+    // The font text files are drawn in (TImgUtil::Font).
+    void SetLoaderFont(const QFont& Font);
     // Where video frames come from (TImgUtil::VideoFrame).
     void SetVideoFrameSource(std::function<QImage(const std::string&, int)> Source);
     // The loader's settings as a copy a test can read.
