@@ -394,7 +394,7 @@ void TfrmPOption::BuildControls()
     PageLayout(TabStyle)->addWidget(MakeGroup(
         TabStyle, " フォトスタンドの標準サイズ ", {MakeRow(TabStyle, {tbrLongSize, udLongSize})}));
     PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " 半透明スタイル（Windows2000/XPのみ） ",
+        TabStyle, " 半透明スタイル（コンポジット マネージャーが必要） ",
         {MakeRow(TabStyle, {TrackBar7, UpDown9, MakeLabel(TabStyle, "％")})}));
 
     AddPage(TabColor, "TabColor", "デザイン > 配色");
@@ -527,7 +527,7 @@ void TfrmPOption::BuildControls()
     RadioButton2 = MakeRadio(TabSlideBGM, "RadioButton2", "複数曲リスト順");
     RadioButton5 = MakeRadio(TabSlideBGM, "RadioButton5", "複数曲ランダム順");
     cbTag = MakeCombo(TabSlideBGM, "cbTag", {"アーティスト名/タイトル名", "タイトル名/アーティスト名"}, 0);
-    CheckBox10 = MakeCheck(TabSlideBGM, "CheckBox10", "スライドショー実行中はWindowsのスクリーンセーバーを無効にする", true);
+    CheckBox10 = MakeCheck(TabSlideBGM, "CheckBox10", "スライドショー実行中はデスクトップのスクリーンセーバーを無効にする", true);
     CheckBox2 = MakeCheck(TabSlideBGM, "CheckBox2", "スライドショーは常に全画面で実行する", false);
     CheckBox6 = MakeCheck(TabSlideBGM, "CheckBox6", "起動時にスライドショーを開始する", false);
     PageLayout(TabSlideBGM)->addWidget(CheckBox1);
@@ -548,7 +548,11 @@ void TfrmPOption::BuildControls()
         MakeGroup(TabSaverMode, " スライドショー終了後のモード ", {RadioButton8, RadioButton9}));
     PageLayout(TabSaverMode)->addWidget(chkNonBGM);
     PageLayout(TabSaverMode)->addWidget(MakeRow(TabSaverMode, {MakeLabel(TabSaverMode, "停止方法 ： "), cbSelectStop}));
-    PageLayout(TabSaverMode)->addWidget(chkUsePWD);
+    Button17 = new QPushButton(Q("設定..."), TabSaverMode);
+    Button17->setObjectName(QStringLiteral("Button17"));
+    Button17->setToolTip(Q("パスワードの設定"));
+    connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
+    PageLayout(TabSaverMode)->addWidget(MakeRow(TabSaverMode, {chkUsePWD, Button17}));
     PageLayout(TabSaverMode)->addWidget(
         MakeRow(TabSaverMode, {MakeLabel(TabSaverMode, "セーバーモードまでの待ち時間 ： "), UpDown12,
                                MakeLabel(TabSaverMode, "分")}));

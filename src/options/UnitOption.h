@@ -222,6 +222,7 @@ public:
     QCheckBox* chkNonBGM = nullptr;        // saver slideshow without music
     QComboBox* cbSelectStop = nullptr;     // what stops a saver slideshow: 0 mouse, 1 keyboard, 2 either
     QCheckBox* chkUsePWD = nullptr;        // saver password required
+    QPushButton* Button17 = nullptr;       // sets the saver password ("設定...")
     QSpinBox* UpDown2 = nullptr;           // JPEG quality, 1..100
     QCheckBox* chkJPGProgressive = nullptr;
     QComboBox* cbJPGColor = nullptr;       // 0 full colour, 1 grey
@@ -292,6 +293,9 @@ public:
               *chkMaxDBNameSl = nullptr, *chkMaxDStateSl = nullptr, *chkMaxDClockSl = nullptr;
     QCheckBox *chkMaxBGNameSl = nullptr, *chkMaxBNumSl = nullptr, *chkMaxBDateSl = nullptr,
               *chkMaxBBNameSl = nullptr, *chkMaxBStateSl = nullptr, *chkMaxBClockSl = nullptr;
+
+    // Button17: the password-set dialog, modally; what it stores becomes FPassword.
+    void Button17Click();
 
     QPushButton* btnOKP = nullptr;
     QPushButton* btnCancelP = nullptr;

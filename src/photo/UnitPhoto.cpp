@@ -64,6 +64,8 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateTrayIcon();
     CreateMouse();
     CreateFrameMenu();
+    CreateNavigator();
+    CreateSaverMode();
     CreateThumbStrip();
 }
 
@@ -78,7 +80,9 @@ TfrmPhoto::~TfrmPhoto()
 
 void TfrmPhoto::contextMenuEvent(QContextMenuEvent* event)
 {
-    PopupMenuAt(*PopupMenuPhoto, event->globalPos(), this);
+    // A saver-mode slideshow takes the pop-up menu away.
+    if (TPopupMenu* menu = FShortcutDispatcher->PopupMenu(this))
+        PopupMenuAt(*menu, event->globalPos(), this);
     event->accept();
 }
 

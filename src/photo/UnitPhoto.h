@@ -14,6 +14,7 @@
 #include "photo/SlideshowCore.h"
 #include "photo/StandGeometry.h"
 #include "photo/Stepping.h"
+#include "photo/saver/SaverMode.h"
 #include "platform/AppPaths.h"
 #include "tools/thumbs/ImgCustomTest.h"
 
@@ -35,6 +36,8 @@ class QScrollBar;
 namespace lumadesk {
 
 class TBevel;
+class TNavigator;
+class TSearchDlg;
 class TFadeRunner;
 class TFrameImage;
 class TPictureSurface;
@@ -259,6 +262,7 @@ private:
     bool ShowStep(const TStepResult& Result, QObject* Sender);
     void StepTail(QObject* Sender);
     void StartSlideshow(QObject* Sender);
+    void StartSlideshowSteps(QObject* Sender);
     void StopSlideshow(QObject* Sender);
     void EffectCommand(TMenuItem* Item, int Index);
     Bitmap24 RunEffect(int Index, const Bitmap24& Source);
@@ -476,10 +480,8 @@ public:
     // Leaving full screen, and the slideshow's start, close the strip.
     void CloseThumbStripForMode(QObject* Sender);
 
-    // Where the strip meets the folder navigator. Until the navigator's list is in the window
-    // these stand in for it: the list's place is its own layout rule, showing it only ticks
-    // pmnNaviP. The navigator's commands go here: pmnNaviPClick in ShowDirNavigatorForStrip,
-    // LayoutNavigatorLists in RelayoutDirNavigator, pnlListBoxDir's bounds in DirNavigatorRect.
+    // Where the strip meets the folder navigator: it shows the list (pmnNaviP ticked, then its
+    // command), lays it out again, and gives the list's place (pnlListBoxDir's left and width).
     void ShowDirNavigatorForStrip(QObject* Sender);
     void RelayoutDirNavigator();
     QRect DirNavigatorRect() const;
@@ -494,6 +496,23 @@ private:
     TThumbMenuUnder FThumbMenuUnder = TThumbMenuUnder::Nothing;
 public:
     // ---- end of thumbnail strip ----
+
+    // ---- saver mode ----
+    // The idle saver, its input filter and password question, and the desktop's screen saver
+    // held off (UnitPhotoSaver.cpp; the mode itself is saver/SaverMode.h).
+    void CreateSaverMode();
+    // pmnLSaverMode, after the item toggled; the questions come only with the item as Sender.
+    void pmnLSaverModeClick(QObject* Sender);
+    void StartSaverMode();
+    void StopSaverMode();
+    void TimerLSaverOnTimer(QObject* Sender);
+    // The application-wide input filter of a saver-mode slideshow; true: the event is consumed.
+    bool SaverInputFilter(QObject* Watched, QEvent* Event);
+    // What the mode reads of the window and the options now.
+    TSaverMode::TInput SaverInput() const;
+    TSaverMode* FSaver = nullptr;
+    TTimer* TimerLSaverOn = nullptr; // the idle poll (the mode's)
+    // ---- end of saver mode ----
 
 signals:
     // The window has closed: the program ends.
@@ -697,6 +716,49 @@ private:
 
 public:
     // ---- end of background music ----
+
+    // ---- navigator lists and folder search ----
+    // The folder and music lists beside the full-screen picture, their list menu, the music
+    // buttons and the folder search dialog (UnitPhotoNavigator.cpp; the part is
+    // navigator/Navigator.h, its rules navigator/NavigatorRules.h).
+    void CreateNavigator();
+    TNavigator* FNavigator = nullptr;
+    TSearchDlg* SearchDlg = nullptr; // made at the first search
+    void LayoutNavigatorLists();
+    void pmnNaviPClick(QObject* Sender);
+    void pmnDirListClick(QObject* Sender);
+    void pmnMusicListClick(QObject* Sender);
+    void pmnScrollClick(QObject* Sender);
+    void TimerNameTimer(QObject* Sender);
+    void ListBoxDirClick(int Index);
+    void ListBoxSlideClick(int Index);
+    void pmnListMoveUpClick(QObject* Sender);
+    void pmnListMoveDownClick(QObject* Sender);
+    void pmnListDeleteClick(QObject* Sender);
+    void pmnListDeleteRepeatClick(QObject* Sender);
+    // Keys that a focused list would otherwise act on; they do nothing.
+    void NonShortCut1Click(QObject* Sender);
+    void NonShortCut2Click(QObject* Sender);
+    void NonShortCut3Click(QObject* Sender);
+    void NonShortCut4Click(QObject* Sender);
+    void NonShortCut5Click(QObject* Sender);
+    void pmnSearchDirClick(QObject* Sender);
+    void UpdateDirListExtent();
+    void ClearDirListExtent();
+    void pmnVolumeClick(QObject* Sender);
+    void pnlBGMBtnMouseMove(QObject* Sender);
+    // The mouse cursor a full-screen slideshow hid shows again.
+    void ScreenCursorDefault();
+    // Shows the first picture of a folder of the folder list (already selected there) whose
+    // picture names were read: in a random slideshow a random one from a fresh bag. False when
+    // the picture could not be shown.
+    bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender);
+
+private:
+    friend class TNavigator;
+    friend class TSearchDlg;
+public:
+    // ---- end of navigator lists and folder search ----
 };
 
 extern TfrmPhoto* frmPhoto;

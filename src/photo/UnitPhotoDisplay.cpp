@@ -3,6 +3,8 @@
 // and painted centred on the picture surface, with the fade of full-screen slideshows.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "photo/ColorEffects.h"
 #include "photo/DisplayRules.h"
 #include "photo/PictureSurface.h"
@@ -110,9 +112,8 @@ TDisplayState TfrmPhoto::CurrentDisplayState() const
     f.NavigatorShown = pmnNaviP->Checked();
     f.ThumbStripShown = pmnThumb->Checked();
     f.ThumbLayout = FThumbLayout;
-    const QRect navigator = DirNavigatorRect();
-    f.NavigatorLeft = navigator.left();
-    f.NavigatorWidth = navigator.width();
+    f.NavigatorLeft = FNavigator ? FNavigator->PanelLeft() : 0;
+    f.NavigatorWidth = FNavigator ? FNavigator->PanelWidth() : 0;
     f.SlideshowRunning = TimerP->Enabled();
     f.SlideMargin = FSlideMargin;
     TStandFit& t = s.Stand;

@@ -4,6 +4,8 @@
 #include "options/OptionSettings.h"
 #include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
+
+#include "photo/navigator/Navigator.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
@@ -69,6 +71,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     StartSlideshowPending = FControlValues.SlideAuto;
     FHomeShown = true;
     SaveListsAtExit = true;
+    LayoutNavigatorLists();
 }
 
 void TfrmPhoto::ApplyCheckedStyle()
@@ -212,6 +215,10 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         pmnPhotoModeClick(this);
     if (SaveListsAtExit)
         SaveListsForExit();
+    if (pmnLSaverMode->Checked()) {
+        pmnLSaverMode->SetChecked(false);
+        pmnLSaverModeClick(this);
+    }
     if (!FMissingGFile.empty() && FGFile.empty())
         FGFile = FMissingGFile;
     // Both writers share the file: the options dialog's keys first, then the window's, which
@@ -242,28 +249,9 @@ void TfrmPhoto::SaveListsForExit()
 
 // ---- What the options dialog asks of the main window ---------------------------------------
 
-// The thumbnail strip, the folder navigator and the tray icon are not in the window yet; until
-// they are, what the dialog asks of them does nothing.
 bool TfrmPhoto::ThumbStripOn() const
 {
     return pmnThumb->Checked();
-}
-
-bool TfrmPhoto::DirNavigatorVisible() const
-{
-    return false;
-}
-
-void TfrmPhoto::pmnDirListClick()
-{
-}
-
-void TfrmPhoto::SetDirNavigatorHeight(int height)
-{
-}
-
-void TfrmPhoto::ScrollDirNavigatorToSelection()
-{
 }
 
 std::optional<int> TfrmPhoto::CheckedEffectItem() const

@@ -5,6 +5,9 @@
 #include "photo/PictureSurface.h"
 #include "photo/Stepping.h"
 #include "photo/UnitPhoto.h"
+
+#include "photo/navigator/Navigator.h"
+#include "photo/navigator/SearchDlg.h"
 #include "platform/Menu.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -123,9 +126,16 @@ void TfrmPhoto::HideModeScrollBars()
     ScrollBox1->SetScrollPosition(QPoint(0, 0));
 }
 
-// The wallpaper and search dialogs come back in front of the relaid window; neither exists in
-// this window yet, so there is nothing to bring back.
-void TfrmPhoto::ShowToolDialogsAgain() {}
+// The wallpaper and search dialogs come back in front of the relaid window (the wallpaper dialog
+// is not in this window yet).
+void TfrmPhoto::ShowToolDialogsAgain()
+{
+    if (SearchDlg && SearchDlg->isVisible()) {
+        SearchDlg->raise();
+        if (WindowBackend* windows = Svc().Windows)
+            windows->SetTopmost(*SearchDlg, true);
+    }
+}
 
 // ---- Full screen -----------------------------------------------------------------------------------
 
@@ -202,6 +212,10 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     const QRect monitor = MonitorBounds();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
     hide();
+    if (!fromStand && (FNavigator->DirShown() || FNavigator->MusicShown())) {
+        pmnNaviP->SetChecked(false);
+        pmnNaviPClick(Sender);
+    }
     if (fromStand) {
         Bevel1->hide();
         SaveStandGeometry();
@@ -246,6 +260,10 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     CloseThumbStripForMode(Sender);
     hide();
     const bool fromActualSize = FDisplayMode == TDisplayMode::ActualSize;
+    if (pmnNaviP->Checked()) {
+        pmnNaviP->SetChecked(false);
+        pmnNaviPClick(Sender);
+    }
     FDisplayMode = TDisplayMode::Stand;
     ApplyBackColor();
     if (fromActualSize) {

@@ -289,6 +289,7 @@ void TfrmPhoto::LimitWindowMove()
 
 void TfrmPhoto::ScrollBox1MouseMove(QObject* Sender, Qt::MouseButtons Buttons, QPoint GlobalPos)
 {
+    ClearDirListExtent();
     if (!IsMaximised()) {
         if (pmnFixed->Checked() && !TimerP->Enabled()) {
             ScrollBox1->unsetCursor();

@@ -2,13 +2,18 @@
 // timer step. The slideshow runs exactly while TimerP is enabled.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "components/picture/GifImage.h"
 #include "photo/PictureSurface.h"
 #include "platform/Services.h"
+#include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
+#include "platform/WindowBackend.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -98,8 +103,12 @@ void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
         delete FCursorHider;
         FCursorHider = nullptr;
     }
-    // The menu model has no hints, and the saver mode's input filter and pop-up switch and the
-    // desktop screen-saver switch are not in the window: their states are only kept.
+    // The saver mode's input filter (measuring the pointer from where it is at the start), the
+    // pop-up menu and its keys, and the desktop's screen saver held off. The menu model has no
+    // hints: their state is only kept.
+    FSaver->HoldForSlideshow(s.ScreenSaverInhibited);
+    FSaver->SetInputFilter(s.InputFilterInstalled, QCursor::pos());
+    FShortcutDispatcher->SetPopupMenu(this, s.PopupMenuRemoved ? nullptr : PopupMenuPhoto);
     FSlideRecord = s;
 }
 
@@ -121,7 +130,31 @@ void TfrmPhoto::pmnSlidePClick(QObject* Sender)
 
 void TfrmPhoto::StartSlideshow(QObject* Sender)
 {
+    try {
+        StartSlideshowSteps(Sender);
+    } catch (...) {
+        // A start that failed half-way leaves no timer, input filter or screen-saver hold behind.
+        TimerP->SetEnabled(false);
+        TSlideshowSwitches s = SlideshowSwitches();
+        s.InputFilterInstalled = false;
+        s.ScreenSaverInhibited = false;
+        s.PopupMenuRemoved = false;
+        ApplySlideshowSwitches(s);
+        if (pmnLSaverMode->Checked())
+            StartSaverMode();
+        throw;
+    }
+}
+
+void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
+{
     TfrmPOption* const o = frmPOption;
+    // The saver mode stops waiting while the slideshow runs; a minimised window comes back first.
+    if (pmnLSaverMode->Checked()) {
+        StopSaverMode();
+        if (Svc().Windows && Svc().Windows->IsMinimised(*this))
+            pmnTTRestoreClick(Sender);
+    }
     // Slideshows always in full screen (FFull), and every saver-mode slideshow.
     if ((FFull || pmnLSaverMode->Checked()) && !IsMaximised())
         pmnMaxModeClick(Sender);
@@ -155,6 +188,8 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
 
     if (FGifAnimating || FSlideMargin != 0)
         DisplayPicture();
+    // With music the folder list gives way to the music list.
+    FNavigator->SlideshowStarted();
     if (IsMaximised())
         ScrollBox1->update();
     LayoutPaintBox();
@@ -196,14 +231,19 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     pmnState->SetChecked(false);
     lblBGM->hide();
     lblState->hide();
+    // The music list gives way to the folder list again.
+    FNavigator->SlideshowStopped();
 
     LayoutPaintBox();
     if (o && o->RadioButton13->isChecked())
         ResetShuffle(StepModels());
     if (IsMaximised())
         ScrollBox1->update();
-    if (pmnLSaverMode->Checked() && o && o->RadioButton8->isChecked())
-        pmnPhotoModeClick(Sender);
+    if (pmnLSaverMode->Checked()) {
+        StartSaverMode();
+        if (o && o->RadioButton8->isChecked())
+            pmnPhotoModeClick(Sender);
+    }
     UpdateLabels(Sender);
 }
 
@@ -216,6 +256,7 @@ void TfrmPhoto::TimerPTimer(QObject*)
     tick.ChangeImageStyle = FChangeImageStyle;
     tick.Maximised = IsMaximised();
     tick.SaverMode = pmnLSaverMode->Checked();
+    tick.PasswordShowing = FSaver->PasswordShowing();
     FSlideTicker->Step(tick);
     // A step that rendered nothing must not leave the next render thinking it is a step.
     FTimerStep = false;

@@ -4,6 +4,8 @@
 #include "photo/UnitPhoto.h"
 
 #include "components/thumbs/ImgPanel.h"
+#include "photo/navigator/Navigator.h"
+#include "photo/navigator/SearchDlg.h"
 
 #include "options/ListFiles.h"
 #include "photo/PictureSurface.h"
@@ -97,6 +99,9 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
     FGFile = Result.File;
     if (!DisplayPicture())
         return false;
+    // The folder navigator follows the shown folder.
+    if (Result.FolderChanged && FNavigator->DirShown())
+        FNavigator->SelectCurrentFolder(true);
     StepTail(Sender);
     ThumbStripFollowStep(Result);
     return true;
@@ -185,6 +190,12 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
     if (frmPOption && !r.AppendFolder.empty()) {
         AddListBoxItem(frmPOption->ListBox2, r.AppendFolder);
         SetListBoxItemIndex(frmPOption->ListBox2, r.FolderIndex);
+        if (FNavigator->DirShown()) {
+            FNavigator->RebuildDirEntries();
+            FNavigator->SelectCurrentFolder(true);
+        }
+        if (SearchDlg && SearchDlg->isVisible())
+            SearchDlg->RefreshFolderList();
     }
     StepTail(Sender);
 }

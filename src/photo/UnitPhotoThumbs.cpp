@@ -5,6 +5,7 @@
 
 #include "components/thumbs/ImgPanel.h"
 #include "photo/PictureSurface.h"
+#include "photo/navigator/Navigator.h"
 #include "platform/MenuQt.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
@@ -228,10 +229,6 @@ void TfrmPhoto::CloseThumbStripForMode(QObject* Sender)
 {
     if (pmnThumb->Checked())
         sbtnThumbCloseClick(Sender);
-    // Ticked for the strip while the navigator's own list is not in the window: nothing else
-    // would untick it.
-    if (pmnNaviP->Checked() && !DirNavigatorVisible())
-        pmnNaviP->SetChecked(false);
 }
 
 // ---- Pages and the click -------------------------------------------------------------------
@@ -351,15 +348,19 @@ void TfrmPhoto::pmnAboutPClick(QObject* Sender)
 void TfrmPhoto::ShowDirNavigatorForStrip(QObject* Sender)
 {
     pmnNaviP->SetChecked(true);
+    pmnNaviPClick(Sender);
 }
 
 void TfrmPhoto::RelayoutDirNavigator()
 {
+    LayoutNavigatorLists();
 }
 
 QRect TfrmPhoto::DirNavigatorRect() const
 {
-    return DefaultDirNavigatorRect(MonitorBounds().size());
+    if (!FNavigator)
+        return DefaultDirNavigatorRect(MonitorBounds().size());
+    return QRect(FNavigator->PanelLeft(), 9, FNavigator->PanelWidth(), MonitorBounds().height() - 18);
 }
 
 } // namespace lumadesk

@@ -3,12 +3,14 @@
 #include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
 #include "platform/HotKeyService.h"
+#include "platform/IdleTime.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageDialog.h"
 #include "platform/ModalService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
 #include "platform/RandomSource.h"
+#include "platform/ScreenSaverInhibit.h"
 #include "platform/WindowBackend.h"
 
 namespace lumadesk {
@@ -40,6 +42,8 @@ struct RealServices::Backends {
     QtWindowBackend windows;
     X11HotKeyService hotKeys;
     MpvMediaPlayer player;
+    X11IdleTime idle;
+    DesktopScreenSaverInhibit screenSaver;
     ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
 
@@ -57,6 +61,8 @@ RealServices::RealServices()
     s.HotKeys = &backends_->hotKeys;
     s.Player = &backends_->player;
     s.Workers = &backends_->workers;
+    s.Idle = &backends_->idle;
+    s.ScreenSaver = &backends_->screenSaver;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

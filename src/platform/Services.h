@@ -9,11 +9,13 @@ class BackgroundWork;
 class CallPoster;
 class Clock;
 class HotKeyService;
+class IdleTime;
 class MediaPlayer;
 class MessageService;
 class ModalService;
 class Monitors;
 class RandomSource;
+class ScreenSaverInhibit;
 class WindowBackend;
 
 struct Services {
@@ -27,6 +29,8 @@ struct Services {
     HotKeyService* HotKeys = nullptr; // the system-wide hot key
     MediaPlayer* Player = nullptr;    // the background music
     BackgroundWork* Workers = nullptr; // decoding and thumbnails away from the UI thread
+    IdleTime* Idle = nullptr;          // the user's idle time, for the saver mode
+    ScreenSaverInhibit* ScreenSaver = nullptr; // keeping the desktop's screen saver off
 };
 
 // The services in use.

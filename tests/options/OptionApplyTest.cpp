@@ -387,6 +387,50 @@ TEST_F(OptionApply, OKAppliesTheControlsToTheWindowAndStoresTheDialogsKeys)
     EXPECT_EQ(ini.ReadInteger("Effect", "SolValue", -1), 100);
 }
 
+// Both the window and the dialog read the keys they share; OK with nothing changed must store
+// what the window already uses, so the next start behaves as this one.
+TEST_F(OptionApply, OKWithNothingChangedKeepsWhatTheWindowRead)
+{
+    struct Case { const char* what; const char* keys; };
+    const Case cases[] = {
+        {"an interval unit that names no item", "Unit=2\r\n"},
+        {"per track without BGMIval", "TimeIval=0\r\nBGM=1\r\n"},
+        {"both picture-change keys", "TimeIval=1\r\nBGMIval=1\r\nBGM=1\r\n"},
+        {"values beyond every range",
+         "Interval=0\r\nUnit=-1\r\nSlideMargin=99999\r\nChangeImageStyle=9\r\nFadeStep=-4\r\nTagIdx=7\r\n"
+         "AlphaValue=200\r\nStandMargin=-1\r\nStanderdLongSize=3\r\nSlideNormal=0\r\nSlideRandom=5\r\nFull=2\r\n"
+         "SlideAuto=-1\r\n[Frame]\r\nFrameSize=99\r\n[Saver]\r\nSaverIval=0\r\n[Effect]\r\nSolValue=300\r\n"
+         "PosValue=1\r\nMono2Value=-5\r\nSolNega=3\r\nCustomColor=-2\r\n[ColorNew]\r\nUseLabelBk=0\r\n"},
+    };
+    folder.Write("song.mp3", "");
+    folder.Write("BGM.dat", folder.Path("song.mp3") + "\r\n"); // music needs a list
+    for (const Case& t : cases) {
+        Start(t.keys);
+        const auto read = [&] {
+            IniFile ini;
+            EXPECT_TRUE(ini.Load(folder.Path("lumadesk.ini")));
+            TPhotoFields f;
+            TPhotoControlValues c;
+            LoadSettings(ini, f, c);
+            return std::pair(f, c);
+        };
+        const auto [fileFields, fileControls] = read();
+        const TPhotoFields fields = *form;
+        const int interval = form->TimerP->Interval();
+
+        Options([](TfrmPOption& d) { d.btnOKPClick(); });
+        EXPECT_FALSE(options->isVisible()) << t.what << ": OK was refused";
+
+        EXPECT_EQ(form->TimerP->Interval(), interval) << t.what;
+        EXPECT_TRUE(static_cast<const TPhotoFields&>(*form) == fields) << t.what;
+        const auto [f, c] = read();
+        EXPECT_EQ(c.TimerPInterval, fileControls.TimerPInterval) << t.what;
+        EXPECT_TRUE(f == fileFields) << t.what;
+        EXPECT_TRUE(c == fileControls) << t.what;
+        Stop();
+    }
+}
+
 TEST_F(OptionApply, OKRedrawsByWhatChanged)
 {
     struct Case {

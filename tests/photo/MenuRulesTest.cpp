@@ -4,6 +4,7 @@
 #include "photo/MenuRules.h"
 #include "photo/PhotoMenus.h"
 #include "photo/UnitPhoto.h"
+#include "platform/AppPaths.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
 #include "support/TestProgramFolder.h"
@@ -410,9 +411,26 @@ TEST_F(MenuRulesWindow, HelpAndReadMeOpenTheFilesBesideTheProgram)
     EXPECT_EQ(opened, (std::vector<std::string>{folder.Path("Lumadeskヘルプ.chm"), folder.Path("ReadMe.txt")}));
 }
 
+TEST_F(MenuRulesWindow, HelpOpensTheShippedHtmlHelpWhenNoCompiledHelpIsThere)
+{
+    folder.Write("Lumadeskヘルプ.html", "<html></html>");
+    form->pmnHelpdocP->Click();
+    EXPECT_EQ(opened, std::vector<std::string>{folder.Path("Lumadeskヘルプ.html")});
+}
+
+// The build puts the documents beside the executable, where the commands find them.
+TEST_F(MenuRulesWindow, TheBuildPutsHelpAndReadMeBesideTheExecutable)
+{
+    const std::string build = qEnvironmentVariable("LUMADESK_BUILD_DIR").toStdString();
+    ASSERT_FALSE(build.empty());
+    const AppPaths built = AppPaths::ForExecutable(build + "/lumadesk", "/unused", "/unused");
+    EXPECT_EQ(built.FindShippedFile("ReadMe.txt"), build + "/ReadMe.txt");
+    EXPECT_EQ(built.FindShippedFile("Lumadeskヘルプ.html"), build + "/Lumadeskヘルプ.html");
+}
+
 TEST_F(MenuRulesWindow, AMissingFileOrNoProgramForItIsTold)
 {
-    platform.Messages.ExpectInformation("「Lumadeskヘルプ.chm」が見つかりません。");
+    platform.Messages.ExpectInformation("「Lumadeskヘルプ.html」が見つかりません。");
     form->pmnHelpdocP->Click();
     EXPECT_TRUE(opened.empty());
     folder.Write("ReadMe.txt", "readme");

@@ -5,10 +5,12 @@
 
 #include "components/thumbs/ImgPanel.h"
 #include "photo/PictureSurface.h"
+#include "photo/navigator/Navigator.h"
 #include "platform/TrayIcon.h"
 #include "tools/UnitAbout.h"
 #include "tools/thumbs/ThumbStrip.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QTest>
 
@@ -75,6 +77,19 @@ TEST_F(ThumbStripWindow, SmallMonitorGivesSmallerThumbnails)
     StartIn("a.jpg");
     EXPECT_EQ(form->ImgPanel1->ViewImage().ImageWidth, 72);
     EXPECT_EQ(form->ImgPanel1->ViewImage().ImageHeight, 72);
+}
+
+TEST_F(ThumbStripWindow, TheFolderListShowsAboveThePictureAndTurningItOffClosesTheStrip)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    const QFrame* list = form->FNavigator->pnlListBoxDir;
+    ASSERT_TRUE(list->isVisibleTo(form.get()));
+    EXPECT_EQ(list->geometry(), QRect(1605, 9, 306, 225));
+    form->pmnNaviP->Click(); // the navigator off
+    EXPECT_FALSE(form->pmnThumb->Checked());
+    EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+    EXPECT_FALSE(list->isVisibleTo(form.get()));
 }
 
 TEST_F(ThumbStripWindow, OpeningInActualSizeGivesTheFittedFullScreen)

@@ -16,6 +16,8 @@ FakePlatform::FakePlatform()
     s.HotKeys = &HotKeys;
     s.Player = &Player;
     s.Workers = &Workers;
+    s.Idle = &Idle;
+    s.ScreenSaver = &ScreenSaver;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

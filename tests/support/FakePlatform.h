@@ -5,12 +5,14 @@
 #include "FakeBackgroundWork.h"
 #include "FakeClock.h"
 #include "FakeHotKeyService.h"
+#include "FakeIdleTime.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMessageService.h"
 #include "FakeModalService.h"
 #include "FakeMonitors.h"
 #include "FakePoster.h"
 #include "FakeRandom.h"
+#include "FakeScreenSaverInhibit.h"
 #include "FakeWindowBackend.h"
 #include "platform/Services.h"
 
@@ -38,6 +40,8 @@ public:
     FakeHotKeyService HotKeys;
     FakeMediaPlayer Player;
     FakeBackgroundWork Workers;
+    FakeIdleTime Idle {Time}; // idle since the clock's start until Touch
+    FakeScreenSaverInhibit ScreenSaver;
 
 private:
     std::unique_ptr<ServicesScope> scope_;
