@@ -328,16 +328,16 @@ std::string ReadTextHead(const std::string& FileName, int MaxLines, int MaxCols)
     int lines = 0;
     int cols = 0;
     bool keepContinuation = false;
-    unsigned char piece[1024];
+    unsigned char chunk[1024];
     bool done = false;
     while (!done) {
-        const std::size_t got = std::fread(piece, 1, sizeof piece, f);
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, f);
         if (got == 0)
             break;
         for (std::size_t i = 0; i < got; ++i) {
-            const unsigned char b = piece[i];
+            const unsigned char b = chunk[i];
             if (b == 0)
-                break; // the rest of this piece is skipped
+                break; // the rest of this chunk is skipped
             if (b == 10) {
                 if (++lines >= MaxLines) {
                     done = true;

@@ -113,7 +113,7 @@ private:
 
 // The head of a text file as the text thumbnail shows it: at most MaxLines lines of at most
 // MaxCols + 1 characters (UTF-8 sequences are kept whole), lines joined by CR LF, CR dropped,
-// and the rest of a 1024-byte piece skipped after a zero byte. Empty for MaxLines < 1 or a file
+// and the rest of a 1024-byte chunk skipped after a zero byte. Empty for MaxLines < 1 or a file
 // that cannot be read.
 std::string ReadTextHead(const std::string& FileName, int MaxLines, int MaxCols);
 

@@ -191,7 +191,7 @@ TEST(ReadTextHead, Table)
         {"ab\ncd\nef", 2, 10, "ab\r\ncd"},
         {"ab\r\ncd", 5, 10, "ab\r\ncd"},
         {"abcdef", 3, 2, "abc"}, // bytes while the count is at most MaxCols
-        {std::string("ab\0cd\nef", 8), 5, 10, "ab"}, // the rest of the piece after a zero byte
+        {std::string("ab\0cd\nef", 8), 5, 10, "ab"}, // the rest of the chunk after a zero byte
         {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", 1, 1, "\xE3\x81\x82\xE3\x81\x84"}, // characters stay whole
         {"abc", 0, 10, ""},
     };
