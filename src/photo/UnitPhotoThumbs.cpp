@@ -94,9 +94,15 @@ void TfrmPhoto::CreateThumbStrip()
     on(Panel2->sbtnOpen, &TfrmPhoto::btnOpenClick);
     on(Panel2->sbtnThumbClose, &TfrmPhoto::sbtnThumbCloseClick);
     ImgPanel1->OnClick = [this] { ImgPanel1Click(ImgPanel1); };
-    // The mouse over the strip gives the cursor back (the folder list's scroll width goes back
-    // here too once the list is in the window).
-    ImgPanel1->OnMouseMove = [this] { ImgPanel1->unsetCursor(); };
+    // The mouse over the strip gives the cursor back and the folder list its own width.
+    ImgPanel1->OnMouseMove = [this] {
+        ScreenCursorDefault();
+        ClearDirListExtent();
+    };
+    Panel2->OnMouseMove = [this] {
+        ScreenCursorDefault();
+        ClearDirListExtent();
+    };
     new TStripContextMenu(Panel2, [this](bool OnThumbnails, QPoint At) {
         FThumbMenuUnder = OnThumbnails ? TThumbMenuUnder::Thumbnails : TThumbMenuUnder::Other;
         PopupMenuAt(*PopupMenuThumb, At, this);
