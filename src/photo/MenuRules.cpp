@@ -85,10 +85,6 @@ const std::vector<Row>& Table()
 const std::vector<std::string> kNotYetBuilt = {
     // organising mode
     "pmnFileEdit",
-    // thumbnail strip
-    "pmnThumb", "pmnChange",
-    // about box
-    "pmnAboutP",
 };
 
 std::optional<bool> Evaluate(Cell cell, const TMenuRuleInput& In)

@@ -1,9 +1,11 @@
 #include "photo/UnitPhoto.h"
+
 #include "photo/PictureSurface.h"
 
 #include "platform/MenuQt.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
+#include "tools/thumbs/ThumbStrip.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -66,10 +68,15 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateNavigator();
     CreateSaverMode();
     CreateToolCommands();
+    CreateThumbStrip();
 }
 
 TfrmPhoto::~TfrmPhoto()
 {
+    // The thumbnails go first: a thumbnail still being made may use the window's loader.
+    delete Panel2;
+    Panel2 = nullptr;
+    ImgPanel1 = nullptr;
     DestroyWindowStyle();
     DestroyToolCommands();
 }

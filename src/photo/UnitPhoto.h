@@ -16,6 +16,7 @@
 #include "photo/Stepping.h"
 #include "photo/saver/SaverMode.h"
 #include "platform/AppPaths.h"
+#include "tools/thumbs/ImgCustomTest.h"
 
 #include <QImage>
 #include <QWidget>
@@ -472,6 +473,55 @@ private:
     class TPictureMouse* FPictureMouse = nullptr;
 public:
     // ---- end of mouse and wheel ----
+
+    // ---- thumbnail strip ----
+    // The thumbnails of the shown folder beside the full-screen picture, the pop-up menus of the
+    // thumbnails and of the navigator lists, and the about box (UnitPhotoThumbs.cpp; the strip's
+    // parts and rules are in tools/thumbs).
+    // Makes the strip (hidden) and its loader. Called once from the constructor.
+    void CreateThumbStrip();
+    class TThumbStrip* Panel2 = nullptr;
+    class TImgPanel* ImgPanel1 = nullptr; // Panel2's thumbnails
+    // The files handed to the thumbnails at the last filling, as full paths in list order.
+    std::vector<std::string> FThumbFiles;
+    // The loader of PNG, GIF and ".jpe" thumbnails.
+    TImgCustomTest FImgCustom;
+    void sbtnThumbCloseClick(QObject* Sender);
+    void pmnChangeClick(QObject* Sender);
+    void sbtnFirstPageClick(QObject* Sender);
+    void sbtnPreviousPageClick(QObject* Sender);
+    void sbtnNextPageClick(QObject* Sender);
+    void sbtnLastPageClick(QObject* Sender);
+    // A click on a thumbnail (also run with the window as Sender): shows the picture clicked.
+    void ImgPanel1Click(QObject* Sender);
+    void PopupMenuThumbPopup(QObject* Sender);
+    void PopupMenuListPopup(QObject* Sender);
+    void pmnAboutPClick(QObject* Sender);
+    // The strip's colours and sizes from the settings ([ColorNew] TBkColor, TGnameColor,
+    // TSelColor).
+    void ApplyThumbColors();
+    // What a picture step does to the open strip: the shown picture's thumbnail selected and
+    // on the page, or the strip filled again for a new folder.
+    void ThumbStripFollowStep(const TStepResult& Result);
+    // Leaving full screen, and the slideshow's start, close the strip.
+    void CloseThumbStripForMode(QObject* Sender);
+
+    // Where the strip meets the folder navigator: it shows the list (pmnNaviP ticked, then its
+    // command), lays it out again, and gives the list's place (pnlListBoxDir's left and width).
+    void ShowDirNavigatorForStrip(QObject* Sender);
+    void RelayoutDirNavigator();
+    QRect DirNavigatorRect() const;
+
+private:
+    void OpenThumbStrip(QObject* Sender);
+    void CloseThumbStrip(QObject* Sender);
+    void PlaceThumbStrip();
+    void FillThumbStrip();
+    void SelectShownThumbnail();
+    enum class TThumbMenuUnder { Nothing, Thumbnails, Other };
+    TThumbMenuUnder FThumbMenuUnder = TThumbMenuUnder::Nothing;
+public:
+    // ---- end of thumbnail strip ----
 
     // ---- saver mode ----
     // The idle saver, its input filter and password question, and the desktop's screen saver

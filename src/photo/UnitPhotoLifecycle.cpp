@@ -255,15 +255,9 @@ void TfrmPhoto::SaveListsForExit()
 
 // ---- What the options dialog asks of the main window ---------------------------------------
 
-// The thumbnail strip is not in the window yet; until it is, what the dialog asks of it does
-// nothing.
 bool TfrmPhoto::ThumbStripOn() const
 {
     return pmnThumb->Checked();
-}
-
-void TfrmPhoto::pmnThumbClick()
-{
 }
 
 std::optional<int> TfrmPhoto::CheckedEffectItem() const

@@ -222,6 +222,7 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::ActualSize)
         return;
+    CloseThumbStripForMode(Sender);
     const QRect monitor = MonitorBounds();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
     hide();
@@ -270,6 +271,7 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::Stand)
         return;
+    CloseThumbStripForMode(Sender);
     hide();
     const bool fromActualSize = FDisplayMode == TDisplayMode::ActualSize;
     if (pmnNaviP->Checked()) {

@@ -182,6 +182,8 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
         TimerP->SetInterval(OptionsInterval(*o));
     }
     TimerP->SetEnabled(true);
+    if (IsMaximised() && pmnThumb->Checked())
+        sbtnThumbCloseClick(Sender);
 
     if (FGifAnimating || FSlideMargin != 0)
         DisplayPicture();

@@ -3,6 +3,7 @@
 // depend on, shows what they select and lays the window out around it.
 #include "photo/UnitPhoto.h"
 
+#include "components/thumbs/ImgPanel.h"
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/SearchDlg.h"
 
@@ -88,8 +89,13 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
         SetListBoxItemIndex(frmPOption->ListBox2, Result.FolderIndex);
     if (Result.Action == TStepAction::None)
         return false;
-    // The organising mode's thumbnail strip is not in the window: its wrap shows the picture as
-    // any other step does.
+    // The organising mode's wrap shows the first picture through the thumbnail click.
+    if (Result.Action == TStepAction::OrganisingWrap && ImgPanel1->Count() > 0) {
+        ImgPanel1->Select(0, true);
+        ImgPanel1->MakeVisible(0);
+        ImgPanel1Click(this);
+        return true;
+    }
     FGFile = Result.File;
     if (!DisplayPicture())
         return false;
@@ -97,6 +103,7 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
     if (Result.FolderChanged && FNavigator->DirShown())
         FNavigator->SelectCurrentFolder(true);
     StepTail(Sender);
+    ThumbStripFollowStep(Result);
     return true;
 }
 

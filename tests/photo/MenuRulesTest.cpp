@@ -394,9 +394,9 @@ TEST_F(MenuOnTree, SettingsCannotLeaveAnItemNotBuiltYetTicked)
                             menus.pmnStartUp, menus.pmnFixed, menus.pmnZenmemP})
         item->SetChecked(true);
     UntickNotYetBuiltItems(*menus.PopupMenuPhoto);
-    for (TMenuItem* item : {menus.pmnThumb, menus.pmnFileEdit})
+    for (TMenuItem* item : {menus.pmnFileEdit})
         EXPECT_FALSE(item->Checked()) << item->Name();
-    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnLSaverMode, menus.pmnStartUp})
+    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnStartUp})
         EXPECT_TRUE(item->Checked()) << item->Name() << " is built: its check is its own";
     EXPECT_TRUE(menus.pmnFixed->Checked()) << "built checks keep their state";
     EXPECT_TRUE(menus.pmnZenmemP->Checked());
@@ -517,10 +517,8 @@ TEST_F(MenuRulesWindow, KeysOfItemsNotBuiltYetTickNothing)
 {
     folder.Write("here.jpg", "x");
     form->FGFile = folder.Path("here.jpg");
-    for (Qt::Key key : {Qt::Key_E, Qt::Key_T})
-        QTest::keyClick(form.get(), key, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_FALSE(form->pmnFileEdit->Checked());
-    EXPECT_FALSE(form->pmnThumb->Checked());
     bool canClose = true;
     form->FormCloseQuery(form.get(), canClose);
     EXPECT_TRUE(canClose) << "no organising mode holds the window open";

@@ -430,6 +430,8 @@ void TNavigator::pmnNaviPClick(QObject* Sender)
         f.UpdateLabels(Sender);
         return;
     }
+    if (DirShown() && f.pmnThumb->Checked())
+        f.sbtnThumbCloseClick(Sender);
     pnlListBoxDir->hide();
     HideMusicPanel();
     f.DisplayPicture();
