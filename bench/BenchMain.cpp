@@ -6,7 +6,9 @@
 //
 //   lumadesk_bench [benchmark flags]        run the benchmarks
 //   lumadesk_bench --write-ppm=PATH         write the 6000 x 4000 test picture as a PPM
+//   lumadesk_bench --write-thumbnail-jpegs=DIR  write the 12 JPEGs of the thumbnail page figure
 #include "BenchPictures.h"
+#include "ThumbnailBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,9 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    constexpr const char* kWriteThumbs = "--write-thumbnail-jpegs=";
+    if (argc == 2 && std::strncmp(argv[1], kWriteThumbs, std::strlen(kWriteThumbs)) == 0)
+        return lumadesk::bench::WriteThumbnailJpegs(argv[1] + std::strlen(kWriteThumbs)) ? 0 : 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

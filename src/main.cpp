@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
+#include "platform/Translations.h"
 #include "platform/TrayIcon.h"
 
 #include <clocale>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Lumadesk"));
     InstallFontSubstitutes();
+    InstallQtJapaneseTranslation(app);
     QApplication::setWindowIcon(DrawApplicationIcon());
     RealServices services;
 

@@ -303,33 +303,86 @@ std::int64_t TExifInfo::LocateExif(const std::string& FileName)
     FExifPosition = -1;
     try {
         TVuWideFileStream stream(FileName, fmOpenRead | fmShareExclusive);
-        ByteScanner in(stream);
-        const auto b0 = in.Next();
-        const auto b1 = in.Next();
-        if (!b0 || !b1 || *b0 != 0xFF || *b1 != 0xD8)
+        std::uint8_t soi[2];
+        if (!stream.ReadBuffer(soi, 2) || soi[0] != 0xFF || soi[1] != 0xD8)
             return -1;
-        std::int64_t counted = 0;
-        for (;;) {
-            const auto b = in.Next();
-            if (!b)
-                return -1;
-            ++counted;
-            if (*b == 0xFF) {
-                const auto marker = in.Next();
-                if (!marker)
-                    return -1;
-                if (*marker == 0xE1) {
-                    FExifPosition = in.Consumed() - 2;
-                    return FExifPosition;
-                }
-                if (!in.Next()) // a marker other than APP1 skips one more byte
-                    return -1;
-            }
-            if (counted > FSearchBytes)
-                return -1;
-        }
+        // Cameras put comment, ICC and maker segments before the EXIF block, so walk the
+        // segments up to the picture data; files too damaged for the walk get the short byte
+        // scan near the start.
+        std::int64_t found = WalkSegmentsForExif(stream);
+        if (found < 0 && stream.Seek(2))
+            found = ScanForApp1(stream);
+        FExifPosition = found;
+        return found;
     } catch (const EFOpenError&) {
         return -1;
+    }
+}
+
+std::int64_t TExifInfo::WalkSegmentsForExif(TVuWideFileStream& Stream) const
+{
+    // Enough for every real file (a JPEG carries a dozen segments at most before its picture
+    // data) and a bound for crafted ones.
+    constexpr int kMaxSegments = 256;
+    static const std::uint8_t identifier[6] = {'E', 'x', 'i', 'f', 0, 0};
+    const std::int64_t size = Stream.Size();
+    std::int64_t at = 2;
+    std::int64_t firstApp1 = -1;
+    for (int n = 0; n < kMaxSegments && at + 2 <= size; ++n) {
+        std::uint8_t m[2];
+        if (!Stream.Seek(at) || !Stream.ReadBuffer(m, 2) || m[0] != 0xFF)
+            return firstApp1;
+        while (m[1] == 0xFF) { // fill bytes before a marker
+            ++at;
+            if (!Stream.ReadBuffer(&m[1], 1))
+                return firstApp1;
+        }
+        const std::uint8_t marker = m[1];
+        if (marker == 0xDA || marker == 0xD9) // picture data or the end: no EXIF block after them
+            return firstApp1;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
+            at += 2;
+            continue;
+        }
+        std::uint8_t len[2];
+        if (!Stream.ReadBuffer(len, 2))
+            return firstApp1;
+        const int length = (len[0] << 8) | len[1];
+        if (length < 2)
+            return firstApp1;
+        if (marker == 0xE1) {
+            std::uint8_t id[6];
+            if (length >= 8 && Stream.ReadBuffer(id, 6) && std::memcmp(id, identifier, 6) == 0)
+                return at;
+            // Another APP1 (XMP); remembered so that a damaged EXIF block is still reported as one.
+            if (firstApp1 < 0)
+                firstApp1 = at;
+        }
+        at += 2 + length;
+    }
+    return firstApp1;
+}
+
+std::int64_t TExifInfo::ScanForApp1(TVuWideFileStream& Stream) const
+{
+    ByteScanner in(Stream);
+    std::int64_t counted = 0;
+    for (;;) {
+        const auto b = in.Next();
+        if (!b)
+            return -1;
+        ++counted;
+        if (*b == 0xFF) {
+            const auto marker = in.Next();
+            if (!marker)
+                return -1;
+            if (*marker == 0xE1)
+                return 2 + in.Consumed() - 2;
+            if (!in.Next()) // a marker other than APP1 skips one more byte
+                return -1;
+        }
+        if (counted > FSearchBytes)
+            return -1;
     }
 }
 

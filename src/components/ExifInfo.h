@@ -15,6 +15,8 @@
 
 namespace lumadesk {
 
+class TVuWideFileStream;
+
 // The reader's own error; its message is "TExifInfo: " followed by the text of the error.
 class EExifError : public std::runtime_error {
 public:
@@ -150,7 +152,8 @@ public:
     const std::string& ImageFileName() const { return FImageFileName; }
     void SetImageFileName(const std::string& Value);
 
-    // How far after the start-of-image marker the APP1 marker may lie; negative values store 0.
+    // How far after the start-of-image marker the byte scan looks for an APP1 marker when the
+    // file's segments cannot be walked; negative values store 0.
     int SearchBytes() const { return FSearchBytes; }
     void SetSearchBytes(int Value) { FSearchBytes = Value < 0 ? 0 : Value; }
 
@@ -166,8 +169,9 @@ public:
     // File position of the TIFF header; offsets inside the block count from it.
     std::int64_t TiffBase() const { return FTiffBase; }
 
-    // True when the file starts with a start-of-image marker and an APP1 marker follows within
-    // SearchBytes. Never throws.
+    // True when the file starts with a start-of-image marker and an APP1 segment lies among the
+    // segments before the picture data (an "Exif" one preferred), or, in a file whose segments
+    // cannot be walked, within SearchBytes. Never throws.
     bool HasExif(const std::string& FileName);
     bool TagExists(std::uint16_t Tag, std::uint8_t IFD) const;
     // The date taken (tag 0x9003 of the Exif directory). Throws EExifError "日時は不明です"
@@ -182,6 +186,8 @@ public:
 
 private:
     std::int64_t LocateExif(const std::string& FileName);
+    std::int64_t WalkSegmentsForExif(TVuWideFileStream& Stream) const;
+    std::int64_t ScanForApp1(TVuWideFileStream& Stream) const;
     bool ReadExif();
 
     std::string FImageFileName;

@@ -68,7 +68,7 @@ std::string ListFilePath(const std::string& programFolder, std::string_view file
 
 std::vector<std::string> ParseListFile(std::string_view bytes)
 {
-    const std::vector<std::string_view> lines = SplitTextLines(bytes);
+    const std::vector<std::string_view> lines = SplitTextLines(WithoutByteOrderMarks(bytes));
     return std::vector<std::string>(lines.begin(), lines.end());
 }
 

@@ -1,6 +1,5 @@
 #include "options/OptionSettings.h"
 
-#include "photo/StandGeometry.h"
 #include "platform/IniFile.h"
 
 #include <QAbstractButton>
@@ -21,60 +20,77 @@ namespace {
 using K = TOptionKeys;
 using TMember = std::variant<bool K::*, int K::*, TColorRef K::*, std::string K::*>;
 
-// One key: where it lives, the value it fills, the control that shows it, and what it may hold.
+// One key: where it lives and what it may hold, the value it fills, the control that shows it.
 struct TKey {
-    const char* Section;
-    const char* Name;
+    TKeyRule Rule;
     TMember Member;
     const char* Control = nullptr;              // object name of the control in the dialog
     std::string TfrmPOption::*Field = nullptr;  // or the dialog's field, for strings
-    int Min = INT_MIN;
-    int Max = INT_MAX;
     int Choice = -1;   // a radio key: the choice of its group it stands for
-    bool Read = true;  // false for the keys that are only written
+    bool Read = true;  // false for the keys that are only written, or read with their group
 };
+
+template <class T>
+int DefaultOf(T K::*member)
+{
+    return static_cast<int>(K {}.*member);
+}
 
 TKey Int(const char* section, const char* name, int K::*member, const char* control, int min, int max)
 {
-    return TKey {section, name, member, control, nullptr, min, max};
+    return TKey {{section, name, DefaultOf(member), min, max}, member, control};
 }
 
 TKey Flag(const char* section, const char* name, bool K::*member, const char* control)
 {
-    return TKey {section, name, member, control};
+    return TKey {{section, name, DefaultOf(member)}, member, control};
 }
 
 TKey Radio(const char* section, const char* name, int K::*group, int choice, const char* button)
 {
-    return TKey {section, name, group, button, nullptr, INT_MIN, INT_MAX, choice};
+    return TKey {{section, name}, group, button, nullptr, choice};
 }
 
-TKey Color(const char* section, const char* name, TColorRef K::*member, const char* panel)
+// A radio key whose group is read as a whole by a reader the main window shares.
+TKey GroupRadio(const char* section, const char* name, int K::*group, int choice, const char* button)
 {
-    return TKey {section, name, member, panel};
+    return TKey {{section, name}, group, button, nullptr, choice, false};
 }
 
 TKey Text(const char* section, const char* name, std::string K::*member, std::string TfrmPOption::*field)
 {
-    return TKey {section, name, member, nullptr, field};
+    return TKey {{section, name}, member, nullptr, field};
 }
 
 TKey Written(const char* section, const char* name, int K::*member)
 {
-    return TKey {section, name, member, nullptr, nullptr, INT_MIN, INT_MAX, -1, false};
+    return TKey {{section, name}, member, nullptr, nullptr, -1, false};
+}
+
+// A key the main window reads too: both read it through the same rule.
+template <class T>
+TKey Shared(const TKeyRule& rule, T K::*member, const char* control)
+{
+    return TKey {rule, member, control};
+}
+
+TKey SharedText(const TKeyRule& rule, std::string K::*member, std::string TfrmPOption::*field)
+{
+    return TKey {rule, member, nullptr, field};
 }
 
 namespace R = SettingRange;
+namespace S = SharedKey;
 
 constexpr int kJpgQualityMin = 1, kJpgQualityMax = 100;
 
 // In reading order; the Random rows are read after CustomColor.
 const TKey kKeys[] = {
-    Int("Photo", "Interval", &K::Interval, "UpDown1", R::IntervalMin, R::IntervalMax),
-    Int("Photo", "Unit", &K::Unit, "ComboBox2", 0, 1),
-    Radio("Photo", "TimeIval", &K::PictureChange, 0, "RadioButton10"),
-    Radio("Photo", "BGMIval", &K::PictureChange, 1, "RadioButton11"),
-    Int("Photo", "SlideMargin", &K::SlideMargin, "UpDown10", 0, R::SlideMarginMax),
+    Shared(S::Interval, &K::Interval, "UpDown1"),
+    Shared(S::Unit, &K::Unit, "ComboBox2"),
+    GroupRadio("Photo", "TimeIval", &K::PictureChange, 0, "RadioButton10"),
+    GroupRadio("Photo", "BGMIval", &K::PictureChange, 1, "RadioButton11"),
+    Shared(S::SlideMargin, &K::SlideMargin, "UpDown10"),
     Int("Photo", "JpgQ", &K::JpgQ, "UpDown2", kJpgQualityMin, kJpgQualityMax),
     Int("Photo", "JPGColor", &K::JPGColor, "cbJPGColor", 0, 1),
     Flag("Photo", "JPGProgressive", &K::JPGProgressive, "chkJPGProgressive"),
@@ -86,43 +102,43 @@ const TKey kKeys[] = {
     Int("Photo", "PNGColor", &K::PNGColor, "cbPNGColor", 0, 1),
     Flag("Photo", "PNGInterLace", &K::PNGInterLace, "chkPNGInterLace"),
     Flag("Photo", "PNGTrans", &K::PNGTrans, "chkPNGTrans"),
-    Int("Photo", "AlphaValue", &K::AlphaValue, "UpDown9", R::AlphaValueMin, R::AlphaValueMax),
-    Int("Frame", "FrameSize", &K::FrameSize, "udFrame", 0, R::FrameSizeMax),
-    Int("Photo", "StandMargin", &K::StandMargin, "udStandMargin", 0, R::StandMarginMax),
-    Int("Photo", "StanderdLongSize", &K::StanderdLongSize, "udLongSize", R::LongSizeMin, R::LongSizeMax),
-    Text("Photo", "MFile", &K::MFile, &TfrmPOption::StartMFile),
-    Text("Photo", "GFile", &K::GFile, &TfrmPOption::StartGFile),
+    Shared(S::AlphaValue, &K::AlphaValue, "UpDown9"),
+    Shared(S::FrameSize, &K::FrameSize, "udFrame"),
+    Shared(S::StandMargin, &K::StandMargin, "udStandMargin"),
+    Shared(S::StanderdLongSize, &K::StanderdLongSize, "udLongSize"),
+    SharedText(S::MFile, &K::MFile, &TfrmPOption::StartMFile),
+    SharedText(S::GFile, &K::GFile, &TfrmPOption::StartGFile),
     Flag("Photo", "BGM", &K::BGM, "CheckBox1"),
-    Flag("Photo", "Full", &K::Full, "CheckBox2"),
+    Shared(S::Full, &K::Full, "CheckBox2"),
     Radio("Photo", "SinglePlay", &K::MusicOrder, 0, "RadioButton1"),
     Radio("Photo", "ListPlay", &K::MusicOrder, 1, "RadioButton2"),
     Radio("Photo", "RandomPlay", &K::MusicOrder, 2, "RadioButton5"),
     Radio("Photo", "SingleDir", &K::FolderOrder, 0, "RadioButton3"),
     Radio("Photo", "ListDir", &K::FolderOrder, 1, "RadioButton4"),
-    Flag("Photo", "SlideAuto", &K::SlideAuto, "CheckBox6"),
-    Int("Photo", "TagIdx", &K::TagIdx, "cbTag", 0, 1),
+    Shared(S::SlideAuto, &K::SlideAuto, "CheckBox6"),
+    Shared(S::TagIdx, &K::TagIdx, "cbTag"),
     Flag("Photo", "Saver", &K::Saver, "CheckBox10"),
-    Int("Photo", "ChangeImageStyle", &K::ChangeImageStyle, "cbChangeImage", 0, 2),
-    Int("Photo", "FadeStep", &K::FadeStep, "cbFadeStep", 0, 4),
-    Int("Saver", "SaverIval", &K::SaverIval, "UpDown12", R::SaverIvalMin, R::SaverIvalMax),
+    Shared(S::ChangeImageStyle, &K::ChangeImageStyle, "cbChangeImage"),
+    Shared(S::FadeStep, &K::FadeStep, "cbFadeStep"),
+    Shared(S::SaverIval, &K::SaverIval, "UpDown12"),
     Radio("Saver", "SaverStandMode", &K::SaverMode, 0, "RadioButton8"),
     Radio("Saver", "SaverFullMode", &K::SaverMode, 1, "RadioButton9"),
     Flag("Saver", "SaverNonBGM", &K::SaverNonBGM, "chkNonBGM"),
     Int("Saver", "SaverSelectStop", &K::SaverSelectStop, "cbSelectStop", 0, 2),
     Flag("Saver", "SaverUsePWD", &K::SaverUsePWD, "chkUsePWD"),
-    Radio("Photo", "SlideNormal", &K::PictureOrder, 0, "RadioButton12"),
-    Radio("Photo", "SlideRandom", &K::PictureOrder, 1, "RadioButton13"),
+    GroupRadio("Photo", "SlideNormal", &K::PictureOrder, 0, "RadioButton12"),
+    GroupRadio("Photo", "SlideRandom", &K::PictureOrder, 1, "RadioButton13"),
     Flag("Photo", "FilterRandom", &K::FilterRandom, "CheckBox5"),
     Int("Photo", "Escape", &K::Escape, "cbEscape", 0, 1),
     Flag("Photo", "LimitMove", &K::LimitMove, "chkLimitMove"),
-    Int("Effect", "SolValue", &K::SolValue, "UpDown3", 0, R::ThresholdMax),
-    Int("Effect", "PosValue", &K::PosValue, "UpDown4", R::PosValueMin, R::PosValueMax),
-    Int("Effect", "Mono2Value", &K::Mono2Value, "UpDown5", 0, R::ThresholdMax),
-    Flag("Effect", "SolNega", &K::SolNega, "CheckBox7"),
-    Color("Effect", "CustomColor", &K::CustomColor, "pnlCustom"),
-    Flag("ColorNew", "UseLabelBk", &K::UseLabelBk, "chkUseLabelBk"),
+    Shared(S::SolValue, &K::SolValue, "UpDown3"),
+    Shared(S::PosValue, &K::PosValue, "UpDown4"),
+    Shared(S::Mono2Value, &K::Mono2Value, "UpDown5"),
+    Shared(S::SolNega, &K::SolNega, "CheckBox7"),
+    Shared(S::CustomColor, &K::CustomColor, "pnlCustom"),
+    Shared(S::UseLabelBk, &K::UseLabelBk, "chkUseLabelBk"),
     Text("Saver", "PWD", &K::PWD, &TfrmPOption::FPassword),
-    Flag("Photo", "MultiBoot", &K::MultiBoot, "chkMultiBoot"),
+    Shared(S::MultiBoot, &K::MultiBoot, "chkMultiBoot"),
     Written("Label", "DirListCount", &K::DirListCount),
     Written("Label", "DirListIndex", &K::DirListIndex),
     Written("Label", "BGMListCount", &K::BGMListCount),
@@ -155,7 +171,7 @@ const TKeyName kWriteOrder[] = {
 const TKey& KeyNamed(const TKeyName& name)
 {
     for (const TKey& k : kKeys)
-        if (std::strcmp(k.Section, name.Section) == 0 && std::strcmp(k.Name, name.Name) == 0)
+        if (std::strcmp(k.Rule.Section, name.Section) == 0 && std::strcmp(k.Rule.Name, name.Name) == 0)
             return k;
     std::abort(); // the write order names only keys of the table
 }
@@ -173,27 +189,24 @@ T* Control(const TfrmPOption& dialog, const char* name)
 
 void ReadKey(const IniFile& ini, const TKey& k, K& keys)
 {
-    const K defaults;
     std::visit(
         [&](auto member) {
             using T = std::remove_cvref_t<decltype(keys.*member)>;
             if constexpr (std::is_same_v<T, bool>) {
-                keys.*member = ini.ReadBool(k.Section, k.Name, defaults.*member);
+                keys.*member = ReadBoolKey(ini, k.Rule);
             } else if constexpr (std::is_same_v<T, int>) {
                 if (k.Choice >= 0) {
                     // Each true key chooses its button, so the last true one wins; none leaves the
                     // group's first button.
-                    if (ini.ReadBool(k.Section, k.Name, defaults.*member == k.Choice))
+                    if (ini.ReadBool(k.Rule.Section, k.Rule.Name, K {}.*member == k.Choice))
                         keys.*member = k.Choice;
                 } else {
-                    keys.*member = std::clamp(ini.ReadInteger(k.Section, k.Name, defaults.*member), k.Min, k.Max);
+                    keys.*member = ReadIntKey(ini, k.Rule);
                 }
             } else if constexpr (std::is_same_v<T, TColorRef>) {
-                // Only plain RGB values name a colour.
-                const int v = ini.ReadInteger(k.Section, k.Name, static_cast<int>(defaults.*member));
-                keys.*member = (v >= 0 && v <= 0xFFFFFF) ? static_cast<TColorRef>(v) : defaults.*member;
+                keys.*member = ReadColorKey(ini, k.Rule);
             } else {
-                keys.*member = ini.ReadString(k.Section, k.Name, "");
+                keys.*member = ReadTextKey(ini, k.Rule);
             }
         },
         k.Member);
@@ -280,11 +293,10 @@ TOptionKeys ReadOptionKeys(const IniFile& ini)
     for (const TKey& k : kKeys)
         if (k.Read)
             ReadKey(ini, k, keys);
-    // The long side leaves room for the picture inside the frame and the mat, as the style page
-    // ensures.
-    keys.StanderdLongSize =
-        std::max(keys.StanderdLongSize,
-                 CalcStandardSize(keys.StanderdLongSize, keys.FrameSize, keys.StandMargin).FMinLongSize);
+    // Read with the main window's readers, so both see the same choice and the same long side.
+    keys.PictureChange = static_cast<int>(ReadPictureChange(ini));
+    keys.PictureOrder = ReadBoolKey(ini, SharedKey::SlideRandom) ? 1 : 0;
+    keys.StanderdLongSize = ReadStandLongSize(ini);
 
     // A header row names no effect and cannot be ticked; with no row ticked the random effect
     // would have nothing to draw from, so the default set stands in.
@@ -307,10 +319,10 @@ void WriteOptionKeys(IniFile& ini, const TOptionKeys& keys)
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(keys.*member)>;
                 if constexpr (std::is_same_v<T, bool>)
-                    ini.WriteBool(k.Section, k.Name, keys.*member);
+                    ini.WriteBool(k.Rule.Section, k.Rule.Name, keys.*member);
                 else if constexpr (std::is_same_v<T, int>)
-                    k.Choice >= 0 ? ini.WriteBool(k.Section, k.Name, keys.*member == k.Choice)
-                                  : ini.WriteInteger(k.Section, k.Name, keys.*member);
+                    k.Choice >= 0 ? ini.WriteBool(k.Rule.Section, k.Rule.Name, keys.*member == k.Choice)
+                                  : ini.WriteInteger(k.Rule.Section, k.Rule.Name, keys.*member);
             },
             k.Member);
     }

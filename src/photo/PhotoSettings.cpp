@@ -22,45 +22,47 @@ using TTarget = std::variant<bool TFields::*, int TFields::*, TColorRef TFields:
 enum class TSave { Yes, No };
 
 struct TKey {
-    const char* Section;
-    const char* Name;
+    TKeyRule Rule; // Booleans, integers and colours use Rule.Default; strings default to ""
     TTarget Member;
-    int Default = 0; // Booleans, integers and colours; strings default to ""
-    int Min = INT_MIN;
-    int Max = INT_MAX;
-    bool (*Names)(int) = nullptr; // when set, a value it refuses gives the default instead of a clamp
     TSave Save = TSave::Yes;
 };
 
 template <class C>
 TKey Flag(const char* section, const char* name, bool C::*member, bool def, TSave save = TSave::Yes)
 {
-    return TKey {section, name, member, def ? 1 : 0, INT_MIN, INT_MAX, nullptr, save};
+    return TKey {{section, name, def ? 1 : 0}, member, save};
 }
 
 template <class C>
 TKey Int(const char* section, const char* name, int C::*member, int def, int min = INT_MIN, int max = INT_MAX,
          TSave save = TSave::Yes)
 {
-    return TKey {section, name, member, def, min, max, nullptr, save};
+    return TKey {{section, name, def, min, max}, member, save};
 }
 
 template <class C>
 TKey Choice(const char* section, const char* name, int C::*member, int def, bool (*names)(int))
 {
-    return TKey {section, name, member, def, INT_MIN, INT_MAX, names, TSave::Yes};
+    return TKey {{section, name, def, INT_MIN, INT_MAX, names}, member};
 }
 
 template <class C>
 TKey Color(const char* section, const char* name, TColorRef C::*member, TColorRef def)
 {
-    return TKey {section, name, member, static_cast<int>(def)};
+    return TKey {{section, name, static_cast<int>(def)}, member};
 }
 
 template <class C>
 TKey Text(const char* section, const char* name, std::string C::*member)
 {
-    return TKey {section, name, member};
+    return TKey {{section, name}, member};
+}
+
+// A key the options dialog reads too: both read it through the same rule.
+template <class C, class T>
+TKey Shared(const TKeyRule& rule, T C::*member, TSave save = TSave::Yes)
+{
+    return TKey {rule, member, save};
 }
 
 template <class C>
@@ -107,32 +109,27 @@ bool IsEffectMenuRadioPosition(int position)
     return std::find(std::begin(kRadio), std::end(kRadio), position) != std::end(kRadio);
 }
 
-// The smallest long side that leaves room for the picture inside the frame and the mat.
-int MinLongSize(int frameSize, int standMargin)
-{
-    return std::max((frameSize + 2 + standMargin) * 2 + 60, 136);
-}
-
 namespace R = SettingRange;
+namespace S = SharedKey;
 
 // [Photo], read first and written first.
 const TKey kPhotoBounds[] = {
-    Int("Photo", "StanderdLongSize", &TFields::FStanderdLongSize, 328, R::LongSizeMin, R::LongSizeMax),
-    Int("Photo", "Top", &TControls::Top, 224),
-    Int("Photo", "Left", &TControls::Left, 369),
-    Int("Photo", "Height", &TControls::Height, 477),
-    Int("Photo", "Width", &TControls::Width, 635),
-    Text("Photo", "GFile", &TFields::FGFile),
+    Shared(S::StanderdLongSize, &TFields::FStanderdLongSize),
+    Shared(S::Top, &TControls::Top),
+    Shared(S::Left, &TControls::Left),
+    Shared(S::Height, &TControls::Height),
+    Shared(S::Width, &TControls::Width),
+    Shared(S::GFile, &TFields::FGFile),
 };
 
 // Read here, written by the options dialog.
 const TKey kPhotoSlide[] = {
-    Int("Photo", "SlideMargin", &TFields::FSlideMargin, 0, 0, R::SlideMarginMax, TSave::No),
-    Int("Photo", "ChangeImageStyle", &TFields::FChangeImageStyle, 1, 0, 2, TSave::No),
+    Shared(S::SlideMargin, &TFields::FSlideMargin, TSave::No),
+    Shared(S::ChangeImageStyle, &TFields::FChangeImageStyle, TSave::No),
 };
 
 const TKey kPhotoMFile[] = {
-    Text("Photo", "MFile", &TFields::FMFile),
+    Shared(S::MFile, &TFields::FMFile),
 };
 
 const TKey kColorNew[] = {
@@ -163,7 +160,7 @@ const TKey kColorNew[] = {
     Color("ColorNew", "TSelColor", &TControls::TSelColor, 9380095),
     Color("ColorNew", "BGMCtrlBkColor", &TControls::BGMCtrlBkColor, 2368548),
     Color("ColorNew", "BGMCtrlFntColor", &TControls::BGMCtrlFntColor, 2162575),
-    Flag("ColorNew", "UseLabelBk", &TFields::FUseLabelBk, true),
+    Shared(S::UseLabelBk, &TFields::FUseLabelBk),
 };
 
 const TKey kFramePath[] = {
@@ -175,31 +172,31 @@ const TKey kPhotoWindow[] = {
     Flag("Photo", "Fixed", &TControls::Fixed, false),
     Flag("Photo", "AlphaBlend", &TControls::AlphaBlend, false),
     Flag("Photo", "AlphaTrans", &TControls::AlphaTrans, false),
-    Flag("Photo", "SlideAuto", &TControls::SlideAuto, false, TSave::No),
-    Flag("Photo", "Full", &TFields::FFull, false, TSave::No),
+    Shared(S::SlideAuto, &TControls::SlideAuto, TSave::No),
+    Shared(S::Full, &TFields::FFull, TSave::No),
 };
 
 const TKey kTagIdx[] = {
-    Int("Photo", "TagIdx", &TFields::FTagIdx, 0, 0, 1),
+    Shared(S::TagIdx, &TFields::FTagIdx),
 };
 
 const TKey kSaver[] = {
-    Int("Saver", "SaverIval", &TFields::FSaverIval, 10, R::SaverIvalMin, R::SaverIvalMax),
+    Shared(S::SaverIval, &TFields::FSaverIval),
 };
 
 // [Effect] after EffectMenu.
 const TKey kEffect[] = {
-    Int("Effect", "SolValue", &TFields::FSolValue, 128, 0, R::ThresholdMax),
-    Int("Effect", "PosValue", &TFields::FPosValue, 4, R::PosValueMin, R::PosValueMax),
-    Int("Effect", "Mono2Value", &TFields::FMono2Value, 128, 0, R::ThresholdMax),
-    Flag("Effect", "SolNega", &TFields::FSolNega, false),
-    Color("Effect", "CustomColor", &TFields::FCustomColor, 16777215),
+    Shared(S::SolValue, &TFields::FSolValue),
+    Shared(S::PosValue, &TFields::FPosValue),
+    Shared(S::Mono2Value, &TFields::FMono2Value),
+    Shared(S::SolNega, &TFields::FSolNega),
+    Shared(S::CustomColor, &TFields::FCustomColor),
 };
 
 const TKey kSizes[] = {
-    Int("Photo", "AlphaValue", &TFields::FAlphaValue, 75, R::AlphaValueMin, R::AlphaValueMax),
-    Int("Frame", "FrameSize", &TFields::FFrameSize, 12, 0, R::FrameSizeMax),
-    Int("Photo", "StandMargin", &TFields::FStandMargin, 24, 0, R::StandMarginMax),
+    Shared(S::AlphaValue, &TFields::FAlphaValue),
+    Shared(S::FrameSize, &TFields::FFrameSize),
+    Shared(S::StandMargin, &TFields::FStandMargin),
 };
 
 const TKey kLabel[] = {
@@ -255,7 +252,7 @@ const TKey kLabel[] = {
 };
 
 const TKey kPhotoLast[] = {
-    Flag("Photo", "SlideRandom", &TFields::FSlideRandom, false, TSave::No),
+    Shared(S::SlideRandom, &TFields::FSlideRandom, TSave::No),
     Int("Photo", "ResizeType", &TFields::FResizeType, 1, 0, 1),
     Flag("Photo", "CanEnlarge", &TFields::FCanEnlarge, true),
     Int("Photo", "SharpenType", &TFields::FSharpenType, 1, 0, 3),
@@ -323,18 +320,14 @@ void ReadKeys(const IniFile& ini, const TKey (&keys)[N], TFields& f, TControls& 
                 using Member = MemberOf<decltype(member)>;
                 using T = typename Member::Type;
                 auto& value = Owner<typename Member::Class>(f, c).*member;
-                if constexpr (std::is_same_v<T, bool>) {
-                    value = ini.ReadBool(k.Section, k.Name, k.Default != 0);
-                } else if constexpr (std::is_same_v<T, int>) {
-                    const int v = ini.ReadInteger(k.Section, k.Name, k.Default);
-                    value = k.Names ? (k.Names(v) ? v : k.Default) : std::clamp(v, k.Min, k.Max);
-                } else if constexpr (std::is_same_v<T, TColorRef>) {
-                    // Only plain RGB values name a colour here.
-                    const int v = ini.ReadInteger(k.Section, k.Name, k.Default);
-                    value = static_cast<TColorRef>((v >= 0 && v <= 0xFFFFFF) ? v : k.Default);
-                } else {
-                    value = ini.ReadString(k.Section, k.Name, "");
-                }
+                if constexpr (std::is_same_v<T, bool>)
+                    value = ReadBoolKey(ini, k.Rule);
+                else if constexpr (std::is_same_v<T, int>)
+                    value = ReadIntKey(ini, k.Rule);
+                else if constexpr (std::is_same_v<T, TColorRef>)
+                    value = ReadColorKey(ini, k.Rule);
+                else
+                    value = ReadTextKey(ini, k.Rule);
             },
             k.Member);
     }
@@ -373,11 +366,11 @@ public:
                     using T = typename Member::Type;
                     const auto& value = Owner<typename Member::Class>(f, c).*member;
                     if constexpr (std::is_same_v<T, bool>)
-                        Bool(k.Section, k.Name, value);
+                        Bool(k.Rule.Section, k.Rule.Name, value);
                     else if constexpr (std::is_same_v<T, std::string>)
-                        String(k.Section, k.Name, value);
+                        String(k.Rule.Section, k.Rule.Name, value);
                     else
-                        Integer(k.Section, k.Name, value);
+                        Integer(k.Rule.Section, k.Rule.Name, value);
                 },
                 k.Member);
         }
@@ -446,15 +439,9 @@ void LoadSettings(const IniFile& ini, TPhotoFields& f, TPhotoControlValues& c)
     // [Photo], first group.
     f.FVersion = ini.ReadFloat("Photo", "Ver", 0);
     ReadKeys(ini, kPhotoBounds, f, c);
-    const int interval = std::clamp(ini.ReadInteger("Photo", "Interval", 8), R::IntervalMin, R::IntervalMax);
-    const int unit = ini.ReadInteger("Photo", "Unit", 0);
-    const bool byTime = ini.ReadBool("Photo", "TimeIval", true);
-    c.TimerPInterval = byTime ? (unit == 1 ? interval * 60 : interval) * 1000 : 0;
+    c.TimerPInterval = ReadSlideIntervalMs(ini);
     ReadKeys(ini, kPhotoSlide, f, c);
-    // The options dialog offers the indexes 0..4; anything else is clamped to them, so the
-    // fade never runs with a step count of 0.
-    const int fadeStep = std::clamp(ini.ReadInteger("Photo", "FadeStep", 2), 0, 4);
-    f.FFadeStep = 8 << fadeStep;
+    f.FFadeStep = 8 << ReadIntKey(ini, SharedKey::FadeStep);
     ReadKeys(ini, kPhotoMFile, f, c);
 
     // [Style]: each True checks its radio item, so the last True wins.
@@ -481,7 +468,7 @@ void LoadSettings(const IniFile& ini, TPhotoFields& f, TPhotoControlValues& c)
 
     ReadKeys(ini, kSizes, f, c);
     // The long side must leave room for the frame and the mat, as the options dialog ensures.
-    f.FStanderdLongSize = std::max(f.FStanderdLongSize, MinLongSize(f.FFrameSize, f.FStandMargin));
+    f.FStanderdLongSize = ReadStandLongSize(ini);
 
     ReadKeys(ini, kLabel, f, c);
     c.pmnNameP = f.FGName;
@@ -537,9 +524,9 @@ bool UpgradeSettings17(IniFile& ini, TPhotoFields& f, TPhotoControlValues& c)
 
     for (const TKey& k : kColorNew) {
         if (std::holds_alternative<bool TFields::*>(k.Member))
-            ini.WriteBool(k.Section, k.Name, k.Default != 0); // UseLabelBk
+            ini.WriteBool(k.Rule.Section, k.Rule.Name, k.Rule.Default != 0); // UseLabelBk
         else
-            ini.WriteInteger(k.Section, k.Name, k.Default);
+            ini.WriteInteger(k.Rule.Section, k.Rule.Name, k.Rule.Default);
     }
     ini.WriteInteger("Frame", "FrameSize", 12);
 

@@ -7,6 +7,8 @@
 // Closing does:    IniFile ini; ini.Load(path); SaveSettings(ini, f, c, &refused); ini.Save(&error);
 // None of these routines touches the disk apart from LoadSettings checking that the folders of the
 // organising-mode histories exist; saving is always the caller's step.
+#include "photo/SettingKeys.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -178,7 +180,9 @@ inline constexpr int FontSizeMax = 500;
 // Reads every main-window key into `f` and `c`, in the order the file lists them. Absent or
 // unreadable values give the defaults; numbers are clamped to SettingRange and to the combo
 // boxes' items; a hot key, colour, font size or effect position that names nothing gives the
-// default. The folder histories are replaced, not appended to.
+// default. The window's position and size keep to what an X11 window can have. The keys the
+// options dialog reads too go through the rules of SettingKeys.h, so both always agree. The
+// folder histories are replaced, not appended to.
 void LoadSettings(const IniFile& ini, TPhotoFields& f, TPhotoControlValues& c);
 
 // Writes every main-window key into `ini` (not to disk). A value holding a line break is not

@@ -1,5 +1,6 @@
 #include "photo/ProgramBody.h"
 
+#include "photo/SettingKeys.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -24,7 +25,7 @@ TProgramEntry EnterProgram(const AppPaths& paths, const std::string& lockFolder)
     // here it only means that several instances are not allowed.
     IniFile ini;
     const bool readable = ini.Load(paths.SettingsFile());
-    const bool multiBoot = readable && ini.ReadBool("Photo", "MultiBoot", false);
+    const bool multiBoot = readable && ReadBoolKey(ini, SharedKey::MultiBoot);
 
     std::string error;
     entry.Instance = SingleInstance::Join(kInstanceName, lockFolder, error);
@@ -45,8 +46,12 @@ TProgramEntry EnterProgram(const AppPaths& paths, const std::string& lockFolder)
 
     // This instance's window starts beside the one stored last, so the two do not cover
     // each other exactly.
-    ini.WriteInteger("Photo", "Left", ini.ReadInteger("Photo", "Left", 0) + 20);
-    ini.WriteInteger("Photo", "Top", ini.ReadInteger("Photo", "Top", 0) - 20);
+    // A missing position counts as 0; a stored one keeps to the range the window reads it in, so
+    // the move cannot overflow.
+    const TKeyRule left {"Photo", "Left", 0, SettingRange::PositionMin, SettingRange::PositionMax};
+    const TKeyRule top {"Photo", "Top", 0, SettingRange::PositionMin, SettingRange::PositionMax};
+    ini.WriteInteger("Photo", "Left", ReadIntKey(ini, left) + 20);
+    ini.WriteInteger("Photo", "Top", ReadIntKey(ini, top) - 20);
     if (!ini.Save(&error) && Svc().Messages)
         Svc().Messages->Error(error);
     return entry;

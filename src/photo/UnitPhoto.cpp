@@ -1,9 +1,11 @@
 #include "photo/UnitPhoto.h"
+
 #include "photo/PictureSurface.h"
 
 #include "platform/MenuQt.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
+#include "tools/thumbs/ThumbStrip.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -53,6 +55,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 
     LoadSettings();
     UpgradeSettings17();
+    UntickNotYetBuiltItems(*PopupMenuPhoto);
     CreateLabels();
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();
@@ -62,16 +65,27 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateTrayIcon();
     CreateMouse();
     CreateFrameMenu();
+    CreateNavigator();
+    CreateSaverMode();
+    CreateToolCommands();
+    CreateThumbStrip();
 }
 
 TfrmPhoto::~TfrmPhoto()
 {
+    // The thumbnails go first: a thumbnail still being made may use the window's loader.
+    delete Panel2;
+    Panel2 = nullptr;
+    ImgPanel1 = nullptr;
     DestroyWindowStyle();
+    DestroyToolCommands();
 }
 
 void TfrmPhoto::contextMenuEvent(QContextMenuEvent* event)
 {
-    PopupMenuAt(*PopupMenuPhoto, event->globalPos(), this);
+    // A saver-mode slideshow takes the pop-up menu away.
+    if (TPopupMenu* menu = FShortcutDispatcher->PopupMenu(this))
+        PopupMenuAt(*menu, event->globalPos(), this);
     event->accept();
 }
 

@@ -3,6 +3,8 @@
 // and painted centred on the picture surface, with the fade of full-screen slideshows.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "photo/ColorEffects.h"
 #include "photo/DisplayRules.h"
 #include "photo/PictureSurface.h"
@@ -110,9 +112,8 @@ TDisplayState TfrmPhoto::CurrentDisplayState() const
     f.NavigatorShown = pmnNaviP->Checked();
     f.ThumbStripShown = pmnThumb->Checked();
     f.ThumbLayout = FThumbLayout;
-    // The navigator lists are not built yet: they report no panel.
-    f.NavigatorLeft = 0;
-    f.NavigatorWidth = 0;
+    f.NavigatorLeft = FNavigator ? FNavigator->PanelLeft() : 0;
+    f.NavigatorWidth = FNavigator ? FNavigator->PanelWidth() : 0;
     f.SlideshowRunning = TimerP->Enabled();
     f.SlideMargin = FSlideMargin;
     TStandFit& t = s.Stand;
@@ -161,8 +162,8 @@ bool TfrmPhoto::RenderPicture(bool ReportFailure)
             FGFile = FLoadedFile;
             FFadeOutBitmap.reset();
             FTimerStep = false;
-            if (ReportFailure && Svc().Messages)
-                Svc().Messages->Error("画像を表示できません。\r" + failed + "\r" + e.what());
+            if (ReportFailure)
+                ReportUndecodablePicture(failed, e.what());
             return false;
         }
         ++FDecodeCount;

@@ -5,6 +5,7 @@
 #include "components/picture/BmpCodec.h"
 #include "components/picture/JpegCodec.h"
 #include "photo/FrameTextures.h"
+#include "photo/MenuImageList.h"
 #include "photo/PictureSurface.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageService.h"
@@ -71,6 +72,34 @@ void TfrmPhoto::CreateFrameMenu()
     pmnFrameCustom->OnClick = [this](QObject* Sender) { pmnFrameCustomClick(Sender); };
     pmnFrameCustomConf->OnClick = [this](QObject* Sender) { pmnFrameCustomConfClick(Sender); };
     pmnFrameOriginal->OnClick = [this](QObject* Sender) { pmnFrameOriginalClick(Sender); };
+    FImageList = std::make_shared<TMenuImageList>();
+    ImageList1 = FImageList.get();
+    PopupMenuPhoto->Images = ImageList1;
+}
+
+void TfrmPhoto::LoadCustomFrameIcon()
+{
+    const std::string icon = AppPaths::Join(FPaths.FrameFolder(), "ic_custom.bmp");
+    if (!IsFile(icon))
+        return;
+    try {
+        const std::shared_ptr<const Bitmap24> picture = TPicture::fromFile(icon).bitmap(kWhite);
+        if (picture)
+            SetCustomFrameIcon(*picture);
+    } catch (const std::exception&) {
+        // A damaged icon only leaves the item without one; the frame itself is not touched.
+    }
+}
+
+void TfrmPhoto::SetCustomFrameIcon(const Bitmap24& Picture)
+{
+    if (pmnFrameCustom->ImageIndex() != -1) {
+        ImageList1->Delete(pmnFrameCustom->ImageIndex());
+        pmnFrameCustom->SetImageIndex(-1);
+    }
+    const int index = ImageList1->Add(Picture);
+    if (index != -1)
+        pmnFrameCustom->SetImageIndex(index);
 }
 
 bool TfrmPhoto::ShowFrameFile(const std::string& File)
@@ -155,8 +184,10 @@ void TfrmPhoto::pmnFrameCustomConfClick(QObject*)
         jpeg.quality = 100;
         if (!WriteFrameFile(FPaths.FrameFolder(), "custom.jpg", EncodeJpeg(RecolourTexture(*texture, r, g, b), jpeg)))
             return;
-        // The icon of the custom frame, read at the next start.
-        WriteFrameFile(FPaths.FrameFolder(), "ic_custom.bmp", EncodeBmp(SolidBitmap(16, 16, r, g, b)));
+        // The icon of the custom frame, now and, read from its file, at the next start.
+        const Bitmap24 icon = SolidBitmap(16, 16, r, g, b);
+        WriteFrameFile(FPaths.FrameFolder(), "ic_custom.bmp", EncodeBmp(icon));
+        SetCustomFrameIcon(icon);
     } catch (const std::exception& e) {
         Report(e.what());
         return;

@@ -3,7 +3,11 @@
 // animation or a fade, the label menu commands and the clock.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+#include "photo/navigator/SearchDlg.h"
+
 #include "photo/ProgramStart.h"
+#include "photo/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/Services.h"
@@ -213,8 +217,9 @@ void TfrmPhoto::CreateLabels()
     // so that no update touches the disk.
     IniFile ini;
     if (ini.Load(FPaths.SettingsFile())) {
-        FStartFolderNumber.Count = ini.ReadInteger("Label", "DirListCount", 1);
-        FStartFolderNumber.Index = ini.ReadInteger("Label", "DirListIndex", 0);
+        const TStoredListPosition stored = ReadStoredFolderPosition(ini);
+        FStartFolderNumber.Count = stored.Count;
+        FStartFolderNumber.Index = stored.Index;
     }
 }
 
@@ -244,6 +249,14 @@ TLabelContext TfrmPhoto::LabelContext() const
     context.Maximised = IsMaximised();
     context.GifAnimating = FGifAnimating;
     context.Navigator = pmnNaviP->Checked();
+    if (FNavigator) {
+        context.DirListShown = FNavigator->DirShown();
+        context.MusicListShown = FNavigator->MusicShown();
+        context.DirListWidth = FNavigator->pnlListBoxDir->width();
+        context.DirListLeft = FNavigator->pnlListBoxDir->x();
+        context.MusicListWidth = FNavigator->pnlListBoxSlide->width();
+    }
+    context.ThumbLayout = FThumbLayout;
     context.ThumbStrip = pmnThumb->Checked();
     context.Pictures = {FileListBox1.ItemIndex(), FileListBox1.Count()};
     context.PicturesInBag = ListBoxTmp.Count();
@@ -293,7 +306,10 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
             break;
         }
         case lkCount: {
-            const bool folderChange = Sender && (Sender == pmnNextDir || Sender == pmnLastDir || Sender == pmnSlideP);
+            const bool folderChange =
+                Sender && (Sender == pmnNextDir || Sender == pmnLastDir || Sender == pmnSlideP ||
+                           (FNavigator && Sender == FNavigator->ListBoxDir) ||
+                           (SearchDlg && Sender == SearchDlg));
             text.Text = CountLabelText({context.Pictures, FSlideRandom && context.Slideshow, folderChange,
                                         context.PicturesInBag, pmnLSaverMode->Checked() && context.Slideshow});
             break;

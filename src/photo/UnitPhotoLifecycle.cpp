@@ -4,6 +4,9 @@
 #include "options/OptionSettings.h"
 #include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
+
+#include "photo/navigator/Navigator.h"
+#include "platform/HintPause.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
@@ -65,10 +68,15 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     if (!FGFile.empty())
         UpdateLabels(Sender);
 
+    CheckStartupEntry();
     FShuffleFolderDone = false;
     StartSlideshowPending = FControlValues.SlideAuto;
     FHomeShown = true;
     SaveListsAtExit = true;
+    LayoutNavigatorLists();
+    LoadCustomFrameIcon();
+    // The labels' long names and the music title need time to be read.
+    FHintPause = new THintPause(kHintHidePauseMs, this);
 }
 
 void TfrmPhoto::ApplyCheckedStyle()
@@ -117,6 +125,7 @@ void TfrmPhoto::showEvent(QShowEvent* event)
 void TfrmPhoto::FormShow(QObject* Sender)
 {
     // The topmost layer comes with the window flag set at creation.
+    HideTaskbarButton();
     const bool entriesMissing =
         frmPOption && (frmPOption->FMissingBGMCount != 0 || frmPOption->FMissingDirCount != 0);
     if (StartSlideshowPending || entriesMissing || !FListsChecked)
@@ -212,6 +221,10 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         pmnPhotoModeClick(this);
     if (SaveListsAtExit)
         SaveListsForExit();
+    if (pmnLSaverMode->Checked()) {
+        pmnLSaverMode->SetChecked(false);
+        pmnLSaverModeClick(this);
+    }
     if (!FMissingGFile.empty() && FGFile.empty())
         FGFile = FMissingGFile;
     // Both writers share the file: the options dialog's keys first, then the window's, which
@@ -242,32 +255,9 @@ void TfrmPhoto::SaveListsForExit()
 
 // ---- What the options dialog asks of the main window ---------------------------------------
 
-// The thumbnail strip, the folder navigator and the tray icon are not in the window yet; until
-// they are, what the dialog asks of them does nothing.
 bool TfrmPhoto::ThumbStripOn() const
 {
     return pmnThumb->Checked();
-}
-
-void TfrmPhoto::pmnThumbClick()
-{
-}
-
-bool TfrmPhoto::DirNavigatorVisible() const
-{
-    return false;
-}
-
-void TfrmPhoto::pmnDirListClick()
-{
-}
-
-void TfrmPhoto::SetDirNavigatorHeight(int height)
-{
-}
-
-void TfrmPhoto::ScrollDirNavigatorToSelection()
-{
 }
 
 std::optional<int> TfrmPhoto::CheckedEffectItem() const

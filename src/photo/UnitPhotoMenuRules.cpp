@@ -2,6 +2,8 @@
 // help and ReadMe files beside the program.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -19,6 +21,8 @@ namespace lumadesk {
 namespace {
 
 const char kHelpFile[] = "Lumadeskヘルプ.chm";
+// The help this program ships: HTML opens on every desktop.
+const char kHelpHtmlFile[] = "Lumadeskヘルプ.html";
 const char kReadMeFile[] = "ReadMe.txt";
 
 bool OptionChecked(QCheckBox* TfrmPOption::*Box)
@@ -36,6 +40,8 @@ bool Minimised(const QWidget& Window)
 void TfrmPhoto::CreateMenuRules()
 {
     PopupMenuPhoto->OnPopup = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
+    // A key meets the items as an opening at that moment would leave them.
+    PopupMenuPhoto->OnShortCutKey = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
     PopupMenuTaskTray->OnPopup = [this](QObject* Sender) { PopupMenuTaskTrayPopup(Sender); };
     pmnHelpdocP->OnClick = [this](QObject* Sender) { pmnHelpdocPClick(Sender); };
     ReadMeP->OnClick = [this](QObject* Sender) { ReadMePClick(Sender); };
@@ -70,7 +76,7 @@ TMenuRuleInput TfrmPhoto::MenuRuleInput() const
     in.ThumbChecked = pmnThumb->Checked();
     in.SaverChecked = pmnLSaverMode->Checked();
     in.ClickThroughChecked = pmnAlphaTrans->Checked();
-    in.SlidePanelVisible = false; // the navigator panels are not built yet
+    in.SlidePanelVisible = FNavigator && FNavigator->MusicShown();
     in.DirPanelVisible = DirNavigatorVisible();
     return in;
 }
@@ -105,7 +111,7 @@ void TfrmPhoto::OpenProgramDocument(const std::string& Name)
 
 void TfrmPhoto::pmnHelpdocPClick(QObject* Sender)
 {
-    OpenProgramDocument(kHelpFile);
+    OpenProgramDocument(FPaths.FindShippedFile(kHelpFile).empty() ? kHelpHtmlFile : kHelpFile);
 }
 
 void TfrmPhoto::ReadMePClick(QObject* Sender)

@@ -2,6 +2,8 @@
 // the next-track, pause/play and stop commands, and the play time in the state label.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -103,6 +106,8 @@ void TfrmPhoto::ShowMusicState()
     lblState->setText(QString::fromStdString(text));
     if (FChangeImageStyle == 1 && IsMaximised() && TimerP->Enabled())
         pnlState->setText(lblState->text());
+    if (FNavigator)
+        FNavigator->ShowMusicState(lblState->text(), MusicPlayState());
 }
 
 // ---- Starting a track ----------------------------------------------------------------------------
@@ -155,6 +160,18 @@ void TfrmPhoto::ReportFailedTrack()
     if (error.empty() || FMFile.empty() || FFailedTracks.count(FMFile))
         return;
     FFailedTracks.insert(FMFile);
+    // The title of a track that does not play stands still, as after a stop.
+    FNavigator->MusicStopped();
+    if (error == kSoundOutputError) {
+        // Not the track's fault, and every other track will meet the same: told once per
+        // slideshow, without a box that waits.
+        if (!FPlayerFailureReported && Svc().Messages) {
+            FPlayerFailureReported = true;
+            Svc().Messages->Notice("音声出力を開始できないため、このスライドショーではBGMを再生できません。\n("
+                                   + error + ")");
+        }
+        return;
+    }
     WarnMusic(error);
 }
 
@@ -181,6 +198,7 @@ void TfrmPhoto::StartSlideshowMusic()
         if (TrackPlayable(FMFile) && OpenAndPlay(false)) {
             if (order != TMusicOrder::RepeatOne)
                 BGMIndex = FollowingTrack(order, current, count, ListBoxBGMTmp, CurrentRandom());
+            FNavigator->TrackStarted(current, true);
         }
         ShowMusicState();
     }
@@ -226,6 +244,7 @@ void TfrmPhoto::pmnNextMusicPClick(QObject*)
             BGMIndex = NextInList(i, count);
         if (playable && OpenAndPlay(true)) {
             UpdateLabels(pmnNextMusicP);
+            FNavigator->TrackStarted(i, FNavigator->MusicShown() && pmnScroll->Checked());
             if (!TimerBGM->Enabled())
                 TimerBGM->SetEnabled(true);
             ShowMusicState();
@@ -258,6 +277,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         if (!OpenAndPlay(true))
             return;
         UpdateLabels(TimerBGM);
+        FNavigator->TrackStarted(ListBoxItemIndex(list), FNavigator->MusicShown() && pmnScroll->Checked());
         ShowMusicState();
         if (frmPOption->RadioButton11->isChecked())
             TimerPTimer(TimerBGM);
@@ -274,6 +294,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         BGMIndex = FollowingTrack(order, idx, count, ListBoxBGMTmp, CurrentRandom());
         if (playable && OpenAndPlay(true)) {
             UpdateLabels(TimerBGM);
+            FNavigator->TrackStarted(idx, FNavigator->MusicShown() && pmnScroll->Checked());
             ShowMusicState();
             if (frmPOption->RadioButton11->isChecked())
                 TimerPTimer(TimerBGM);
@@ -283,21 +304,27 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
     MusicUnplayable();
 }
 
-void TfrmPhoto::pmnBGMPauseClick(QObject*)
+void TfrmPhoto::pmnBGMPauseClick(QObject* Sender)
 {
     MediaPlayer* const player = Player();
     if (!player)
         return;
     switch (player->Mode()) {
     case TPlayerMode::Playing:
+        if (Sender && Sender == FNavigator->sbtnBGMPlay)
+            return;
         TimerBGM->SetEnabled(false);
         player->Pause();
+        FNavigator->MusicPaused();
         SetPauseItemPlaying(false);
         break;
     case TPlayerMode::Paused:
     case TPlayerMode::Stopped:
+        if (Sender && Sender == FNavigator->sbtnBGMPause)
+            return;
         player->Play();
         TimerBGM->SetEnabled(true);
+        FNavigator->MusicResumed();
         SetPauseItemPlaying(true);
         break;
     case TPlayerMode::Closed:
@@ -317,6 +344,7 @@ void TfrmPhoto::pmnBGMStopClick(QObject*)
     TimerBGM->SetEnabled(false);
     player->Stop();
     player->SetPosition(0);
+    FNavigator->MusicStopped();
     SetPauseItemPlaying(false);
     ShowMusicState();
 }

@@ -2,13 +2,19 @@
 // timer step. The slideshow runs exactly while TimerP is enabled.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
+
 #include "components/picture/GifImage.h"
 #include "photo/PictureSurface.h"
+#include "platform/MessageService.h"
 #include "platform/Services.h"
+#include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
+#include "platform/WindowBackend.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -45,6 +51,7 @@ public:
 void TfrmPhoto::CreateSlideshow()
 {
     pmnSlideP->OnClick = [this](QObject* Sender) { pmnSlidePClick(Sender); };
+    pmnSlideP->SetHint(kSlideStartHint);
     TimerP->OnTimer = [this](QObject* Sender) { TimerPTimer(Sender); };
     TSlideshowTicker::Hooks hooks;
     hooks.HidePicture = [this] { PaintBox1->hide(); };
@@ -74,6 +81,7 @@ TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
     s.MusicListShortCut = pmnMusicList->ShortCut();
     s.DirListShortCut = pmnDirList->ShortCut();
     s.SlidePCaption = pmnSlideP->Caption();
+    s.SlidePHint = pmnSlideP->Hint();
     s.CursorHidden = FCursorHider != nullptr;
     return s;
 }
@@ -91,15 +99,14 @@ void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
     pmnMusicList->SetShortCut(s.MusicListShortCut);
     pmnDirList->SetShortCut(s.DirListShortCut);
     pmnSlideP->SetCaption(s.SlidePCaption);
+    pmnSlideP->SetHint(s.SlidePHint);
     // Over this program's windows only; the rest of the desktop keeps its cursor.
-    if (s.CursorHidden && !FCursorHider) {
-        FCursorHider = new TCursorHider(this);
-    } else if (!s.CursorHidden && FCursorHider) {
-        delete FCursorHider;
-        FCursorHider = nullptr;
-    }
-    // The menu model has no hints, and the saver mode's input filter and pop-up switch and the
-    // desktop screen-saver switch are not in the window: their states are only kept.
+    SetSlideshowCursorHidden(s.CursorHidden);
+    // The saver mode's input filter (measuring the pointer from where it is at the start), the
+    // pop-up menu and its keys, and the desktop's screen saver held off.
+    FSaver->HoldForSlideshow(s.ScreenSaverInhibited);
+    FSaver->SetInputFilter(s.InputFilterInstalled, QCursor::pos());
+    FShortcutDispatcher->SetPopupMenu(this, s.PopupMenuRemoved ? nullptr : PopupMenuPhoto);
     FSlideRecord = s;
 }
 
@@ -121,7 +128,31 @@ void TfrmPhoto::pmnSlidePClick(QObject* Sender)
 
 void TfrmPhoto::StartSlideshow(QObject* Sender)
 {
+    try {
+        StartSlideshowSteps(Sender);
+    } catch (...) {
+        // A start that failed half-way leaves no timer, input filter or screen-saver hold behind.
+        TimerP->SetEnabled(false);
+        TSlideshowSwitches s = SlideshowSwitches();
+        s.InputFilterInstalled = false;
+        s.ScreenSaverInhibited = false;
+        s.PopupMenuRemoved = false;
+        ApplySlideshowSwitches(s);
+        if (pmnLSaverMode->Checked())
+            StartSaverMode();
+        throw;
+    }
+}
+
+void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
+{
     TfrmPOption* const o = frmPOption;
+    // The saver mode stops waiting while the slideshow runs; a minimised window comes back first.
+    if (pmnLSaverMode->Checked()) {
+        StopSaverMode();
+        if (Svc().Windows && Svc().Windows->IsMinimised(*this))
+            pmnTTRestoreClick(Sender);
+    }
     // Slideshows always in full screen (FFull), and every saver-mode slideshow.
     if ((FFull || pmnLSaverMode->Checked()) && !IsMaximised())
         pmnMaxModeClick(Sender);
@@ -133,6 +164,7 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
     start.Maximised = IsMaximised();
     start.NoScreenSaver = o && o->CheckBox10->isChecked();
 
+    FBrokenPictures.clear();
     // Options (saver mode without music), the random-effect item, the navigator keys, the
     // command's caption and the cursor.
     FSlideBefore = SlideshowSwitches();
@@ -150,9 +182,13 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
         TimerP->SetInterval(OptionsInterval(*o));
     }
     TimerP->SetEnabled(true);
+    if (IsMaximised() && pmnThumb->Checked())
+        sbtnThumbCloseClick(Sender);
 
     if (FGifAnimating || FSlideMargin != 0)
         DisplayPicture();
+    // With music the folder list gives way to the music list.
+    FNavigator->SlideshowStarted();
     if (IsMaximised())
         ScrollBox1->update();
     LayoutPaintBox();
@@ -194,15 +230,59 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     pmnState->SetChecked(false);
     lblBGM->hide();
     lblState->hide();
+    // The music list gives way to the folder list again.
+    FNavigator->SlideshowStopped();
 
     LayoutPaintBox();
     if (o && o->RadioButton13->isChecked())
         ResetShuffle(StepModels());
     if (IsMaximised())
         ScrollBox1->update();
-    if (pmnLSaverMode->Checked() && o && o->RadioButton8->isChecked())
-        pmnPhotoModeClick(Sender);
+    if (pmnLSaverMode->Checked()) {
+        StartSaverMode();
+        if (o && o->RadioButton8->isChecked())
+            pmnPhotoModeClick(Sender);
+    }
     UpdateLabels(Sender);
+}
+
+void TfrmPhoto::SetSlideshowCursorHidden(bool Hidden)
+{
+    if (Hidden && !FCursorHider) {
+        FCursorHider = new TCursorHider(this);
+    } else if (!Hidden && FCursorHider) {
+        delete FCursorHider;
+        FCursorHider = nullptr;
+    }
+}
+
+// ---- Pictures that cannot be shown ------------------------------------------------------------
+
+void TfrmPhoto::ReportUndecodablePicture(const std::string& File, const std::string& Reason)
+{
+    if (!Svc().Messages)
+        return;
+    if (!TimerP->Enabled()) {
+        Svc().Messages->Error("画像を表示できません。\r" + File + "\r" + Reason);
+        return;
+    }
+    if (FBrokenPictures.insert(File).second)
+        Svc().Messages->Notice("次の画像は壊れているか形式が違うため表示できません。"
+                               "スライドショーはこの画像を飛ばして続けます。\r"
+                               + File + "\r(" + Reason + ")");
+}
+
+void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
+{
+    // Each try moves the selection past the picture that failed; one round of the folder is the
+    // most a step tries, so a folder of nothing but broken pictures cannot hold the window.
+    for (int tries = FileListBox1.Count(); tries > 0 && TimerP->Enabled(); --tries) {
+        FTimerStep = TimerStep;
+        const TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentRandom());
+        if (result.Action == TStepAction::None || ShowStep(result, Sender))
+            break;
+    }
+    FTimerStep = false;
 }
 
 // ---- The timer step ------------------------------------------------------------------------------
@@ -214,6 +294,7 @@ void TfrmPhoto::TimerPTimer(QObject*)
     tick.ChangeImageStyle = FChangeImageStyle;
     tick.Maximised = IsMaximised();
     tick.SaverMode = pmnLSaverMode->Checked();
+    tick.PasswordShowing = FSaver->PasswordShowing();
     FSlideTicker->Step(tick);
     // A step that rendered nothing must not leave the next render thinking it is a step.
     FTimerStep = false;

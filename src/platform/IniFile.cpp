@@ -210,9 +210,7 @@ void IniFile::Parse(std::string_view text)
 {
     sections_.clear();
     sections_.emplace_back(); // lines before the first section
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    for (std::string_view raw : SplitTextLines(text)) {
+    for (std::string_view raw : SplitTextLines(WithoutByteOrderMarks(text))) {
         const std::string_view t = Trim(raw);
         const std::size_t close = t.find(']');
         if (t.starts_with('[') && close != std::string_view::npos) {

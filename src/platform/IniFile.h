@@ -6,7 +6,8 @@
 // quotes is read without them, which is how a value with outer blanks survives a round trip.
 // The first of two equal sections or keys is the one read and written. Every other line
 // (comments, blank lines, lines without "=") is kept verbatim. Readers accept CR LF, LF or a lone
-// CR and skip a UTF-8 byte-order mark; the writer writes UTF-8 with CR LF.
+// CR and skip every UTF-8 byte-order mark at the start; the writer writes UTF-8 with CR LF and
+// no mark.
 //
 // Writes change the document only; Save() writes the whole file at once, atomically. Use one
 // object per routine: load, read or write, save.

@@ -32,6 +32,18 @@ QString ActionText(const TMenuItem& item)
     return text;
 }
 
+// The long part of a "short|long" hint, or the hint itself.
+void SetHint(QAction* action, const TMenuItem& item)
+{
+    if (item.Hint().empty())
+        return;
+    const QString hint = QString::fromStdString(item.Hint());
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    const QString tip = bar < 0 ? hint : hint.mid(bar + 1);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+}
+
 void SetIcon(QAction* action, const TMenuItem& item, const TMenuImages* images)
 {
     if (images && item.ImageIndex() >= 0)
@@ -44,6 +56,7 @@ void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images
     // The model decides which separators are visible; where the menu rules leave several in a
     // row (or one at either end) they are drawn as one, as a user expects of a menu.
     target->setSeparatorsCollapsible(true);
+    target->setToolTipsVisible(true);
     std::map<int, QActionGroup*> radioGroups;
     for (int i = 0; i < parent.Count(); ++i) {
         TMenuItem* item = parent.Items(i);
@@ -82,6 +95,7 @@ void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images
         action->setEnabled(item->Enabled());
         action->setData(QVariant::fromValue(static_cast<QObject*>(item)));
         SetIcon(action, *item, images);
+        SetHint(action, *item);
     }
 }
 

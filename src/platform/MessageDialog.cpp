@@ -93,4 +93,14 @@ MsgResult QtMessageService::DoShow(const MessageBoxSpec& box)
     return dialog.Answer();
 }
 
+void QtMessageService::DoNotice(const MessageBoxSpec& box)
+{
+    auto* dialog = new MessageDialog(box, QApplication::activeWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over a full-screen window that stays on top itself.
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog->setModal(false);
+    dialog->show();
+}
+
 } // namespace lumadesk

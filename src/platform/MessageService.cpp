@@ -117,6 +117,11 @@ MsgResult MessageService::Show(const MessageBoxSpec& box)
     return DoShow(box);
 }
 
+void MessageService::Notice(const std::string& text)
+{
+    DoNotice({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
+}
+
 void MessageService::SetHooks(std::function<void()> before, std::function<void()> after)
 {
     before_ = std::move(before);

@@ -53,6 +53,10 @@ public:
     MsgResult Error(const std::string& text);
     // Any box; the hooks run around it.
     MsgResult Show(const MessageBoxSpec& box);
+    // "情報", OK, without waiting for the answer: the box shows and the program goes on, its
+    // timers included, so that unattended work (a slideshow) never stands still behind it. It
+    // stays above the program's windows and closes by its button. The hooks do not run.
+    void Notice(const std::string& text);
 
     // Hooks run before and after every box (the main window leaves the topmost layer around
     // them). Both are no-ops until set; "after" runs even when showing throws.
@@ -60,6 +64,8 @@ public:
 
 protected:
     virtual MsgResult DoShow(const MessageBoxSpec& box) = 0;
+    // A service that cannot show a box without waiting shows it as any other.
+    virtual void DoNotice(const MessageBoxSpec& box) { DoShow(box); }
 
 private:
     std::function<void()> before_;

@@ -4,13 +4,16 @@
 #include "platform/Clock.h"
 #include "platform/FileOperations.h"
 #include "platform/HotKeyService.h"
+#include "platform/IdleTime.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageDialog.h"
 #include "platform/ModalService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
 #include "platform/RandomSource.h"
+#include "platform/ScreenSaverInhibit.h"
 #include "platform/WindowBackend.h"
+#include "platform/XdgDesktopShell.h"
 
 namespace lumadesk {
 
@@ -41,6 +44,9 @@ struct RealServices::Backends {
     QtWindowBackend windows;
     X11HotKeyService hotKeys;
     MpvMediaPlayer player;
+    X11IdleTime idle;
+    DesktopScreenSaverInhibit screenSaver;
+    XdgDesktopShell desktop;
     PosixFileOperations files;
     ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
@@ -59,6 +65,9 @@ RealServices::RealServices()
     s.HotKeys = &backends_->hotKeys;
     s.Player = &backends_->player;
     s.Workers = &backends_->workers;
+    s.Idle = &backends_->idle;
+    s.ScreenSaver = &backends_->screenSaver;
+    s.Desktop = &backends_->desktop;
     s.Files = &backends_->files;
     scope_ = std::make_unique<ServicesScope>(s);
 }

@@ -8,13 +8,16 @@ namespace lumadesk {
 class BackgroundWork;
 class CallPoster;
 class Clock;
+class DesktopShell;
 class FileOperations;
 class HotKeyService;
+class IdleTime;
 class MediaPlayer;
 class MessageService;
 class ModalService;
 class Monitors;
 class RandomSource;
+class ScreenSaverInhibit;
 class WindowBackend;
 
 struct Services {
@@ -28,6 +31,9 @@ struct Services {
     HotKeyService* HotKeys = nullptr; // the system-wide hot key
     MediaPlayer* Player = nullptr;    // the background music
     BackgroundWork* Workers = nullptr; // decoding and thumbnails away from the UI thread
+    IdleTime* Idle = nullptr;          // the user's idle time, for the saver mode
+    ScreenSaverInhibit* ScreenSaver = nullptr; // keeping the desktop's screen saver off
+    DesktopShell* Desktop = nullptr;   // wallpaper, show desktop, clipboard, autostart folders
     FileOperations* Files = nullptr;   // copy, move, rename, trash, new folders, properties
 };
 

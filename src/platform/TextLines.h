@@ -7,6 +7,15 @@
 
 namespace lumadesk {
 
+// The text without the UTF-8 byte-order marks at its start: an editor may add one, and a file
+// saved again by another may carry two; none of them is part of the first line.
+inline std::string_view WithoutByteOrderMarks(std::string_view text)
+{
+    while (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    return text;
+}
+
 inline std::vector<std::string_view> SplitTextLines(std::string_view text)
 {
     std::vector<std::string_view> lines;

@@ -91,8 +91,9 @@ TEST_F(ExifInfoTest, Location)
     const Case cases[] = {
         {"APP1 right after SOI", MinimalJpeg(app1), 0, 2},
         {"18-byte JFIF APP0", MinimalJpeg(app1, 18), 16, 20},
-        {"19-byte JFIF APP0", MinimalJpeg(app1, 19), 16, -1},
-        {"19-byte JFIF APP0, wider search", MinimalJpeg(app1, 19), 17, 21},
+        // The segments are walked, so a longer APP0 no longer hides the block.
+        {"19-byte JFIF APP0", MinimalJpeg(app1, 19), 16, 21},
+        {"19-byte JFIF APP0, no byte scan", MinimalJpeg(app1, 19), 0, 21},
         {"PNG", png, 16, -1},
         {"text", {'h', 'e', 'l', 'l', 'o'}, 16, -1},
         {"SOI only", {0xFF, 0xD8}, 16, -1},
@@ -113,6 +114,59 @@ TEST_F(ExifInfoTest, Location)
                 EXPECT_EQ(e.Code(), -2);
                 EXPECT_STREQ(e.what(), "TExifInfo: Exif、またはDCF形式ではありません");
             }
+        }
+    }
+}
+
+// Segment orders written by real cameras and editors: the shooting date is found wherever the
+// EXIF block lies before the picture data.
+TEST_F(ExifInfoTest, ShootingDateFoundAmongOtherSegments)
+{
+    auto segment = [](std::uint8_t Marker, const std::string& Payload) {
+        Bytes b = {0xFF, Marker, static_cast<std::uint8_t>((Payload.size() + 2) >> 8),
+                   static_cast<std::uint8_t>(Payload.size() + 2)};
+        b.insert(b.end(), Payload.begin(), Payload.end());
+        return b;
+    };
+    auto join = [](std::initializer_list<Bytes> Parts) {
+        Bytes all;
+        for (const Bytes& p : Parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const Bytes exif = App1Segment(ExifBuilder(true).Ascii(ExifDir::Exif, 0x9003, kDate).Build().Tiff);
+    const Bytes comment = segment(0xFE, std::string(300, 'c'));
+    const Bytes icc = segment(0xE2, "ICC_PROFILE" + std::string(1, '\0') + std::string(600, 'p'));
+    const Bytes xmp = segment(0xE1, "http://ns.adobe.com/xap/1.0/" + std::string(1, '\0') + "<x/>");
+    const Bytes quant = segment(0xDB, std::string(65, 'q'));
+    const Bytes sos = join({segment(0xDA, std::string(10, 's')), Bytes{0x12, 0x34, 0x56}});
+    struct Case {
+        const char* name;
+        Bytes file;
+        bool dated;
+    };
+    const Case cases[] = {
+        {"APP0 + APP1", MinimalJpeg(exif, 18), true},
+        {"APP0 + COM + APP1", MinimalJpeg(join({comment, exif}), 18), true},
+        {"APP1 first", MinimalJpeg(join({exif, comment}), 0), true},
+        {"APP2/ICC before APP1", MinimalJpeg(join({icc, exif}), 18), true},
+        {"XMP APP1 before the EXIF APP1", MinimalJpeg(join({xmp, quant, exif}), 18), true},
+        {"fill bytes before the marker", MinimalJpeg(join({comment, Bytes{0xFF, 0xFF}, exif}), 18), true},
+        {"EXIF after the first SOS is ignored", MinimalJpeg(join({comment, sos, exif}), 18), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write("camera.jpg", c.file);
+        TExifInfo exif;
+        EXPECT_EQ(exif.HasExif(path), c.dated);
+        const std::vector<int> codes = AssignQuietly(exif, path);
+        if (c.dated) {
+            EXPECT_TRUE(codes.empty());
+            const TExifDateTime date = exif.DateTimeOriginal();
+            EXPECT_EQ(date.Year, 2004);
+            EXPECT_EQ(date.Second, 5);
+        } else {
+            EXPECT_EQ(codes, std::vector<int>{-2});
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "components/GifPainter.h"
 #include "components/picture/GifDecoder.h"
 #include "support/FakeClock.h"
+#include "support/PeakMemory.h"
 #include "support/PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,34 @@ std::string Order(std::shared_ptr<const GifImage> gif, std::uint16_t options = k
         out += char('0' + animation.ActiveImage());
     }
     return out + (animation.Finished() ? "|" : "+");
+}
+
+// What lies under a restore-to-previous frame is kept for that frame's rectangle only: a small
+// frame on a large screen costs little beside the canvas.
+TEST(GifAnimation, RestoreToPreviousKeepsOnlyItsFramesArea)
+{
+    auto gif = std::make_shared<GifImage>();
+    gif->screenWidth = 4000;
+    gif->screenHeight = 3000;
+    gif->globalMap = kMap;
+    for (int i = 0; i < 4; ++i) {
+        GifFrame f = MakeFrame({0, std::string(16, "RGBY"[i]), kGifDisposalRestorePrevious});
+        f.left = 100 * i;
+        f.top = 50 * i;
+        gif->frames.push_back(f);
+    }
+    const std::int64_t canvasBytes = std::int64_t {4000} * 3000 * 3;
+    const TPeakResult r = PeakResidentGrowth([&] {
+        GifAnimation animation(gif, kUnderlay, kGifDrawAnimate);
+        while (animation.Step()) {
+        }
+        const bool lastShown = fixtures::PixelOf(animation.Canvas(), 315, 150) == fixtures::Rgb {255, 255, 0};
+        const bool firstRestored = fixtures::PixelOf(animation.Canvas(), 0, 0) == fixtures::Rgb {128, 128, 128};
+        return static_cast<int>(lastShown && firstRestored);
+    });
+    ASSERT_TRUE(r.Ran);
+    EXPECT_EQ(r.Outcome, 1) << "the last frame stays, the others gave back what lay under them";
+    EXPECT_LT(r.GrowthBytes, canvasBytes + canvasBytes / 4);
 }
 
 TEST(GifAnimation, LoopsAsTheLoopExtensionSays)

@@ -26,6 +26,8 @@ TEST(ListFiles, ReaderAcceptsEveryLineEndAndKeepsEmptyLines)
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
         {"a\r\r\nb", {"a", "", "b"}}, // a lone CR, then CR LF
         {"a\n\rb", {"a", "", "b"}},   // LF then CR are two line ends
+        {"\xEF\xBB\xBF/a\r\n", {"/a"}},  // byte-order marks an editor put first are no part of a path
+        {"\xEF\xBB\xBF\xEF\xBB\xBF/a\r\n/b\xEF\xBB\xBF\r\n", {"/a", "/b\xEF\xBB\xBF"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseListFile(c.bytes), c.entries) << testing::PrintToString(c.bytes);

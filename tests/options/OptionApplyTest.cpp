@@ -387,6 +387,50 @@ TEST_F(OptionApply, OKAppliesTheControlsToTheWindowAndStoresTheDialogsKeys)
     EXPECT_EQ(ini.ReadInteger("Effect", "SolValue", -1), 100);
 }
 
+// Both the window and the dialog read the keys they share; OK with nothing changed must store
+// what the window already uses, so the next start behaves as this one.
+TEST_F(OptionApply, OKWithNothingChangedKeepsWhatTheWindowRead)
+{
+    struct Case { const char* what; const char* keys; };
+    const Case cases[] = {
+        {"an interval unit that names no item", "Unit=2\r\n"},
+        {"per track without BGMIval", "TimeIval=0\r\nBGM=1\r\n"},
+        {"both picture-change keys", "TimeIval=1\r\nBGMIval=1\r\nBGM=1\r\n"},
+        {"values beyond every range",
+         "Interval=0\r\nUnit=-1\r\nSlideMargin=99999\r\nChangeImageStyle=9\r\nFadeStep=-4\r\nTagIdx=7\r\n"
+         "AlphaValue=200\r\nStandMargin=-1\r\nStanderdLongSize=3\r\nSlideNormal=0\r\nSlideRandom=5\r\nFull=2\r\n"
+         "SlideAuto=-1\r\n[Frame]\r\nFrameSize=99\r\n[Saver]\r\nSaverIval=0\r\n[Effect]\r\nSolValue=300\r\n"
+         "PosValue=1\r\nMono2Value=-5\r\nSolNega=3\r\nCustomColor=-2\r\n[ColorNew]\r\nUseLabelBk=0\r\n"},
+    };
+    folder.Write("song.mp3", "");
+    folder.Write("BGM.dat", folder.Path("song.mp3") + "\r\n"); // music needs a list
+    for (const Case& t : cases) {
+        Start(t.keys);
+        const auto read = [&] {
+            IniFile ini;
+            EXPECT_TRUE(ini.Load(folder.Path("lumadesk.ini")));
+            TPhotoFields f;
+            TPhotoControlValues c;
+            LoadSettings(ini, f, c);
+            return std::pair(f, c);
+        };
+        const auto [fileFields, fileControls] = read();
+        const TPhotoFields fields = *form;
+        const int interval = form->TimerP->Interval();
+
+        Options([](TfrmPOption& d) { d.btnOKPClick(); });
+        EXPECT_FALSE(options->isVisible()) << t.what << ": OK was refused";
+
+        EXPECT_EQ(form->TimerP->Interval(), interval) << t.what;
+        EXPECT_TRUE(static_cast<const TPhotoFields&>(*form) == fields) << t.what;
+        const auto [f, c] = read();
+        EXPECT_EQ(c.TimerPInterval, fileControls.TimerPInterval) << t.what;
+        EXPECT_TRUE(f == fileFields) << t.what;
+        EXPECT_TRUE(c == fileControls) << t.what;
+        Stop();
+    }
+}
+
 TEST_F(OptionApply, OKRedrawsByWhatChanged)
 {
     struct Case {
@@ -414,7 +458,7 @@ TEST_F(OptionApply, OKRedrawsByWhatChanged)
              EXPECT_EQ(std::max(f.width(), f.height()), 500);
              EXPECT_EQ(f.StandardLongSide, 500);
          }},
-        {"a frame and mat beyond the long side: the long side grows to hold them",
+        {"a short long side: the frame and mat are held to what it leaves",
          [](TfrmPOption& d) {
              d.udLongSize->setValue(136);
              d.udFrame->setValue(25);
@@ -422,9 +466,11 @@ TEST_F(OptionApply, OKRedrawsByWhatChanged)
          },
          false,
          [](const TfrmPhoto& f, QSize, QSize) {
-             EXPECT_EQ(f.FStanderdLongSize, 234) << "(27 + 60) x 2 + 60";
-             EXPECT_EQ(frmPOption->udLongSize->value(), 234);
-             EXPECT_EQ(std::max(f.width(), f.height()), 234);
+             EXPECT_EQ(f.FStanderdLongSize, 136);
+             EXPECT_EQ(f.FFrameSize, 12) << "(136 - (26 x 2 + 60)) div 2";
+             EXPECT_EQ(f.FStandMargin, 24) << "(136 - (14 x 2 + 60)) div 2";
+             EXPECT_EQ(frmPOption->udFrame->value(), 12);
+             EXPECT_EQ(std::max(f.width(), f.height()), 136);
          }},
         {"the view: rendered again at the standard size", [](TfrmPOption& d) { SetComboIndex(d.cbResize, 0); },
          false,
@@ -524,12 +570,12 @@ TEST_F(OptionApply, ChecksRefuseOKWithTheirMessagesAndChangeNothing)
         platform.Messages.ExpectInformation(c.message);
         Options([&](TfrmPOption& d) {
             c.make(d);
-            d.udFrame->setValue(20);
+            d.udClickStand->setValue(33);
             d.cbKey->setCurrentIndex(20);
             d.btnOKPClick();
             EXPECT_TRUE(d.isVisible()) << c.message;
             EXPECT_FALSE(d.OKPressed);
-            EXPECT_EQ(form->FFrameSize, 12) << "nothing applied";
+            EXPECT_EQ(form->FClickStand, 20) << "nothing applied";
             EXPECT_EQ(folder.Read("lumadesk.ini"), file) << "nothing stored";
             // Cancel always closes, whatever the controls hold.
             d.btnCancelPClick();

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <variant>
@@ -300,7 +301,8 @@ TEST_F(OptionSettings, ValuesAreConvertedAndClampedToTheOfferedRanges)
         {"[Photo]\nInterval=abc", &K::Interval, 8},
         {"[Photo]\nInterval=0x0A", &K::Interval, 10},
         {"[photo]\ninterval= 45 ", &K::Interval, 45},
-        {"[Photo]\nUnit=2", &K::Unit, 1},
+        {"[Photo]\nUnit=1", &K::Unit, 1},
+        {"[Photo]\nUnit=2", &K::Unit, 0}, // no item: seconds, as the window reads it
         {"[Photo]\nUnit=-1", &K::Unit, 0},
         {"[Photo]\nSlideMargin=-5", &K::SlideMargin, 0},
         {"[Photo]\nSlideMargin=501", &K::SlideMargin, 500},
@@ -359,7 +361,7 @@ TEST_F(OptionSettings, OutOfRangeValuesLandOnTheEndsOfTheControls)
         int max;
     };
     const Case cases[] = {
-        {"Photo", "Interval", "UpDown1", 1, 60},        {"Photo", "Unit", "ComboBox2", 0, 1},
+        {"Photo", "Interval", "UpDown1", 1, 60},
         {"Photo", "JpgQ", "UpDown2", 1, 100},           {"Photo", "JPGColor", "cbJPGColor", 0, 1},
         {"Photo", "GIFReduction", "cbGIFReduction", 0, 8}, {"Photo", "GIFDither", "cbGIFDither", 0, 6},
         {"Photo", "PNGCompress", "cbPNGCompress", 0, 3}, {"Photo", "PNGColor", "cbPNGColor", 0, 1},
@@ -382,6 +384,64 @@ TEST_F(OptionSettings, OutOfRangeValuesLandOnTheEndsOfTheControls)
     }
 }
 
+// The dialog and the main window read the keys they share through one rule: whatever a key holds,
+// both end with the same value, so OK with nothing changed stores what the window already uses.
+TEST_F(OptionSettings, BothReadersAgreeOnEverySharedKeyWhateverItHolds)
+{
+    using Window = std::function<long long(const TPhotoFields&, const TPhotoControlValues&)>;
+    using Dialog = std::function<long long(const K&)>;
+    struct Row { const char* section; const char* key; Dialog dialog; Window window; };
+    const Dialog intervalMs = [](const K& k) {
+        return k.PictureChange == 0 ? (k.Unit == 1 ? k.Interval * 60LL : k.Interval) * 1000 : 0;
+    };
+    const Window timer = [](const TPhotoFields&, const TPhotoControlValues& c) { return c.TimerPInterval; };
+#define BOTH(section, key, dialogValue, windowValue)                                                       \
+    Row {section, key, [](const K& k) -> long long { return dialogValue; },                                 \
+         [](const TPhotoFields& f, const TPhotoControlValues& c) -> long long { return (void)c, windowValue; }}
+    const Row rows[] = {
+        {"Photo", "Interval", intervalMs, timer},
+        {"Photo", "Unit", intervalMs, timer},
+        {"Photo", "TimeIval", intervalMs, timer},
+        {"Photo", "BGMIval", intervalMs, timer},
+        BOTH("Photo", "SlideMargin", k.SlideMargin, f.FSlideMargin),
+        BOTH("Photo", "ChangeImageStyle", k.ChangeImageStyle, f.FChangeImageStyle),
+        BOTH("Photo", "FadeStep", 8 << k.FadeStep, f.FFadeStep),
+        BOTH("Photo", "Full", k.Full, f.FFull),
+        BOTH("Photo", "SlideAuto", k.SlideAuto, c.SlideAuto),
+        BOTH("Photo", "TagIdx", k.TagIdx, f.FTagIdx),
+        BOTH("Saver", "SaverIval", k.SaverIval, f.FSaverIval),
+        BOTH("Photo", "SlideRandom", k.PictureOrder, f.FSlideRandom),
+        BOTH("Photo", "SlideNormal", k.PictureOrder, f.FSlideRandom),
+        BOTH("Effect", "SolValue", k.SolValue, f.FSolValue),
+        BOTH("Effect", "PosValue", k.PosValue, f.FPosValue),
+        BOTH("Effect", "Mono2Value", k.Mono2Value, f.FMono2Value),
+        BOTH("Effect", "SolNega", k.SolNega, f.FSolNega),
+        BOTH("Effect", "CustomColor", k.CustomColor, f.FCustomColor),
+        BOTH("Photo", "AlphaValue", k.AlphaValue, f.FAlphaValue),
+        BOTH("Frame", "FrameSize", k.FrameSize, f.FFrameSize),
+        BOTH("Photo", "StandMargin", k.StandMargin, f.FStandMargin),
+        BOTH("Photo", "StanderdLongSize", k.StanderdLongSize, f.FStanderdLongSize),
+        BOTH("ColorNew", "UseLabelBk", k.UseLabelBk, f.FUseLabelBk),
+    };
+#undef BOTH
+    for (const Row& row : rows)
+        for (const char* value : {"-2147483648", "-1", "0", "1", "2", "7", "61", "999", "16777216", "x", ""}) {
+            const std::string text = std::string("[") + row.section + "]\n" + row.key + "=" + value;
+            const IniFile ini = Ini(text);
+            TPhotoFields f;
+            TPhotoControlValues c;
+            LoadSettings(ini, f, c);
+            EXPECT_EQ(row.dialog(ReadOptionKeys(ini)), row.window(f, c)) << text;
+        }
+    // Two keys together: the interval's unit with the picture-change keys.
+    for (const char* text : {"[Photo]\nUnit=2\nTimeIval=1\nBGMIval=1", "[Photo]\nTimeIval=0\nBGMIval=0\nUnit=1"}) {
+        TPhotoFields f;
+        TPhotoControlValues c;
+        LoadSettings(Ini(text), f, c);
+        EXPECT_EQ(intervalMs(ReadOptionKeys(Ini(text))), c.TimerPInterval) << text;
+    }
+}
+
 TEST_F(OptionSettings, RadioGroupTakesTheLastTrueKeyOrItsFirstButton)
 {
     struct Case {
@@ -390,10 +450,12 @@ TEST_F(OptionSettings, RadioGroupTakesTheLastTrueKeyOrItsFirstButton)
         int choice;
     };
     const Case cases[] = {
+        // TimeIval alone decides, as the main window reads it; BGMIval is only written.
         {"[Photo]\nTimeIval=0\nBGMIval=1", &K::PictureChange, 1},
-        {"[Photo]\nBGMIval=1", &K::PictureChange, 1},
-        {"[Photo]\nTimeIval=1\nBGMIval=1", &K::PictureChange, 1},
-        {"[Photo]\nTimeIval=0\nBGMIval=0", &K::PictureChange, 0},
+        {"[Photo]\nTimeIval=0", &K::PictureChange, 1},
+        {"[Photo]\nBGMIval=1", &K::PictureChange, 0},
+        {"[Photo]\nTimeIval=1\nBGMIval=1", &K::PictureChange, 0},
+        {"[Photo]\nTimeIval=0\nBGMIval=0", &K::PictureChange, 1},
         {"[Photo]\nSinglePlay=0\nRandomPlay=1", &K::MusicOrder, 2},
         {"[Photo]\nSinglePlay=0\nListPlay=1", &K::MusicOrder, 1},
         {"[Photo]\nSinglePlay=0", &K::MusicOrder, 0},

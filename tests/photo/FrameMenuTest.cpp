@@ -1,14 +1,19 @@
 // The frame menu: named textures (drawn by the program when no file exists), the custom-colour
 // frame and the user's own frame picture, and the recolouring behind the custom colour.
 #include "photo/FrameTextures.h"
+#include "photo/MenuImageList.h"
 #include "photo/PictureSurface.h"
 #include "photo/PictureWindow.h"
 #include "platform/AtomicFile.h"
+#include "platform/MenuQt.h"
 
+#include <QAction>
 #include <QColorDialog>
+#include <QMenu>
 #include <QFileDialog>
 
 #include <filesystem>
+#include <map>
 
 using namespace lumadesk;
 
@@ -206,6 +211,62 @@ TEST_F(FrameMenu, UnwritableFrameFolderIsReportedAndChangesNothing)
     platform.Messages.ExpectError(error);
     form->pmnNavy->Click();
     EXPECT_EQ(form->FramePath, before);
+}
+
+// ---- Icons ------------------------------------------------------------------------------------------
+
+class FrameIcons : public FrameMenu {
+protected:
+    // The frame submenu as it pops up: each offered item's icon by name.
+    std::map<std::string, QIcon> Icons()
+    {
+        std::map<std::string, QIcon> icons;
+        const std::unique_ptr<QMenu> menu = BuildQMenu(*form->PopupMenuPhoto);
+        for (QAction* action : menu->actions())
+            if (MenuItemOf(action) == form->pmnFrameP)
+                for (QAction* item : action->menu()->actions())
+                    if (TMenuItem* model = MenuItemOf(item))
+                        icons[model->Name()] = item->icon();
+        return icons;
+    }
+    static QColor Colour(const QIcon& icon) { return icon.pixmap(16, 16).toImage().pixelColor(8, 8); }
+    void ChooseColour(QColor colour)
+    {
+        platform.Modal.Expect("ColorDialog1", [colour](QDialog& d) {
+            static_cast<QColorDialog&>(d).setCurrentColor(colour);
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        form->pmnFrameCustomConf->Click();
+    }
+};
+
+TEST_F(FrameIcons, EveryTextureItemShowsItsTextureAndTheCustomFrameItsColour)
+{
+    std::map<std::string, QIcon> icons = Icons();
+    for (const char* name : {"pmnAlumiP", "pmnWood1", "pmnWood2", "pmnWood3", "pmnStone", "pmnFlower1", "pmnFlower2",
+                             "pmnFlower3", "pmnYellowGreen", "pmnOrange", "pmnCrimson", "pmnGreen",
+                             "pmnCornflowerBlue", "pmnNavy", "Purple", "pmnBrown", "pmnHotPink", "pmnWhiteSmoke"})
+        EXPECT_FALSE(icons[name].isNull()) << name;
+    EXPECT_TRUE(Near(Colour(icons["pmnCrimson"]), QColor(220, 20, 60), 30));
+    EXPECT_TRUE(icons["pmnFrameCustom"].isNull()) << "no custom colour yet";
+
+    ChooseColour(QColor(255, 0, 0));
+    EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(255, 0, 0));
+    const int count = form->ImageList1->Count();
+    // Set again: the old icon goes, the new one takes its place.
+    ChooseColour(QColor(0, 0, 255));
+    EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(0, 0, 255));
+    EXPECT_EQ(form->ImageList1->Count(), count);
+}
+
+TEST_F(FrameIcons, TheCustomFramesIconComesBackAtTheNextStart)
+{
+    ChooseColour(QColor(0, 128, 0));
+    form.reset();
+    options.reset();
+    frmPOption = nullptr;
+    Start("");
+    EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(0, 128, 0));
 }
 
 } // namespace

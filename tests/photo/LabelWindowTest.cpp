@@ -194,6 +194,26 @@ TEST_F(LabelWindow, FolderNumberComesFromMemoryBeforeTheListCheckAndFromTheListA
     EXPECT_EQ(form->lblGName->text().toStdString(), "★02. 旅行");
 }
 
+TEST_F(LabelWindow, StoredFolderNumberIsClampedToItsList)
+{
+    struct Case { const char* keys; const char* text; };
+    const Case cases[] = {
+        {"DirListCount=12\r\nDirListIndex=2147483647\r\n", "★12. 旅行"},
+        {"DirListCount=12\r\nDirListIndex=-2147483648\r\n", "★0. 旅行"},
+        {"DirListCount=-3\r\nDirListIndex=2\r\n", "★0. 旅行"},
+        {"DirListCount=2147483647\r\nDirListIndex=2147483647\r\n", "★10000000. 旅行"},
+    };
+    for (const Case& c : cases) {
+        frmPOption = nullptr;
+        options.reset();
+        form.reset();
+        Start(c.keys);
+        Mode(false, true);
+        form->UpdateLabels(nullptr);
+        EXPECT_EQ(form->lblGName->text().toStdString(), c.text) << c.keys;
+    }
+}
+
 TEST_F(LabelWindow, NamesAreShownAsPlainTextAndTheirHintsEscaped)
 {
     Start();

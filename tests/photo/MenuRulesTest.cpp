@@ -4,11 +4,15 @@
 #include "photo/MenuRules.h"
 #include "photo/PhotoMenus.h"
 #include "photo/UnitPhoto.h"
+#include "platform/AppPaths.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
 #include "support/TestProgramFolder.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <set>
 #include <string>
@@ -118,7 +122,10 @@ TEST(MenuRules, EachStateBlockFollowsTheTableUnderEveryCondition)
                     const TItemChange got = it == result.Items.end() ? TItemChange{} : it->second;
                     // Enabled-only rows leave the visibility to other rules (the click-through
                     // item's follows the saver check).
-                    EXPECT_EQ(got.Enabled, want) << item;
+                    // An item whose command is not built yet is shown as the table says, disabled.
+                    const std::optional<bool> wantEnabled =
+                        want && IsNotYetBuilt(item) ? std::optional<bool>(false) : want;
+                    EXPECT_EQ(got.Enabled, wantEnabled) << item;
                     if (!row.enabledOnly) {
                         EXPECT_EQ(got.Visible, want) << item << " column " << column << " M" << c.M << " E" << c.E
                                              << " R" << c.R << " B" << c.B << " T" << c.T << " P" << c.P
@@ -352,6 +359,49 @@ TEST_F(MenuOnTree, ItemsNoRuleNamesKeepTheirLastState)
     EXPECT_TRUE(menus.pmnHelpdocP->Visible());
 }
 
+TEST_F(MenuOnTree, ItemsNotBuiltYetAreShownDisabledAndNeverTicked)
+{
+    for (S state : {S::W, S::W0, S::WS, S::F, S::FO, S::FS}) {
+        // Whatever an earlier opening, a key or the settings left on them.
+        for (const std::string& name : NotYetBuiltItems()) {
+            TMenuItem* item = FindItem(menus.PopupMenuPhoto, name);
+            ASSERT_TRUE(item) << name;
+            item->SetEnabled(true);
+            item->SetChecked(true);
+        }
+        TMenuRuleInput in;
+        in.State = state;
+        in.NaviChecked = true;
+        Open(in);
+        for (const std::string& name : NotYetBuiltItems()) {
+            const TMenuItem* item = FindItem(menus.PopupMenuPhoto, name);
+            EXPECT_FALSE(item->Enabled()) << name << " in state " << static_cast<int>(state);
+            EXPECT_FALSE(item->Checked()) << name << " in state " << static_cast<int>(state);
+        }
+    }
+    // Their visibility is still the table's: in the window with a picture they show, greyed.
+    TMenuRuleInput in;
+    Open(in);
+    EXPECT_TRUE(menus.pmnSave->Visible());
+    EXPECT_TRUE(menus.pmnFileEdit->Visible());
+    EXPECT_TRUE(menus.pmnLSaverMode->Visible());
+    EXPECT_TRUE(menus.pmnOpenP->Enabled()) << "a built command next to them stays enabled";
+}
+
+TEST_F(MenuOnTree, SettingsCannotLeaveAnItemNotBuiltYetTicked)
+{
+    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnFileEdit,
+                            menus.pmnStartUp, menus.pmnFixed, menus.pmnZenmemP})
+        item->SetChecked(true);
+    UntickNotYetBuiltItems(*menus.PopupMenuPhoto);
+    for (TMenuItem* item : {menus.pmnFileEdit})
+        EXPECT_FALSE(item->Checked()) << item->Name();
+    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnStartUp})
+        EXPECT_TRUE(item->Checked()) << item->Name() << " is built: its check is its own";
+    EXPECT_TRUE(menus.pmnFixed->Checked()) << "built checks keep their state";
+    EXPECT_TRUE(menus.pmnZenmemP->Checked());
+}
+
 // ---- On the window ----------------------------------------------------------------------------
 
 class MenuRulesWindow : public testing::Test {
@@ -410,9 +460,26 @@ TEST_F(MenuRulesWindow, HelpAndReadMeOpenTheFilesBesideTheProgram)
     EXPECT_EQ(opened, (std::vector<std::string>{folder.Path("Lumadeskヘルプ.chm"), folder.Path("ReadMe.txt")}));
 }
 
+TEST_F(MenuRulesWindow, HelpOpensTheShippedHtmlHelpWhenNoCompiledHelpIsThere)
+{
+    folder.Write("Lumadeskヘルプ.html", "<html></html>");
+    form->pmnHelpdocP->Click();
+    EXPECT_EQ(opened, std::vector<std::string>{folder.Path("Lumadeskヘルプ.html")});
+}
+
+// The build puts the documents beside the executable, where the commands find them.
+TEST_F(MenuRulesWindow, TheBuildPutsHelpAndReadMeBesideTheExecutable)
+{
+    const std::string build = qEnvironmentVariable("LUMADESK_BUILD_DIR").toStdString();
+    ASSERT_FALSE(build.empty());
+    const AppPaths built = AppPaths::ForExecutable(build + "/lumadesk", "/unused", "/unused");
+    EXPECT_EQ(built.FindShippedFile("ReadMe.txt"), build + "/ReadMe.txt");
+    EXPECT_EQ(built.FindShippedFile("Lumadeskヘルプ.html"), build + "/Lumadeskヘルプ.html");
+}
+
 TEST_F(MenuRulesWindow, AMissingFileOrNoProgramForItIsTold)
 {
-    platform.Messages.ExpectInformation("「Lumadeskヘルプ.chm」が見つかりません。");
+    platform.Messages.ExpectInformation("「Lumadeskヘルプ.html」が見つかりません。");
     form->pmnHelpdocP->Click();
     EXPECT_TRUE(opened.empty());
     folder.Write("ReadMe.txt", "readme");
@@ -420,6 +487,41 @@ TEST_F(MenuRulesWindow, AMissingFileOrNoProgramForItIsTold)
     platform.Messages.ExpectInformation("「ReadMe.txt」を開くプログラムが見つかりません。");
     form->ReadMeP->Click();
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// The list of items not built yet is complete and true: an item of the main menu without a
+// command is on it (or is a submenu, or a check without a command of its own), and an item on it
+// has no command, so that whoever builds one also takes its name off the list.
+TEST_F(MenuRulesWindow, EveryItemWithoutACommandIsOnTheNotYetBuiltListAndNoOther)
+{
+    // pmnFixed is read by stepping and the mouse; pmnScroll belongs to the navigator list and is
+    // hidden and disabled whenever the navigator is off, which it always is until it is built.
+    const std::set<std::string> readByOtherCommands = {"pmnFixed", "pmnScroll"};
+    std::set<std::string> withoutCommand;
+    std::function<void(const TMenuItem*)> walk = [&](const TMenuItem* root) {
+        for (int i = 0; i < root->Count(); ++i) {
+            const TMenuItem* item = root->Items(i);
+            if (item->IsSeparator())
+                continue;
+            if (item->Count() == 0 && !item->OnClick && !readByOtherCommands.count(item->Name()))
+                withoutCommand.insert(item->Name());
+            walk(item);
+        }
+    };
+    walk(form->PopupMenuPhoto->Items());
+    const std::set<std::string> listed(NotYetBuiltItems().begin(), NotYetBuiltItems().end());
+    EXPECT_EQ(withoutCommand, listed);
+}
+
+TEST_F(MenuRulesWindow, KeysOfItemsNotBuiltYetTickNothing)
+{
+    folder.Write("here.jpg", "x");
+    form->FGFile = folder.Path("here.jpg");
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    bool canClose = true;
+    form->FormCloseQuery(form.get(), canClose);
+    EXPECT_TRUE(canClose) << "no organising mode holds the window open";
 }
 
 } // namespace

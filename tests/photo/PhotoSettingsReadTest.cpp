@@ -161,7 +161,18 @@ TEST(PhotoSettingsRead, ValuesOutsideTheDialogsRangesAreClamped)
     const Get saver = [](const TLoaded& l) { return l.f.FSaverIval; };
     const Get clickStand = [](const TLoaded& l) { return l.f.FClickStand; };
     const Get clickMax = [](const TLoaded& l) { return l.f.FClickMax; };
+    const Get left = [](const TLoaded& l) { return l.c.Left; };
+    const Get top = [](const TLoaded& l) { return l.c.Top; };
+    const Get width = [](const TLoaded& l) { return l.c.Width; };
+    const Get height = [](const TLoaded& l) { return l.c.Height; };
     const Case cases[] = {
+        // The window keeps to what an X11 window can have, so no later sum can overflow.
+        {"Photo", "Left", "2147483647", left, 32767},
+        {"Photo", "Left", "-40", left, -40},
+        {"Photo", "Top", "-2147483648", top, -32768},
+        {"Photo", "Width", "2147483647", width, 32767},
+        {"Photo", "Height", "-5", height, 0},
+        {"Photo", "Height", "0x7FFFFFFF", height, 32767},
         {"Photo", "StanderdLongSize", "5000", longSize, 1000},
         {"Photo", "StanderdLongSize", "0", longSize, 136},  // the least a 12 px frame and 24 px mat need
         {"Photo", "StanderdLongSize", "150", longSize, 150},

@@ -89,3 +89,16 @@ TEST(ProgramBody, MissingPositionCountsAsZero)
     EXPECT_EQ(Stored(folder).left, 20);
     EXPECT_EQ(Stored(folder).top, -20);
 }
+
+TEST(ProgramBody, ExtremeStoredPositionsMoveWithoutOverflow)
+{
+    FakePlatform platform;
+    TestProgramFolder folder;
+    QTemporaryDir locks;
+    folder.Write("lumadesk.ini", "[Photo]\r\nMultiBoot=1\r\nLeft=2147483647\r\nTop=-2147483648\r\n");
+    const TProgramEntry first = EnterProgram(folder.Paths, locks.path().toStdString());
+    const TProgramEntry second = EnterProgram(folder.Paths, locks.path().toStdString());
+    // Read as the window reads it (clamped to what a window can have), then moved.
+    EXPECT_EQ(Stored(folder).left, 32767 + 20);
+    EXPECT_EQ(Stored(folder).top, -32768 - 20);
+}

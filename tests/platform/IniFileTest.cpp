@@ -142,6 +142,27 @@ TEST(IniFile, AnyLineEndingReadsTheSameAndTheTextKeepsEveryLine)
     EXPECT_EQ(FromText("").Text(), "");
 }
 
+TEST(IniFile, EveryLeadingByteOrderMarkIsDroppedAndLoadSaveLoadSettles)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    for (int marks = 1; marks <= 3; ++marks) {
+        std::string text;
+        for (int i = 0; i < marks; ++i)
+            text += bom;
+        text += "[Photo]\r\nLeft=7\r\n[Label]\r\nPos=2\r\n";
+        IniFile ini = FromText(text);
+        EXPECT_EQ(ini.ReadInteger("Photo", "Left", -1), 7) << marks << " marks";
+        ASSERT_TRUE(ini.WriteInteger("Photo", "Top", 5));
+        const std::string saved = ini.Text();
+        EXPECT_EQ(saved, "[Photo]\r\nLeft=7\r\nTop=5\r\n[Label]\r\nPos=2\r\n") << marks << " marks";
+        IniFile again = FromText(saved);
+        ASSERT_TRUE(again.WriteInteger("Photo", "Top", 5));
+        EXPECT_EQ(again.Text(), saved) << marks << " marks";
+    }
+    // A mark after the start is text like any other.
+    EXPECT_EQ(FromText("[A]\r\n" + bom + "k=v\r\n").ReadString("A", bom + "k", ""), "v");
+}
+
 TEST(IniFile, WritesReplaceInPlaceAndAppendAtTheEndOfTheirSection)
 {
     IniFile ini = FromText("; head\r\n"

@@ -130,6 +130,23 @@ TEST(MenuQt, BuildShowsVisibleItemsWithStateAccessKeysAndShortcutText)
     EXPECT_EQ(MenuItemOf(sub->actions()[1]), f.r2);
 }
 
+TEST(MenuQt, AnItemsHintIsItsTipInTheMenu)
+{
+    TPopupMenu menu("PopupMenuHints");
+    TMenuItem* both = menu.Items()->Add("both", "停止(&S)");
+    both->SetHint("停止(&S)|スライドショーを停止");
+    TMenuItem* plain = menu.Items()->Add("plain", "開始(&S)");
+    plain->SetHint("開始する");
+    menu.Items()->Add("none", "なし(&N)");
+    std::unique_ptr<QMenu> qmenu = BuildQMenu(menu);
+    EXPECT_TRUE(qmenu->toolTipsVisible());
+    ASSERT_EQ(qmenu->actions().size(), 3);
+    EXPECT_EQ(qmenu->actions()[0]->toolTip(), QStringLiteral("スライドショーを停止"));
+    EXPECT_EQ(qmenu->actions()[0]->statusTip(), QStringLiteral("スライドショーを停止"));
+    EXPECT_EQ(qmenu->actions()[1]->toolTip(), QStringLiteral("開始する"));
+    EXPECT_TRUE(qmenu->actions()[2]->statusTip().isEmpty());
+}
+
 TEST(MenuQt, TriggeringAnActionClicksTheModelItem)
 {
     ModelFixture f;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace lumadesk {
 
@@ -19,9 +20,13 @@ public:
     std::vector<std::string> Played; // the path of every Play that started a track from 0
     int CloseCount = 0;
     bool Unusable = false; // Open refuses every track, as a player that could not start
+    bool Throws = false;   // Open and Stop throw, as a player library failing badly
+    bool NoSoundOutput = false; // every track fails once played, as without a sound device
 
     bool Open(const std::string& path) override
     {
+        if (Throws)
+            throw std::runtime_error("player failed");
         Opened.push_back(path);
         if (Unusable)
             return false;
@@ -39,6 +44,11 @@ public:
             return;
         if (mode_ == TPlayerMode::Stopped && position_ >= length_)
             position_ = 0;
+        if (NoSoundOutput) {
+            error_ = kSoundOutputError;
+            mode_ = TPlayerMode::Stopped;
+            return;
+        }
         if (Broken.count(path_)) {
             error_ = "unrecognized file format";
             mode_ = TPlayerMode::Stopped;
@@ -55,6 +65,8 @@ public:
     }
     void Stop() override
     {
+        if (Throws)
+            throw std::runtime_error("player failed");
         if (mode_ == TPlayerMode::Playing || mode_ == TPlayerMode::Paused)
             mode_ = TPlayerMode::Stopped;
     }

@@ -16,6 +16,9 @@ FakePlatform::FakePlatform()
     s.HotKeys = &HotKeys;
     s.Player = &Player;
     s.Workers = &Workers;
+    s.Idle = &Idle;
+    s.ScreenSaver = &ScreenSaver;
+    s.Desktop = &Desktop;
     s.Files = &Files;
     scope_ = std::make_unique<ServicesScope>(s);
 }

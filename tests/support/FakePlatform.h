@@ -4,14 +4,17 @@
 // services come back and the message and dialog scripts are checked for leftovers.
 #include "FakeBackgroundWork.h"
 #include "FakeClock.h"
+#include "FakeDesktopShell.h"
 #include "FakeFileOperations.h"
 #include "FakeHotKeyService.h"
+#include "FakeIdleTime.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMessageService.h"
 #include "FakeModalService.h"
 #include "FakeMonitors.h"
 #include "FakePoster.h"
 #include "FakeRandom.h"
+#include "FakeScreenSaverInhibit.h"
 #include "FakeWindowBackend.h"
 #include "platform/Services.h"
 
@@ -39,6 +42,9 @@ public:
     FakeHotKeyService HotKeys;
     FakeMediaPlayer Player;
     FakeBackgroundWork Workers;
+    FakeIdleTime Idle {Time}; // idle since the clock's start until Touch
+    FakeScreenSaverInhibit ScreenSaver;
+    FakeDesktopShell Desktop;
     FakeFileOperations Files;
 
 private:

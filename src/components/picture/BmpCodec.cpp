@@ -222,21 +222,18 @@ void decodeUncompressed(const Layout& L, std::span<const std::uint8_t> d, Bitmap
     }
 }
 
-void decodeRle(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
+// Walks a run-length stream, calling paint(x, y, colour) for every pixel it sets inside the
+// picture (y counted in stream order, from the bottom row for a bottom-up picture). Fails when the
+// stream is cut short.
+template <class Paint>
+void walkRle(const Layout& L, std::span<const std::uint8_t> d, Paint paint)
 {
     const bool rle8 = L.compression == kRle8;
     const std::int64_t w = L.width, h = L.height;
-    // What the stream skips shows palette entry 0.
-    out.fill(L.palette[0][0], L.palette[0][1], L.palette[0][2]);
     std::int64_t x = 0, y = 0;
     auto put = [&](unsigned v) {
-        if (x < w && y < h) {
-            const auto& c = L.palette[v];
-            std::uint8_t* p = out.pixel(static_cast<int>(x), static_cast<int>(L.topDown ? y : h - 1 - y));
-            p[0] = c[0];
-            p[1] = c[1];
-            p[2] = c[2];
-        }
+        if (x < w && y < h)
+            paint(x, y, v);
         ++x;
     };
 
@@ -287,13 +284,30 @@ void decodeRle(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
     }
 }
 
+void decodeRle(const Layout& L, std::span<const std::uint8_t> d, Bitmap24& out)
+{
+    // What the stream skips shows palette entry 0.
+    out.fill(L.palette[0][0], L.palette[0][1], L.palette[0][2]);
+    walkRle(L, d, [&](std::int64_t x, std::int64_t y, unsigned v) {
+        const auto& c = L.palette[v];
+        std::uint8_t* p = out.pixel(static_cast<int>(x), static_cast<int>(L.topDown ? y : L.height - 1 - y));
+        p[0] = c[0];
+        p[1] = c[1];
+        p[2] = c[2];
+    });
+}
+
 } // namespace
 
 Bitmap24 DecodeBmp(std::span<const std::uint8_t> data)
 {
     const Layout L = readLayout(data);
     const bool rle = L.compression == kRle8 || L.compression == kRle4;
-    if (!rle)
+    // Checked before the pixels are allocated, so a short file claiming a large picture costs
+    // nothing: a cut run-length stream is found by walking it once without painting.
+    if (rle)
+        walkRle(L, data, [](std::int64_t, std::int64_t, unsigned) {});
+    else
         checkUncompressedLength(L, data);
     Bitmap24 out(static_cast<int>(L.width), static_cast<int>(L.height));
     if (rle)

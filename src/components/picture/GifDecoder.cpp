@@ -78,6 +78,13 @@ struct Control {
     bool userInput = false;
 };
 
+// The most pixels the LZW data left in the file can give: every code takes at least one bit and
+// stands for at most 4096 pixels (the size of the code table).
+std::int64_t mostPixelsFrom(std::size_t bytesLeft)
+{
+    return static_cast<std::int64_t>(bytesLeft) * 8 * 4096;
+}
+
 bool isLoopApplication(const GifByteType* block)
 {
     return block && block[0] == 11 &&
@@ -180,6 +187,13 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
             frame.top = y0;
             frame.width = x1 - x0;
             frame.height = y1 - y0;
+        }
+        // A frame whose pixels cannot all be in what is left of the file is cut short: it is
+        // known before its memory is reserved.
+        if (static_cast<std::int64_t>(desc.Width) * desc.Height > mostPixelsFrom(data.size() - source.pos)) {
+            if (!image.frames.empty())
+                break;
+            throw EPictureError("The GIF file cannot be read: the file ends before the picture's pixels.");
         }
         pixelsKept += static_cast<std::int64_t>(frame.width) * frame.height;
         if (pixelsKept > pixelBudget)

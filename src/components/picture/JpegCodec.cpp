@@ -11,6 +11,7 @@
 #include <string>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 // libjpeg's default error handler ends the process. Ours jumps back to the function that called
 // into the library, which returns false; the caller then throws. Every function that holds a
@@ -39,8 +40,23 @@ void errorExit(j_common_ptr cinfo)
     std::longjmp(err->jump, 1);
 }
 
-void silence(j_common_ptr, int) {}
 void silenceOutput(j_common_ptr) {}
+
+// Warnings are not shown, with one exception: when the data ends inside the first row of the
+// first scan, nothing of the picture has arrived and the rest would only be made up from nothing,
+// so the decode stops there, before it fills (or reserves) the whole picture. A picture of one
+// row is left alone: its data may end right after the row without the end marker.
+void onMessage(j_common_ptr cinfo, int level)
+{
+    if (level != -1 || !cinfo->is_decompressor || cinfo->err->msg_code != JWRN_JPEG_EOF)
+        return;
+    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->total_iMCU_rows > 1 && d->input_scan_number <= 1 && d->input_iMCU_row == 0) {
+        auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+        std::snprintf(err->message, sizeof err->message, "the file ends before the first row of pixels");
+        std::longjmp(err->jump, 1);
+    }
+}
 
 void checkScans(j_common_ptr cinfo)
 {
@@ -56,7 +72,7 @@ void installErrorManager(ErrorManager& err)
 {
     jpeg_std_error(&err.pub);
     err.pub.error_exit = errorExit;
-    err.pub.emit_message = silence;
+    err.pub.emit_message = onMessage;
     err.pub.output_message = silenceOutput;
     err.message[0] = '\0';
 }
@@ -113,13 +129,15 @@ std::uint8_t mul255(unsigned a, unsigned b)
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
-// cmykRow is null for colour and grey pictures (the library writes BGR straight into the rows).
-bool readRows(Decoder& d, Bitmap24& out, std::uint8_t* cmykRow, bool inverted)
+// Reads rows up to `endLine` into `out`, whose row 0 is the line `firstLine`. cmykRow is null for
+// colour and grey pictures (the library writes BGR straight into the rows).
+bool readRows(Decoder& d, Bitmap24& out, std::uint8_t* cmykRow, bool inverted, JDIMENSION firstLine,
+              JDIMENSION endLine)
 {
     if (setjmp(d.err.jump))
         return false;
-    while (d.cinfo.output_scanline < d.cinfo.output_height) {
-        const int y = static_cast<int>(d.cinfo.output_scanline);
+    while (d.cinfo.output_scanline < endLine) {
+        const int y = static_cast<int>(d.cinfo.output_scanline - firstLine);
         JSAMPROW row = cmykRow ? cmykRow : out.row(y);
         if (jpeg_read_scanlines(&d.cinfo, &row, 1) != 1)
             return true; // the memory source never suspends: nothing more will come
@@ -186,9 +204,15 @@ Bitmap24 DecodeJpeg(std::span<const std::uint8_t> data, int scale)
     if (!startDecompress(d))
         d.fail();
 
-    Bitmap24 out(static_cast<int>(d.cinfo.output_width), static_cast<int>(d.cinfo.output_height));
+    // The first row comes before the picture's memory: a file that ends before it fails here.
     std::vector<std::uint8_t> cmykRow(cmyk ? 4 * static_cast<std::size_t>(d.cinfo.output_width) : 0);
-    if (!readRows(d, out, cmyk ? cmykRow.data() : nullptr, d.cinfo.saw_Adobe_marker))
+    Bitmap24 first(static_cast<int>(d.cinfo.output_width), 1);
+    if (!readRows(d, first, cmyk ? cmykRow.data() : nullptr, d.cinfo.saw_Adobe_marker, 0, 1))
+        d.fail();
+    Bitmap24 out(static_cast<int>(d.cinfo.output_width), static_cast<int>(d.cinfo.output_height));
+    if (d.cinfo.output_scanline > 0)
+        std::memcpy(out.row(0), first.row(0), out.stride());
+    if (!readRows(d, out, cmyk ? cmykRow.data() : nullptr, d.cinfo.saw_Adobe_marker, 0, d.cinfo.output_height))
         d.fail();
     // Rows the library did not deliver are mid-grey, like the ones it makes up for a short file.
     for (int y = static_cast<int>(d.cinfo.output_scanline); y < out.height(); ++y)

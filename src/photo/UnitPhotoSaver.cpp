@@ -1,0 +1,75 @@
+// The saver mode's commands on the main window: the item, the idle poll and the input filter
+// are the mode's (saver/SaverMode.h); the window tells it what it reads.
+#include "photo/UnitPhoto.h"
+
+#include "platform/TTimer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace lumadesk {
+
+void TfrmPhoto::CreateSaverMode()
+{
+    TSaverMode::Hooks hooks;
+    hooks.Input = [this] { return SaverInput(); };
+    hooks.ToggleSlideshow = [this] { pmnSlidePClick(this); };
+    hooks.ReleaseTopMost = [this] { ReleaseTopMost(); };
+    hooks.RestoreTopMost = [this] { RestoreTopMost(); };
+    hooks.PasswordRewritten = [](const std::string& stored) {
+        if (frmPOption)
+            frmPOption->FPassword = stored;
+    };
+    FSaver = new TSaverMode(pmnLSaverMode, this, std::move(hooks));
+    TimerLSaverOn = FSaver->TimerLSaverOn;
+    pmnLSaverMode->OnClick = [this](QObject* Sender) { pmnLSaverModeClick(Sender); };
+}
+
+TSaverMode::TInput TfrmPhoto::SaverInput() const
+{
+    TSaverMode::TInput in;
+    in.Poll.SaverIval = FSaverIval;
+    in.Poll.DialogShowing = (frmPOption && frmPOption->isVisible()) || QApplication::activeModalWidget();
+    in.Poll.Organising = pmnFileEdit->Checked();
+    in.Poll.ActualSize = OriginalSizeMode;
+    in.Poll.SlideshowRunning = TimerP->Enabled();
+    in.SaverChecked = pmnLSaverMode->Checked();
+    in.SettingsFile = FPaths.SettingsFile();
+    if (const TfrmPOption* o = frmPOption) {
+        in.StopMethod = o->cbSelectStop->currentIndex();
+        in.StopMethodText = o->cbSelectStop->currentText().toStdString();
+        in.UsePassword = o->chkUsePWD->isChecked();
+        in.PasswordStored = !o->FPassword.empty();
+        in.KnownPassword = o->FPassword;
+        in.MusicUsed = o->CheckBox1->isChecked() && !o->chkNonBGM->isChecked();
+    }
+    return in;
+}
+
+void TfrmPhoto::pmnLSaverModeClick(QObject* Sender)
+{
+    FSaver->ItemClick(Sender == pmnLSaverMode);
+}
+
+void TfrmPhoto::StartSaverMode()
+{
+    FSaver->StartSaverMode();
+}
+
+void TfrmPhoto::StopSaverMode()
+{
+    FSaver->StopSaverMode();
+}
+
+void TfrmPhoto::TimerLSaverOnTimer(QObject*)
+{
+    FSaver->TimerLSaverOnTimer();
+}
+
+bool TfrmPhoto::SaverInputFilter(QObject* Watched, QEvent* Event)
+{
+    return FSaver->SaverInputFilter(Watched, Event);
+}
+
+} // namespace lumadesk

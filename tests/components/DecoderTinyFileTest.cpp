@@ -1,0 +1,94 @@
+// Files of a few hundred bytes that claim a huge picture: each decoder refuses them before it
+// reserves the picture's memory, while valid pictures whose data is tiny for their size (one
+// colour compresses extremely well) still decode.
+#include "components/picture/BmpCodec.h"
+#include "components/picture/GifDecoder.h"
+#include "components/picture/GifEncoder.h"
+#include "components/picture/JpegCodec.h"
+#include "components/picture/PictureError.h"
+#include "components/picture/PngCodec.h"
+#include "support/PeakMemory.h"
+#include "support/TinyPictures.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace lumadesk;
+namespace tiny = lumadesk::tinypictures;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Decode = std::function<void(const Bytes&)>;
+
+const Decode kJpeg = [](const Bytes& b) { DecodeJpeg(b); };
+const Decode kBmp = [](const Bytes& b) { DecodeBmp(b); };
+const Decode kGif = [](const Bytes& b) { DecodeGif(b); };
+const Decode kPng = [](const Bytes& b) { DecodePng(b); };
+
+constexpr std::int64_t kMiB = 1024 * 1024;
+
+} // namespace
+
+TEST(DecoderTinyFile, HugeClaimWithoutItsFirstRowFailsWithoutTheMemory)
+{
+    struct Case { const char* name; Bytes file; Decode decode; };
+    const Case cases[] = {
+        {"baseline JPEG", tiny::Jpeg(false), kJpeg},
+        {"progressive JPEG", tiny::Jpeg(true), kJpeg},
+        {"RLE bitmap", tiny::RleBmp(), kBmp},
+        {"GIF", tiny::Gif(), kGif},
+        {"PNG with alpha", tiny::Png(true), kPng},
+        {"PNG", tiny::Png(false), kPng},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(c.file.size(), 1024u) << c.name;
+        const TPeakResult r = PeakResidentGrowth([&] {
+            try {
+                c.decode(c.file);
+            } catch (const EPictureError&) {
+                return 1;
+            }
+            return 0;
+        });
+        ASSERT_TRUE(r.Ran) << c.name;
+        EXPECT_EQ(r.Outcome, 1) << c.name << ": refused as a picture error";
+        // The picture would need 250 to 1000 MB.
+        EXPECT_LT(r.GrowthBytes, 32 * kMiB) << c.name;
+    }
+}
+
+TEST(DecoderTinyFile, OneColourPicturesOfLittleDataStillDecode)
+{
+    Bitmap24 source(2400, 1600);
+    source.fill(30, 140, 220);
+    struct Case { const char* name; Bytes file; std::function<Bitmap24(const Bytes&)> decode; };
+    JpegEncodeOptions progressive;
+    progressive.progressive = true;
+    const Case cases[] = {
+        {"baseline JPEG", EncodeJpeg(source), [](const Bytes& b) { return DecodeJpeg(b); }},
+        {"progressive JPEG", EncodeJpeg(source, progressive), [](const Bytes& b) { return DecodeJpeg(b); }},
+        {"PNG", EncodePng(source), [](const Bytes& b) { return DecodePng(b).opaque; }},
+        {"GIF", EncodeGif(source), [](const Bytes& b) { return ComposeGifFirstFrame(DecodeGif(b), 0); }},
+    };
+    for (const Case& c : cases) {
+        const Bitmap24 got = c.decode(c.file);
+        ASSERT_EQ(got.width(), 2400) << c.name;
+        ASSERT_EQ(got.height(), 1600) << c.name;
+        // JPEG rounds a flat colour by a step at most.
+        for (int y : {0, 799, 1599})
+            for (int x : {0, 1200, 2399})
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(got.pixel(x, y)[k], source.pixel(x, y)[k], 2) << c.name << " " << x << "," << y;
+    }
+    // A run-length stream may end the bitmap at once; what it skips shows colour 0.
+    Bytes rle = tiny::RleBmp();
+    rle[22] = 100; // 100 rows, not thousands
+    rle[23] = 0;
+    rle.insert(rle.end(), {0, 1});
+    const Bitmap24 got = DecodeBmp(rle);
+    ASSERT_EQ(got.height(), 100);
+    EXPECT_EQ(got.pixel(4, 99)[0], 255) << "the five pixels of colour 1 in the bottom row";
+    EXPECT_EQ(got.pixel(5, 99)[0], 0);
+    EXPECT_EQ(got.pixel(tiny::kWidth - 1, 0)[0], 0);
+}

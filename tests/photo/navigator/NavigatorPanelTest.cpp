@@ -1,0 +1,158 @@
+// The folder navigator beside the full-screen picture: switched on and off by its keys on a
+// second monitor at a negative origin, the picture fitted beside it, the entries and selection,
+// and the display modes that switch it off.
+#include "NavigatorWindow.h"
+
+#include <QLabel>
+
+#include <filesystem>
+
+using namespace lumadesk;
+using phototest::kSecondMonitor;
+using phototest::NavigatorWindow;
+
+namespace {
+
+class NavigatorPanel : public NavigatorWindow {};
+
+TEST_F(NavigatorPanel, CtrlMThenCtrlLShowsTheFolderListBesideThePicture)
+{
+    StartWithFolders();
+    ASSERT_TRUE(Key(Qt::Key_M, Qt::ControlModifier));
+    ASSERT_EQ(form->geometry(), kSecondMonitor);
+    // b/1.bmp is 42 x 32.
+    EXPECT_EQ(Shown(), QSize(1280, 975)) << "full screen without the navigator";
+
+    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    EXPECT_TRUE(form->pmnNaviP->Checked());
+    EXPECT_TRUE(nav().pnlListBoxDir->isVisible());
+    EXPECT_FALSE(nav().pnlListBoxSlide->isVisible());
+    // The column at the monitor's right edge, in the monitor's own coordinates.
+    EXPECT_EQ(nav().pnlListBoxDir->geometry(), QRect(1280 - 315, 9, 306, 1024 - 18));
+    EXPECT_EQ(nav().pnlListBoxDir->mapToGlobal(QPoint(0, 0)), kSecondMonitor.topLeft() + QPoint(965, 9));
+    // The picture is fitted into the room left of the panel, 4 pixels from it.
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 961, 1024));
+    EXPECT_EQ(Shown(), QSize(961, 732));
+    EXPECT_EQ(Entries(nav().ListBoxDir), (std::vector<std::string>{"★01. a", "★02. b", "★03. c"}));
+    EXPECT_EQ(Row(nav().ListBoxDir), 1) << "the shown folder is selected";
+    EXPECT_TRUE(nav().ListBoxDir->hasFocus() || !form->isActiveWindow());
+
+    // Off again: the picture takes the whole monitor back.
+    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    EXPECT_FALSE(form->pmnNaviP->Checked());
+    EXPECT_FALSE(nav().pnlListBoxDir->isVisible());
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(Shown(), QSize(1280, 975));
+}
+
+TEST_F(NavigatorPanel, PanelTakesTheListColours)
+{
+    StartWithFolders("[ColorNew]\r\nLBDirColor=255\r\nDnameColor=65280\r\n");
+    form->pmnNaviP->Click();
+    const QPalette pal = nav().ListBoxDir->viewport()->palette();
+    EXPECT_EQ(pal.color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(nav().pnlListBoxDir->palette().color(QPalette::Window), QColor(255, 0, 0));
+    // An unselected entry is painted in the list's colours, the selected one in the selection's.
+    const QImage image = nav().ListBoxDir->viewport()->grab().toImage();
+    const int h = nav().ListBoxDir->visualRect(nav().ListBoxDir->model()->index(0, 0)).height();
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(QColor(image.pixel(image.width() - 2, h / 2)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(image.width() - 2, h + h / 2)), QColor(36, 36, 36)) << "SelDnameBkColor";
+}
+
+TEST_F(NavigatorPanel, CtrlLInThePhotoStandWindowGoesFullScreenFirst)
+{
+    StartWithFolders();
+    ASSERT_FALSE(form->IsMaximised());
+    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    EXPECT_TRUE(form->IsMaximised());
+    EXPECT_EQ(form->geometry(), kSecondMonitor);
+    EXPECT_TRUE(nav().pnlListBoxDir->isVisible());
+    EXPECT_EQ(Shown(), QSize(961, 732));
+}
+
+TEST_F(NavigatorPanel, LeavingFullScreenSwitchesItOff)
+{
+    struct Case {
+        const char* name;
+        TMenuItem* TPhotoMenus::*item;
+        bool maximisedAfter;
+    };
+    const Case cases[] = {{"photo stand", &TPhotoMenus::pmnPhotoMode, false},
+                          {"actual size", &TPhotoMenus::pmnOriginalMode, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWithFolders();
+        form->pmnNaviP->Click();
+        ASSERT_TRUE(nav().pnlListBoxDir->isVisible());
+        (form.get()->*c.item)->Click();
+        EXPECT_FALSE(form->pmnNaviP->Checked());
+        EXPECT_FALSE(nav().pnlListBoxDir->isVisible());
+        EXPECT_EQ(form->IsMaximised(), c.maximisedAfter);
+        if (c.maximisedAfter)
+            EXPECT_EQ(Shown(), QSize(form->FPictureWidth, form->FPictureHeight)) << "actual size shows the picture's own pixels";
+    }
+}
+
+TEST_F(NavigatorPanel, SelectionFollowsTheShownFolder)
+{
+    StartWithFolders();
+    form->pmnNaviP->Click();
+    form->pmnNextDir->Click();
+    EXPECT_EQ(FolderIndex(), 2);
+    EXPECT_EQ(Row(nav().ListBoxDir), 2);
+    form->pmnNextDir->Click();
+    EXPECT_EQ(Row(nav().ListBoxDir), 0);
+    EXPECT_EQ(Shown().width(), 961) << "the picture stays beside the list";
+}
+
+TEST_F(NavigatorPanel, ClickOnAnEntryShowsThatFolder)
+{
+    StartWithFolders();
+    form->pmnNaviP->Click();
+    ClickEntry(nav().ListBoxDir, 2);
+    EXPECT_EQ(form->FGFile, c + "/1.bmp");
+    EXPECT_EQ(FolderIndex(), 2);
+    EXPECT_EQ(Shown().width(), 961);
+    // A folder that vanished from disk: the selection moves, the picture stays.
+    std::filesystem::remove_all(a);
+    ClickEntry(nav().ListBoxDir, 0);
+    EXPECT_EQ(form->FGFile, c + "/1.bmp");
+    EXPECT_EQ(FolderIndex(), 0);
+}
+
+TEST_F(NavigatorPanel, ClickOnAFolderWithoutPicturesRemovesItsRegistration)
+{
+    StartWithFolders();
+    const std::string empty = Pictures("empty", {"notes.txt"});
+    FolderList({a, b, empty, c}, 1);
+    form->pmnNaviP->Click();
+    platform.Messages.ExpectInformation("フォルダ、 \" " + empty +
+                                        " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がないので表示できません。\r"
+                                        "フォルダリストの登録も削除しました。");
+    ClickEntry(nav().ListBoxDir, 2);
+    EXPECT_EQ(options->FolderList(), (std::vector<std::string>{a, b, c}));
+    EXPECT_EQ(folder.Read("Dir.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n") << "the list file follows";
+    EXPECT_EQ(Entries(nav().ListBoxDir), (std::vector<std::string>{"★01. a", "★02. b", "★03. c"}));
+    EXPECT_EQ(Row(nav().ListBoxDir), FolderIndex());
+    EXPECT_EQ(form->FGFile, c + "/1.bmp") << "the next folder is shown";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigatorPanel, LabelsUseTheFolderListsModeAndStayBesideIt)
+{
+    StartWithFolders();
+    form->pmnNaviP->Click();
+    form->pmnClockP->SetChecked(false);
+    form->pmnClockP->Click();
+    EXPECT_TRUE(form->FMaxDClock) << "the item writes the mode of full screen with the folder list";
+    ASSERT_FALSE(form->lblClock->isHidden());
+    const QRect clock(form->lblClock->mapTo(form.get(), QPoint(0, 0)), form->lblClock->size());
+    EXPECT_LE(clock.right(), nav().pnlListBoxDir->x() - 4) << "the clock ends before the list";
+    EXPECT_GT(clock.right(), nav().pnlListBoxDir->x() - 100) << "at the right edge of the picture's room";
+}
+
+} // namespace

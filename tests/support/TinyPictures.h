@@ -1,0 +1,143 @@
+#pragma once
+// Files of a few hundred bytes whose headers claim the largest picture the program accepts and
+// whose pixel data ends before the first row is complete: one per format the program decodes.
+// A decoder must refuse each of them without first reserving the picture's memory.
+#include "components/Bitmap24.h"
+#include "components/picture/JpegCodec.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumadesk::tinypictures {
+
+// 16384 x 15258: the widest picture within the 250-million-pixel limit.
+inline constexpr int kWidth = 16384;
+inline constexpr int kHeight = 15258;
+
+using Bytes = std::vector<std::uint8_t>;
+
+namespace detail {
+
+inline void Put16le(Bytes& b, unsigned v)
+{
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+inline void Put32le(Bytes& b, std::uint32_t v)
+{
+    Put16le(b, v & 0xffff);
+    Put16le(b, v >> 16);
+}
+inline void Put32be(Bytes& b, std::uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        b.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+inline std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
+{
+    std::uint32_t c = 0xffffffffu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+inline void PngChunk(Bytes& b, const char* type, const Bytes& data, std::size_t keep)
+{
+    Put32be(b, static_cast<std::uint32_t>(data.size()));
+    Bytes typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    const std::uint32_t crc = Crc32(typed.data(), typed.size());
+    typed.resize(std::min(keep, typed.size()) + 4);
+    b.insert(b.end(), typed.begin(), typed.end());
+    if (keep >= data.size())
+        Put32be(b, crc);
+}
+
+} // namespace detail
+
+// A baseline or progressive JPEG: the headers of a real file with the frame's size raised, cut
+// right after the first scan header.
+inline Bytes Jpeg(bool progressive)
+{
+    Bitmap24 small(16, 16);
+    small.fill(40, 120, 200);
+    JpegEncodeOptions options;
+    options.progressive = progressive;
+    Bytes b = EncodeJpeg(small, options);
+    for (std::size_t i = 2; i + 9 < b.size(); ++i) {
+        if (b[i] == 0xFF && (b[i + 1] == 0xC0 || b[i + 1] == 0xC2)) {
+            b[i + 5] = kHeight >> 8;
+            b[i + 6] = kHeight & 0xff;
+            b[i + 7] = kWidth >> 8;
+            b[i + 8] = kWidth & 0xff;
+        }
+        if (b[i] == 0xFF && b[i + 1] == 0xDA) {
+            const std::size_t length = static_cast<std::size_t>(b[i + 2] << 8 | b[i + 3]);
+            b.resize(i + 2 + length);
+            break;
+        }
+    }
+    return b;
+}
+
+// An 8-bit RLE bitmap whose stream stops after five pixels of its first row.
+inline Bytes RleBmp()
+{
+    Bytes b = {'B', 'M'};
+    detail::Put32le(b, 0);          // file size (unused)
+    detail::Put32le(b, 0);
+    detail::Put32le(b, 14 + 40 + 8); // pixel data offset
+    detail::Put32le(b, 40);
+    detail::Put32le(b, kWidth);
+    detail::Put32le(b, kHeight);
+    detail::Put16le(b, 1);
+    detail::Put16le(b, 8);
+    detail::Put32le(b, 1);          // RLE8
+    detail::Put32le(b, 0);
+    detail::Put32le(b, 0);
+    detail::Put32le(b, 0);
+    detail::Put32le(b, 2);          // two colours
+    detail::Put32le(b, 0);
+    detail::Put32le(b, 0x00000000);
+    detail::Put32le(b, 0x00FFFFFF);
+    b.insert(b.end(), {5, 1});      // five pixels of colour 1, then nothing
+    return b;
+}
+
+// A GIF whose one frame covers the screen and whose data stops after the first code bytes.
+inline Bytes Gif()
+{
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    detail::Put16le(b, kWidth);
+    detail::Put16le(b, kHeight);
+    b.insert(b.end(), {0x80, 0, 0, 0, 0, 0, 255, 255, 255}); // two-colour global map
+    b.push_back(0x2C);
+    detail::Put16le(b, 0);
+    detail::Put16le(b, 0);
+    detail::Put16le(b, kWidth);
+    detail::Put16le(b, kHeight);
+    b.push_back(0);
+    b.insert(b.end(), {2, 3, 0x44, 0x01, 0x00}); // code size 2, one sub-block of 3 bytes, no more
+    return b;
+}
+
+// A PNG (RGBA, or RGB) whose image data stops inside the first row.
+inline Bytes Png(bool alpha)
+{
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes ihdr;
+    detail::Put32be(ihdr, kWidth);
+    detail::Put32be(ihdr, kHeight);
+    ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(alpha ? 6 : 2), 0, 0, 0});
+    detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
+    // A zlib stream of stored blocks: its first 200 bytes, of a chunk that claims 1000.
+    Bytes idat = {0x78, 0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00};
+    idat.resize(1000, 0);
+    detail::PngChunk(b, "IDAT", idat, 200);
+    return b;
+}
+
+} // namespace lumadesk::tinypictures

@@ -1,0 +1,125 @@
+// The program as a user installs it: `cmake --install` into a prefix gives the executable, the
+// documents, a launcher the desktop accepts and the icon; the installed program starts and, its
+// own folder being read-only, keeps its settings in the XDG config folder.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDeadlineMs = 15000;
+
+bool PollUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(kDeadlineMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// Runs a program to its end; returns its exit code (-1 when it could not run) and its output.
+int RunToEnd(const QString& program, const QStringList& args, QString* output = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(5000) || !p.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QStringList Xdotool(const QStringList& args)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), args);
+    if (!tool.waitForFinished(5000))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(Install, PrefixHoldsProgramDocumentsLauncherAndIcon)
+{
+    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+        GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
+    QTemporaryDir root;
+    const QString prefix = root.filePath(QStringLiteral("an install"));
+    QString log;
+    ASSERT_EQ(RunToEnd(QStringLiteral("cmake"), {QStringLiteral("--install"), qEnvironmentVariable("LUMADESK_BUILD_DIR"),
+                                            QStringLiteral("--prefix"), prefix}, &log), 0)
+        << log.toStdString();
+
+    const QString exe = prefix + QStringLiteral("/bin/lumadesk");
+    EXPECT_TRUE(QFileInfo(exe).isExecutable());
+    EXPECT_TRUE(QFileInfo::exists(prefix + QStringLiteral("/share/lumadesk/ReadMe.txt")));
+    EXPECT_TRUE(QFileInfo::exists(prefix + QStringLiteral("/share/lumadesk/Lumadeskヘルプ.html")));
+    EXPECT_TRUE(QFileInfo::exists(prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/lumadesk.svg")));
+    const QString launcher = prefix + QStringLiteral("/share/applications/lumadesk.desktop");
+    EXPECT_EQ(RunToEnd(QStringLiteral("desktop-file-validate"), {launcher}, &log), 0) << log.toStdString();
+    QFile entry(launcher);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    // The prefix holds a blank, so the path is quoted.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"") + exe + QStringLiteral("\"\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nCategories=Graphics;Viewer;\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nName[ja]=")));
+
+    // The installed program in a read-only bin folder, as a system install is for the user.
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QString bin = prefix + QStringLiteral("/bin");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral("unshare"),
+                  {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                   QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,ro,bind \"$1\" && exec \"$2\""),
+                   QStringLiteral("sh"), bin, exe});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    QString window;
+    const bool shown = PollUntil([&] {
+        if (program.state() == QProcess::NotRunning)
+            return true;
+        const QStringList ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), QStringLiteral("^Lumadesk$")});
+        if (!ids.isEmpty())
+            window = ids.front();
+        return !window.isEmpty();
+    });
+    if (program.state() == QProcess::NotRunning && window.isEmpty())
+        GTEST_SKIP() << "a read-only bind mount is not permitted here (exit " << program.exitCode() << ")";
+    ASSERT_TRUE(shown && !window.isEmpty()) << "the installed program showed no window";
+
+    // Right click, then the access key of "Lumadeskの終了(&X)": the settings are saved at the end.
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("40"),
+             QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("3")});
+    // unshare and sh replace themselves, so the program keeps the started process's id.
+    ASSERT_TRUE(PollUntil([&] {
+        return Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
+                        QStringLiteral(".*")}).size() == 2;
+    })) << "the menu did not open";
+    Xdotool({QStringLiteral("key"), QStringLiteral("x")});
+    ASSERT_TRUE(program.waitForFinished(kDeadlineMs));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("config/lumadesk/lumadesk.ini"))));
+    EXPECT_FALSE(QFileInfo::exists(bin + QStringLiteral("/lumadesk.ini")));
+}
+
+} // namespace
