@@ -69,6 +69,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateSaverMode();
     CreateToolCommands();
     CreateThumbStrip();
+    CreateOrganiseMode();
 }
 
 TfrmPhoto::~TfrmPhoto()

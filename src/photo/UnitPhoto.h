@@ -576,6 +576,41 @@ public:
     TToolHost ToolHost();
     // ---- end of desktop tools ----
 
+    // ---- organising mode ----
+    // The strip as a small file manager over a source and a target folder (UnitPhotoOrganise.cpp;
+    // the mode's part and rules are in tools/organise).
+    void CreateOrganiseMode();
+    class TOrganiseMode* FOrganise = nullptr;
+    // pmnFileEdit (Ctrl+E): enters the mode when checked; leaving is refused (the item checked
+    // again) while the shown folder is not registered.
+    void pmnFileEditClick(QObject* Sender);
+    void sbtnExitClick(QObject* Sender);
+    void sbtnHomeClick(QObject* Sender);
+    void sbtnTargetClick(QObject* Sender);
+    void sbtnDirChangeClick(QObject* Sender);
+    void sbtnAddListClick(QObject* Sender);
+    void sbtnCopyClick(QObject* Sender);
+    void sbtnMoveClick(QObject* Sender);
+    void sbtnDeleteClick(QObject* Sender);
+    void sbtnRenameClick(QObject* Sender);
+    // The desktop session ends: the window closes, leaving the mode without a question.
+    void SessionEnding();
+    bool FSessionEnding = false;
+    // The navigator's unregistered-folder entry while the mode is on, and the entry the mode
+    // chose (-1: that entry).
+    bool FOrganiseUnregisteredEntry = false;
+    int FOrganiseNavigatorEntry = -1;
+
+private:
+    friend class TPhotoOrganiseHost;
+    class TPhotoOrganiseHost* FOrganiseHost = nullptr;
+    void EnterOrganiseLayout();
+    void LeaveOrganiseLayout();
+    void PlaceOrganisePanels();
+    void OrganiseNavigatorChanged();
+public:
+    // ---- end of organising mode ----
+
 signals:
     // The window has closed: the program ends.
     void Closed();

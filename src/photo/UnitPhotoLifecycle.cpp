@@ -12,6 +12,7 @@
 #include "platform/Posting.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
+#include "tools/organise/OrganiseMode.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -210,10 +211,19 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         CanClose = false;
         return;
     }
-    // The organising mode may only be left for a registered folder.
-    if (pmnFileEdit->Checked() && (!frmPOption || FindListEntry(frmPOption->FolderList(), CurrentFolder()) < 0)) {
-        CanClose = false;
-        return;
+    // The organising mode may only be left for a registered folder; the mode tells the user
+    // why it stays. At the end of the desktop session it goes without a question.
+    if (pmnFileEdit->Checked()) {
+        if (FSessionEnding) {
+            FOrganise->LeaveForSessionEnd();
+            pmnFileEdit->SetChecked(false);
+        } else {
+            sbtnExitClick(this);
+            if (pmnFileEdit->Checked()) {
+                CanClose = false;
+                return;
+            }
+        }
     }
     if (TimerP->Enabled())
         pmnSlidePClick(this);

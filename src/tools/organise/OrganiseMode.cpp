@@ -248,8 +248,6 @@ void TOrganiseMode::Enter()
 
 bool TOrganiseMode::Leave()
 {
-    if (!on_)
-        return true;
     if (!FHomeShown)
         sbtnHomeClick(false);
     const std::string folder = host_.ShownFolder();
