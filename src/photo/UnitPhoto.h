@@ -596,6 +596,9 @@ public:
     // The desktop session ends: the window closes, leaving the mode without a question.
     void SessionEnding();
     bool FSessionEnding = false;
+    // Before actual size (which may offer to register the shown folder) and the photo stand:
+    // leaves the mode; false when it stays on and the mode change must not happen.
+    bool LeaveOrganiseForMode(bool askToRegister);
     // The navigator's unregistered-folder entry while the mode is on, and the entry the mode
     // chose (-1: that entry).
     bool FOrganiseUnregisteredEntry = false;

@@ -222,6 +222,8 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::ActualSize)
         return;
+    if (!LeaveOrganiseForMode(true))
+        return;
     CloseThumbStripForMode(Sender);
     const QRect monitor = MonitorBounds();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
@@ -270,6 +272,8 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
 {
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::Stand)
+        return;
+    if (!LeaveOrganiseForMode(false))
         return;
     CloseThumbStripForMode(Sender);
     hide();

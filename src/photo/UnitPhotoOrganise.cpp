@@ -222,6 +222,25 @@ void TfrmPhoto::OrganiseNavigatorChanged()
         ScrollDirNavigatorToSelection();
 }
 
+bool TfrmPhoto::LeaveOrganiseForMode(bool askToRegister)
+{
+    if (!pmnFileEdit->Checked())
+        return true;
+    const std::string folder = FileListBox1.Directory();
+    const bool registered = frmPOption && FindListEntry(frmPOption->FolderList(), folder) >= 0;
+    if (!registered && askToRegister) {
+        ReleaseTopMost();
+        const MsgResult answer = Svc().Messages->Confirmation(RegisterForActualSizeText(folder));
+        if (answer == MsgResult::Yes)
+            sbtnAddListClick(this);
+        RestoreTopMost();
+        if (answer != MsgResult::Yes)
+            return false;
+    }
+    sbtnExitClick(this);
+    return !pmnFileEdit->Checked();
+}
+
 // ---- The mode's buttons ----------------------------------------------------------------------
 
 void TfrmPhoto::sbtnHomeClick(QObject* Sender)

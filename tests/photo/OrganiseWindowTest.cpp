@@ -136,6 +136,29 @@ TEST_F(OrganiseWindow, TheHistoriesAreKeptInTheSettings)
     EXPECT_NE(ini.find("[DirTo]\r\n1=" + src + "\r\n2=" + dst + "\r\n"), std::string::npos) << ini;
 }
 
+TEST_F(OrganiseWindow, OtherDisplayModesFirstLeaveTheMode)
+{
+    StartIn(false);
+    Enter();
+    // The photo stand: refused while the folder is not registered.
+    platform.Messages.ExpectInformation(LeaveUnregisteredText(src));
+    form->pmnPhotoModeClick(form.get());
+    EXPECT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+
+    // Actual size offers to register the folder: No changes nothing, Yes registers and goes on.
+    platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::No);
+    form->pmnOriginalModeClick(form.get());
+    EXPECT_FALSE(form->OriginalSizeMode);
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+
+    platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::Yes);
+    form->pmnOriginalModeClick(form.get());
+    EXPECT_TRUE(form->OriginalSizeMode);
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    EXPECT_EQ(folder.Read("Dir.dat"), dst + "\r\n" + src + "\r\n");
+}
+
 TEST_F(OrganiseWindow, PropertiesOfTheShownPictureGoToTheFileManager)
 {
     StartIn(true);

@@ -212,4 +212,8 @@ TEST(OrganiseMessages, TheShownFolderIsQuotedBetweenThePieces)
     EXPECT_EQ(RegisterNoPicturesText(f),
         "表示中のフォルダ、 \"/home/u/写真 2004\" には、対応形式の画像ファイルがありません。\r"
         "JPEG、またはBMPの画像ファイルを含まないフォルダは登録できません。");
+    // This one has blanks inside the quotes too.
+    EXPECT_EQ(RegisterForActualSizeText(f),
+        "表示中のフォルダ、 \" /home/u/写真 2004 \" はフォルダリストに未登録です。\r"
+        "実寸モードに切り替えるにはフォルダリストに登録する必要があります。\r登録してもよろしいですか？");
 }

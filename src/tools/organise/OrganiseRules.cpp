@@ -203,6 +203,12 @@ std::string RegisterNoPicturesText(const std::string& folder)
            "JPEG、またはBMPの画像ファイルを含まないフォルダは登録できません。";
 }
 
+std::string RegisterForActualSizeText(const std::string& folder)
+{
+    return "表示中のフォルダ、 \" " + folder + " \" はフォルダリストに未登録です。\r"
+           "実寸モードに切り替えるにはフォルダリストに登録する必要があります。\r登録してもよろしいですか？";
+}
+
 std::string FolderUnreadableText(const std::string& folder)
 {
     return "フォルダ " + Quoted(folder) + " を読み込めません。\rフォルダリストの登録はそのままです。";

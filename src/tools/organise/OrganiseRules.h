@@ -86,6 +86,8 @@ std::string FolderNoPicturesOneLineText(const std::string& folder);
 std::string LeaveUnregisteredText(const std::string& folder);
 std::string AlreadyRegisteredText(const std::string& folder);
 std::string RegisterNoPicturesText(const std::string& folder);
+// Actual size needs a registered folder: the question whether to register the shown one.
+std::string RegisterForActualSizeText(const std::string& folder);
 // The shown folder could not be read; it stays registered.
 std::string FolderUnreadableText(const std::string& folder);
 
