@@ -299,6 +299,22 @@ TEST_F(OrganiseModeTest, PickingFromAHistoryMovesItUpAndRefreshesOnlyTheShownSid
     EXPECT_EQ(mode.ComboBox1->toolTip().toStdString(), other);
 }
 
+TEST_F(OrganiseModeTest, AFolderChosenInTheNavigatorGoesToTheShownSide)
+{
+    host.Registered = {src, dst};
+    EnterWith({src});
+    mode.ShowFolderFromList(dst);
+    EXPECT_EQ(mode.SourceHistory(), (Names {dst, src}));
+    EXPECT_EQ(mode.TargetHistory(), Names {src});
+    EXPECT_EQ(host.Folder, dst);
+
+    mode.sbtnTarget->click();
+    mode.ShowFolderFromList(dst);
+    EXPECT_EQ(mode.TargetHistory(), (Names {dst, src}));
+    EXPECT_EQ(host.Folder, dst);
+    EXPECT_FALSE(mode.FHomeShown);
+}
+
 TEST_F(OrganiseModeTest, BrowsingAndANewFolderFillTheTargetHistory)
 {
     EnterWith();

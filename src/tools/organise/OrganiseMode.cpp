@@ -281,6 +281,19 @@ void TOrganiseMode::LeaveForSessionEnd()
     host_.RemoveUnregisteredEntry();
 }
 
+void TOrganiseMode::ShowFolderFromList(const std::string& folder)
+{
+    if (FHomeShown) {
+        HistoryInsert(source_, folder);
+        FillCombo(ComboBox1, source_);
+        sbtnHomeClick(false);
+    } else {
+        HistoryInsert(target_, folder);
+        FillCombo(ComboBox2, target_);
+        sbtnTargetClick(false);
+    }
+}
+
 void TOrganiseMode::sbtnHomeClick(bool byButton)
 {
     ShowSide(true, byButton);

@@ -90,6 +90,9 @@ public:
     void LeaveForSessionEnd();
 
     // byButton: the user clicked the button itself (a click on the shown side does nothing).
+    // A registered folder chosen in the folder navigator goes to the top of the shown side's
+    // history and is shown.
+    void ShowFolderFromList(const std::string& folder);
     void sbtnHomeClick(bool byButton = false);
     void sbtnTargetClick(bool byButton = false);
     void sbtnDirChangeClick();
