@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace lumadesk {
 
@@ -39,6 +40,23 @@ QString Q(const std::string& text)
 QString ColorStyle(const char* property, unsigned rgb)
 {
     return QString("%1: #%2;").arg(property).arg(rgb & 0xFFFFFF, 6, 16, QChar('0'));
+}
+
+// What a folder holds, and whether it could be read at all (a folder that cannot be read may
+// only be unmounted or locked for now: it is never taken for an empty one).
+struct TListing {
+    bool Listed = false;
+    std::vector<std::string> Names;
+};
+
+TListing ListFolder(const std::string& folder)
+{
+    TListing l;
+    bool exists = false;
+    l.Names = ListPictureNames(folder, &exists);
+    std::error_code ec;
+    l.Listed = exists && (std::filesystem::directory_iterator(folder, ec), !ec);
+    return l;
 }
 
 QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint)
@@ -252,9 +270,8 @@ bool TOrganiseMode::Leave()
         sbtnHomeClick(false);
     const std::string folder = host_.ShownFolder();
     const int index = RegisteredIndex(folder);
-    bool exists = false;
-    const int count = static_cast<int>(ListPictureNames(folder, &exists).size());
-    switch (LeaveRule(index >= 0, exists, count)) {
+    const TListing listing = ListFolder(folder);
+    switch (LeaveRule(index >= 0, listing.Listed, static_cast<int>(listing.Names.size()))) {
     case TLeaveRule::RefuseUnregistered:
         Svc().Messages->Information(LeaveUnregisteredText(folder));
         return false;
@@ -327,16 +344,15 @@ void TOrganiseMode::ShowSide(bool home, bool byButton)
 
 void TOrganiseMode::ShowListedFolder(const std::string& folder)
 {
-    bool exists = false;
-    const std::vector<std::string> names = ListPictureNames(folder, &exists);
+    const TListing listing = ListFolder(folder);
     const int index = RegisteredIndex(folder);
-    if (!names.empty()) {
-        host_.ShowFolderFiles(folder, names, {});
+    if (!listing.Names.empty()) {
+        host_.ShowFolderFiles(folder, listing.Names, {});
         host_.SelectNavigatorEntry(index);
         return;
     }
     host_.ClearFolderView(folder);
-    if (!exists) {
+    if (!listing.Listed) {
         // Perhaps only unmounted: the registration stays.
         Svc().Messages->Information(FolderUnreadableText(folder));
     } else if (index >= 0) {
@@ -456,11 +472,11 @@ void TOrganiseMode::sbtnDeleteClick()
 void TOrganiseMode::AfterFilesWent(bool anyDone)
 {
     const std::string folder = host_.ShownFolder();
-    bool exists = false;
-    const std::vector<std::string> names = ListPictureNames(folder, &exists);
+    const TListing listing = ListFolder(folder);
+    const std::vector<std::string>& names = listing.Names;
     // After a partial failure too the view is read again, so it shows what is there.
     const int index = RegisteredIndex(folder);
-    const TAfterChange after = AfterFileChange(anyDone, exists, static_cast<int>(names.size()), index >= 0);
+    const TAfterChange after = AfterFileChange(anyDone, listing.Listed, static_cast<int>(names.size()), index >= 0);
     if (after.View == TViewAfter::Keep)
         return;
     if (after.View == TViewAfter::ShowFirst) {
