@@ -83,8 +83,6 @@ const std::vector<Row>& Table()
 // Items offered before their commands were built. Delete a name once its command works and the
 // table above enables the item in the right states.
 const std::vector<std::string> kNotYetBuilt = {
-    // organising mode
-    "pmnFileEdit",
 };
 
 std::optional<bool> Evaluate(Cell cell, const TMenuRuleInput& In)

@@ -599,6 +599,8 @@ public:
     // Before actual size (which may offer to register the shown folder) and the photo stand:
     // leaves the mode; false when it stays on and the mode change must not happen.
     bool LeaveOrganiseForMode(bool askToRegister);
+    // A folder clicked in the navigator while organising: shown on the side now shown.
+    void OrganiseShowFolderFromList(const std::string& Folder);
     // The navigator's unregistered-folder entry while the mode is on, and the entry the mode
     // chose (-1: that entry).
     bool FOrganiseUnregisteredEntry = false;
@@ -611,6 +613,7 @@ private:
     void LeaveOrganiseLayout();
     void PlaceOrganisePanels();
     void OrganiseNavigatorChanged();
+    void OrganiseNavigatorSelect();
 public:
     // ---- end of organising mode ----
 

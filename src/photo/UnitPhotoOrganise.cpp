@@ -6,6 +6,7 @@
 #include "components/thumbs/ImgPanel.h"
 #include "options/ListFiles.h"
 #include "photo/PictureSurface.h"
+#include "photo/navigator/Navigator.h"
 #include "platform/Services.h"
 #include "platform/MessageService.h"
 #include "tools/organise/OrganiseCommands.h"
@@ -47,6 +48,7 @@ public:
         if (!frmPOption || index < 0 || index >= frmPOption->ListBox2->count())
             return;
         delete frmPOption->ListBox2->takeItem(index);
+        StoreFolderList();
         f.OrganiseNavigatorChanged();
     }
     void RegisterFolder(const std::string& folder) override
@@ -56,9 +58,7 @@ public:
         AddListBoxItem(frmPOption->ListBox2, folder);
         SetListBoxItemIndex(frmPOption->ListBox2, frmPOption->ListBox2->count() - 1);
         // Only the list is stored: options confirmed before stay as they are.
-        const std::string report = ListSaveMessage(frmPOption->SaveFolderListFile());
-        if (!report.empty())
-            Svc().Messages->Error(report);
+        StoreFolderList();
         f.OrganiseNavigatorChanged();
     }
     void SelectNavigatorEntry(int index) override
@@ -66,9 +66,18 @@ public:
         if (frmPOption && index >= 0)
             SetListBoxItemIndex(frmPOption->ListBox2, index);
         f.FOrganiseNavigatorEntry = index;
+        f.OrganiseNavigatorSelect();
     }
-    void AddUnregisteredEntry() override { f.FOrganiseUnregisteredEntry = true; }
-    void RemoveUnregisteredEntry() override { f.FOrganiseUnregisteredEntry = false; }
+    void AddUnregisteredEntry() override
+    {
+        f.FOrganiseUnregisteredEntry = true;
+        f.OrganiseNavigatorChanged();
+    }
+    void RemoveUnregisteredEntry() override
+    {
+        f.FOrganiseUnregisteredEntry = false;
+        f.OrganiseNavigatorChanged();
+    }
 
     std::string ShownFolder() const override { return f.FileListBox1.Directory(); }
     int ShownCount() const override { return f.FileListBox1.Count(); }
@@ -112,6 +121,13 @@ public:
     void RestoreTopMost() override { f.RestoreTopMost(); }
 
 private:
+    void StoreFolderList()
+    {
+        const std::string report = ListSaveMessage(frmPOption->SaveFolderListFile());
+        if (!report.empty())
+            Svc().Messages->Error(report);
+    }
+
     TfrmPhoto& f;
 };
 
@@ -218,8 +234,26 @@ void TfrmPhoto::LeaveOrganiseLayout()
 
 void TfrmPhoto::OrganiseNavigatorChanged()
 {
-    if (DirNavigatorVisible())
-        ScrollDirNavigatorToSelection();
+    if (!FNavigator)
+        return;
+    FNavigator->RebuildDirEntries();
+    OrganiseNavigatorSelect();
+}
+
+void TfrmPhoto::OrganiseNavigatorSelect()
+{
+    if (!FNavigator)
+        return;
+    if (FOrganiseUnregisteredEntry && FOrganiseNavigatorEntry < 0)
+        FNavigator->SelectUnregisteredEntry();
+    else
+        FNavigator->SelectCurrentFolder(true);
+}
+
+void TfrmPhoto::OrganiseShowFolderFromList(const std::string& Folder)
+{
+    FOrganise->ShowFolderFromList(Folder);
+    FHomeShown = FOrganise->FHomeShown;
 }
 
 bool TfrmPhoto::LeaveOrganiseForMode(bool askToRegister)

@@ -1,11 +1,5 @@
 #include "platform/FileOperations.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QString>
-#include <QStringList>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -341,14 +335,8 @@ std::string PercentEncodePath(std::string_view path)
     return out;
 }
 
-std::string FileUri(std::string_view path)
-{
-    return "file://" + PercentEncodePath(path);
-}
-
-PosixFileOperations::PosixFileOperations(std::string dataHome, std::string busAddress)
+PosixFileOperations::PosixFileOperations(std::string dataHome)
     : dataHome_(std::move(dataHome))
-    , busAddress_(std::move(busAddress))
 {
 }
 
@@ -628,24 +616,6 @@ TFileOp PosixFileOperations::MakeFolderPath(const std::string& folder)
     if (ec)
         return ErrnoResult(ec.value(), folder, folder);
     return Result(TFileOpKind::Done, folder, folder);
-}
-
-bool PosixFileOperations::ShowProperties(const std::string& file)
-{
-    const QString name = QStringLiteral("lumadesk-file-manager");
-    QDBusConnection bus = busAddress_.empty()
-        ? QDBusConnection::sessionBus()
-        : QDBusConnection::connectToBus(QString::fromStdString(busAddress_), name);
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("ShowItemProperties"));
-    call << QStringList {QString::fromStdString(FileUri(file))} << QString();
-    // Blocks without running the event loop; a file manager that has to start first gets a
-    // few seconds.
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
-    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 } // namespace lumadesk

@@ -68,15 +68,12 @@ public:
     virtual TFileOp MakeFolder(const std::string& parent, const std::string& name) = 0;
     // Makes a folder and every missing folder above it.
     virtual TFileOp MakeFolderPath(const std::string& folder) = 0;
-    // Asks the desktop's file manager to show the file's properties; false when none answers.
-    virtual bool ShowProperties(const std::string& file) = 0;
 };
 
 class PosixFileOperations : public FileOperations {
 public:
     // dataHome: the folder holding the home trash ("" = $XDG_DATA_HOME, else ~/.local/share).
-    // busAddress: the D-Bus bus to ask for properties ("" = the session bus).
-    explicit PosixFileOperations(std::string dataHome = {}, std::string busAddress = {});
+    explicit PosixFileOperations(std::string dataHome = {});
 
     TFileOp CopyInto(const std::string& file, const std::string& folder) override;
     TFileOp MoveInto(const std::string& file, const std::string& folder) override;
@@ -85,7 +82,6 @@ public:
     TFileOp DeletePermanently(const std::string& file) override;
     TFileOp MakeFolder(const std::string& parent, const std::string& name) override;
     TFileOp MakeFolderPath(const std::string& folder) override;
-    bool ShowProperties(const std::string& file) override;
 
     // The home trash folder in use ("<data home>/Trash").
     std::string HomeTrash() const;
@@ -100,13 +96,10 @@ private:
     TFileOp CopyVerified(const std::string& file, const std::string& target, bool removeSource);
 
     std::string dataHome_;
-    std::string busAddress_;
 };
 
 // The path with every byte other than letters, digits and "-._~/" percent-encoded, as the
 // trash's info files keep paths.
 std::string PercentEncodePath(std::string_view path);
-// "file://" + the encoded path: how a file manager wants a file named.
-std::string FileUri(std::string_view path);
 
 } // namespace lumadesk

@@ -1,9 +1,11 @@
 // What the main menu offers at each opening: the state blocks with their conditions, the rules
 // after them, and that items no rule names keep what they had. Also the tray menu's restore and
 // minimise, and opening the help and ReadMe files.
+#include "components/picture/BmpCodec.h"
 #include "photo/MenuRules.h"
 #include "photo/PhotoMenus.h"
 #include "photo/UnitPhoto.h"
+#include "tools/organise/OrganiseRules.h"
 #include "platform/AppPaths.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
@@ -393,10 +395,12 @@ TEST_F(MenuOnTree, SettingsCannotLeaveAnItemNotBuiltYetTicked)
     for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnFileEdit,
                             menus.pmnStartUp, menus.pmnFixed, menus.pmnZenmemP})
         item->SetChecked(true);
+    for (const std::string& name : NotYetBuiltItems())
+        FindItem(menus.PopupMenuPhoto, name)->SetChecked(true);
     UntickNotYetBuiltItems(*menus.PopupMenuPhoto);
-    for (TMenuItem* item : {menus.pmnFileEdit})
-        EXPECT_FALSE(item->Checked()) << item->Name();
-    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnStartUp})
+    for (const std::string& name : NotYetBuiltItems())
+        EXPECT_FALSE(FindItem(menus.PopupMenuPhoto, name)->Checked()) << name;
+    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnStartUp, menus.pmnFileEdit})
         EXPECT_TRUE(item->Checked()) << item->Name() << " is built: its check is its own";
     EXPECT_TRUE(menus.pmnFixed->Checked()) << "built checks keep their state";
     EXPECT_TRUE(menus.pmnZenmemP->Checked());
@@ -513,15 +517,19 @@ TEST_F(MenuRulesWindow, EveryItemWithoutACommandIsOnTheNotYetBuiltListAndNoOther
     EXPECT_EQ(withoutCommand, listed);
 }
 
-TEST_F(MenuRulesWindow, KeysOfItemsNotBuiltYetTickNothing)
+TEST_F(MenuRulesWindow, TheOrganisingKeyRunsTheModeThatHoldsAnUnregisteredFolderOpen)
 {
-    folder.Write("here.jpg", "x");
-    form->FGFile = folder.Path("here.jpg");
+    const std::vector<std::uint8_t> bmp = EncodeBmp(Bitmap24(4, 3));
+    folder.Write("here.bmp", std::string(bmp.begin(), bmp.end()));
+    form->FGFile = folder.Path("here.bmp");
+    form->FileListBox1.SetDirectory(folder.Paths.ProgramFolder);
+    form->FileListBox1.SelectName("here.bmp");
     QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+    platform.Messages.ExpectInformation(LeaveUnregisteredText(folder.Paths.ProgramFolder));
     bool canClose = true;
     form->FormCloseQuery(form.get(), canClose);
-    EXPECT_TRUE(canClose) << "no organising mode holds the window open";
+    EXPECT_FALSE(canClose) << "the organising mode holds the window open for an unregistered folder";
 }
 
 } // namespace

@@ -159,14 +159,13 @@ TEST_F(OrganiseWindow, OtherDisplayModesFirstLeaveTheMode)
     EXPECT_EQ(folder.Read("Dir.dat"), dst + "\r\n" + src + "\r\n");
 }
 
-TEST_F(OrganiseWindow, PropertiesOfTheShownPictureGoToTheFileManager)
+TEST_F(OrganiseWindow, TheThumbnailMenusPropertiesAreThoseOfTheShownPicture)
 {
     StartIn(true);
-    platform.Files.PropertiesAnswer = true;
-    form->pmnGFileProperty->Click();
-    ASSERT_FALSE(platform.Files.Calls().empty());
-    EXPECT_EQ(platform.Files.Calls().back().Op, "ShowProperties");
-    EXPECT_EQ(platform.Files.Calls().back().Path, src + "/a.jpg");
+    Enter();
+    form->pmnEditProperty->Click();
+    ASSERT_FALSE(platform.Desktop.Log.empty());
+    EXPECT_EQ(platform.Desktop.Log.back(), "properties " + src + "/a.jpg");
 }
 
 } // namespace

@@ -85,10 +85,4 @@ TFileOp FakeFileOperations::MakeFolderPath(const std::string& folder)
     return Take("MakeFolderPath", folder, &r) ? r : Real().MakeFolderPath(folder);
 }
 
-bool FakeFileOperations::ShowProperties(const std::string& file)
-{
-    calls_.push_back({"ShowProperties", file, {}});
-    return PropertiesAnswer;
-}
-
 } // namespace lumadesk

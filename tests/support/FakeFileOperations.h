@@ -1,8 +1,7 @@
 #pragma once
 // File operations for tests: they work on the real disk (tests use temporary folders), with the
 // home trash in a temporary folder of their own, record every call, and can be told to give one
-// call a result of the test's choosing without touching the disk. Properties never reach a
-// desktop: the request is recorded and answered as the test says.
+// call a result of the test's choosing without touching the disk.
 #include "platform/FileOperations.h"
 
 #include <QTemporaryDir>
@@ -18,7 +17,7 @@ class FakeFileOperations : public FileOperations {
 public:
     struct Call {
         std::string Op;   // "CopyInto", "MoveInto", "Rename", "Trash", "DeletePermanently",
-                          // "MakeFolder", "MakeFolderPath", "ShowProperties"
+                          // "MakeFolder", "MakeFolderPath"
         std::string Path;
         std::string Arg;  // the folder or new name; "" when none
         bool operator==(const Call&) const = default;
@@ -34,8 +33,6 @@ public:
     // The folder holding the trash's "files" and "info".
     std::string HomeTrash();
 
-    bool PropertiesAnswer = false; // what ShowProperties returns
-
     TFileOp CopyInto(const std::string& file, const std::string& folder) override;
     TFileOp MoveInto(const std::string& file, const std::string& folder) override;
     TFileOp Rename(const std::string& path, const std::string& newName) override;
@@ -43,7 +40,6 @@ public:
     TFileOp DeletePermanently(const std::string& file) override;
     TFileOp MakeFolder(const std::string& parent, const std::string& name) override;
     TFileOp MakeFolderPath(const std::string& folder) override;
-    bool ShowProperties(const std::string& file) override;
 
 private:
     struct Scripted {

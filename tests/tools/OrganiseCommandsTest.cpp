@@ -8,8 +8,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 using namespace lumadesk;
 namespace fs = std::filesystem;
@@ -230,26 +228,4 @@ TEST_F(OrganiseCommandsTest, ARenameTheSystemRefusesIsReportedWithItsReason)
 
     // A file gone before the box opens is left alone without a word.
     EXPECT_EQ(RunRename(src, {"gone.jpg"}, nullptr), "");
-}
-
-TEST_F(OrganiseCommandsTest, PropertiesGoToTheFileManagerElseAnInformationBox)
-{
-    RunProperties("");
-    EXPECT_TRUE(platform.Files.Calls().empty());
-
-    platform.Files.PropertiesAnswer = true;
-    RunProperties(src + "/a.jpg");
-    EXPECT_EQ(platform.Files.Calls().back(), (FakeFileOperations::Call {"ShowProperties", src + "/a.jpg", ""}));
-
-    platform.Files.PropertiesAnswer = false;
-    const struct timespec times[2] = {{1100000000, 0}, {1100000000, 0}};
-    ::utimensat(AT_FDCWD, (src + "/a.jpg").c_str(), times, 0);
-    const std::time_t when = 1100000000;
-    std::tm local {};
-    localtime_r(&when, &local);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y/%m/%d %H:%M:%S", &local);
-    platform.Messages.ExpectInformation("ファイルのプロパティを表示できるファイルマネージャがありません。\r\r名前: a.jpg\r場所: "
-        + src + "\rサイズ: 14 バイト\r更新日時: " + date);
-    RunProperties(src + "/a.jpg");
 }

@@ -102,14 +102,6 @@ TEST(OrganiseButtons, CopyAndMoveOnlyFromTheSourceTargetOnlyOnceSet)
         EXPECT_EQ(OrganiseButtons(c.Home, c.Target), c.Expected) << c.Home << " " << c.Target;
 }
 
-TEST(OrganiseSelection, CountsAndSaysAllWhenEveryThumbnailIsSelected)
-{
-    EXPECT_EQ(SelectionText(12, 12), "Selected : 12 All");
-    EXPECT_EQ(SelectionText(11, 12), "Selected : 11");
-    EXPECT_EQ(SelectionText(0, 0), "Selected : 0");
-    EXPECT_EQ(SelectionText(1, 1), "Selected : 1 All");
-}
-
 TEST(OrganiseRename, TheExtensionStaysAndTheNameStaysInItsFolder)
 {
     const struct {

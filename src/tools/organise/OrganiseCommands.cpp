@@ -7,7 +7,6 @@
 #include <QInputDialog>
 
 #include <algorithm>
-#include <ctime>
 #include <sys/stat.h>
 
 namespace lumadesk {
@@ -28,14 +27,6 @@ bool Exists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
-}
-
-std::string Thousands(long long n)
-{
-    std::string digits = std::to_string(n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
 }
 
 } // namespace
@@ -176,26 +167,6 @@ std::string RunRename(const std::string& folder, const std::vector<std::string>&
         Messages().Plain(kRenameDone);
         return check.NewName;
     }
-}
-
-void RunProperties(const std::string& file)
-{
-    if (file.empty() || Svc().Files->ShowProperties(file))
-        return;
-    const std::size_t slash = file.rfind('/');
-    std::string text = "ファイルのプロパティを表示できるファイルマネージャがありません。\r\r";
-    text += "名前: " + file.substr(slash + 1) + "\r";
-    text += "場所: " + (slash == 0 ? std::string("/") : file.substr(0, slash));
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0) {
-        std::tm local {};
-        localtime_r(&st.st_mtime, &local);
-        char date[32];
-        std::strftime(date, sizeof date, "%Y/%m/%d %H:%M:%S", &local);
-        text += "\rサイズ: " + Thousands(static_cast<long long>(st.st_size)) + " バイト";
-        text += "\r更新日時: " + std::string(date);
-    }
-    Messages().Information(text);
 }
 
 } // namespace lumadesk

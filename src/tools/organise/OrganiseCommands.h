@@ -34,9 +34,6 @@ TOrganiseRun RunTrash(const std::string& folder, const std::vector<std::string>&
 // Returns the new name, or "" when nothing was renamed.
 std::string RunRename(const std::string& folder, const std::vector<std::string>& selectedNames, QWidget* parent);
 
-// The file manager's properties of a file, or an information box with what we know of it.
-void RunProperties(const std::string& file);
-
 // Texts of the commands (information boxes unless said otherwise).
 inline constexpr const char* kCopyNoSelection = "コピーするファイルをサムネイルで選択してください。";
 inline constexpr const char* kMoveNoSelection = "移動するファイルをサムネイルで選択してください。";

@@ -41,14 +41,6 @@ TOrganiseButtons OrganiseButtons(bool homeShown, const std::string& targetText)
     return {homeShown, homeShown, target, target};
 }
 
-std::string SelectionText(int selected, int count)
-{
-    std::string text = "Selected : " + std::to_string(selected);
-    if (count > 0 && selected == count)
-        text += " All";
-    return text;
-}
-
 namespace {
 
 char Lower(char c)

@@ -34,9 +34,6 @@ struct TOrganiseButtons {
 // Copy and move only from the source; the target view and the swap only once a target is set.
 TOrganiseButtons OrganiseButtons(bool homeShown, const std::string& targetText);
 
-// "Selected : n", with " All" when every one of at least one thumbnail is selected.
-std::string SelectionText(int selected, int count);
-
 // ---- rename ----
 
 enum class TRenameRule { Ok, Empty, InvalidName, OtherExtension };
