@@ -63,7 +63,9 @@ public:
     }
     void SelectNavigatorEntry(int index) override
     {
-        if (frmPOption && index >= 0)
+        // No registered folder is current while an unregistered one shows, so that a click on
+        // any registered folder in the navigator shows it.
+        if (frmPOption)
             SetListBoxItemIndex(frmPOption->ListBox2, index);
         f.FOrganiseNavigatorEntry = index;
         f.OrganiseNavigatorSelect();

@@ -3,6 +3,7 @@
 #include "PictureWindow.h"
 
 #include "components/thumbs/ImgPanel.h"
+#include "photo/navigator/Navigator.h"
 #include "tools/organise/OrganiseCommands.h"
 #include "tools/organise/OrganiseMode.h"
 #include "tools/organise/OrganiseRules.h"
@@ -10,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QToolButton>
 
 #include <filesystem>
@@ -36,6 +38,16 @@ protected:
         form->pmnFileEdit->Click();
         platform.Workers.RunAll();
     }
+    // The folder navigator's entries and its selected row.
+    std::vector<std::string> NavigatorEntries() const
+    {
+        std::vector<std::string> out;
+        const QAbstractItemModel* m = form->FNavigator->ListBoxDir->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out.push_back(m->index(r, 0).data().toString().toStdString());
+        return out;
+    }
+    int NavigatorRow() const { return form->FNavigator->ListBoxDir->currentIndex().row(); }
     std::string src, dst;
 };
 
@@ -86,6 +98,27 @@ TEST_F(OrganiseWindow, AnUnregisteredFolderKeepsTheModeAndTheWindowOpen)
     EXPECT_EQ(options->FolderList(), (std::vector<std::string> {dst, src}));
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->pmnFileEdit->Checked());
+}
+
+TEST_F(OrganiseWindow, TheNavigatorEndsWithTheUnregisteredFolderEntryWhileOrganising)
+{
+    StartIn(false);
+    Enter();
+    ASSERT_TRUE(form->DirNavigatorVisible());
+    std::vector<std::string> entries = NavigatorEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.back(), kUnregisteredFolderEntry);
+    EXPECT_EQ(NavigatorRow(), 1) << "the shown folder is not registered";
+
+    // A registered folder clicked in the navigator shows as the source.
+    form->ListBoxDirClick(0);
+    EXPECT_EQ(form->FileListBox1.Directory(), dst);
+    EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {dst, src}));
+    EXPECT_EQ(NavigatorRow(), 0);
+
+    form->pmnFileEdit->Click();
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    EXPECT_EQ(NavigatorEntries().size(), 1u) << "the entry goes with the mode";
 }
 
 TEST_F(OrganiseWindow, AtTheEndOfTheSessionTheWindowClosesAndSavesWithoutAsking)
