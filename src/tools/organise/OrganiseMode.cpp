@@ -248,7 +248,8 @@ void TOrganiseMode::ApplyButtons()
 void TOrganiseMode::Enter()
 {
     host_.EnterStripLayout();
-    HistoryInsert(source_, host_.ShownFolder());
+    if (!host_.ShownFolder().empty())
+        HistoryInsert(source_, host_.ShownFolder());
     FillCombo(ComboBox1, source_);
     FillCombo(ComboBox2, target_);
     FHomeShown = true;
