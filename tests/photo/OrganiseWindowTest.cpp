@@ -60,6 +60,7 @@ TEST_F(OrganiseWindow, EnteringTurnsTheStripIntoTheOrganiser)
     EXPECT_EQ(form->FThumbLayout, 1);
     // The strip is 114 pixels shorter; the panel lies under it.
     EXPECT_EQ(form->Panel2->geometry(), QRect(9, 9, 1592, 948));
+    EXPECT_EQ(form->ImgPanel1->geometry(), QRect(8, 8, 1576, 884));
     EXPECT_EQ(form->FOrganise->pnlFileEdit->geometry(), QRect(9, 961, 1592, 110));
     EXPECT_TRUE(form->FOrganise->pnlFileEdit->isVisibleTo(form.get()));
     EXPECT_TRUE(form->FOrganise->pnlFileEditBtn->isVisibleTo(form.get()));

@@ -15,7 +15,7 @@ TStripRects StripLayout(QSize Monitor, int NavLeft, int NavWidth, int Placement,
     } else {
         const int organising = Organising ? 114 : 0;
         r.Panel2 = QRect(9, 9, MW - NavWidth - 22, MH - 18 - organising);
-        r.ImgPanel1 = QRect(8, 8, r.Panel2.width() - 16, r.Panel2.height() - 64 - organising);
+        r.ImgPanel1 = QRect(8, 8, r.Panel2.width() - 16, r.Panel2.height() - 64);
     }
     return r;
 }
