@@ -166,10 +166,12 @@ void TfrmPhoto::SessionEnding()
 
 void TfrmPhoto::pmnFileEditClick(QObject* Sender)
 {
-    if (pmnFileEdit->Checked())
+    if (pmnFileEdit->Checked()) {
         FOrganise->Enter();
-    else if (!FOrganise->Leave())
+        PlaceOrganisePanels(); // again, now that the button row shows in its final font
+    } else if (!FOrganise->Leave()) {
         pmnFileEdit->SetChecked(true); // the mode stays on; the user was told why
+    }
     FHomeShown = FOrganise->FHomeShown;
 }
 
@@ -211,6 +213,7 @@ void TfrmPhoto::PlaceOrganisePanels()
     // follows it.
     const QRect thumbs = ImgPanel1->geometry();
     const QRect first = Panel2->sbtnThumbChange->geometry();
+    FOrganise->pnlFileEditBtn->ensurePolished();
     FOrganise->pnlFileEditBtn->adjustSize();
     FOrganise->pnlFileEditBtn->move(first.left() + 8, first.top() - 2);
     FOrganise->pnlFileEditBtn->raise();

@@ -66,6 +66,8 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
     b->setText(QString::fromUtf8(caption));
     b->setProperty("hint", QString::fromUtf8(hint));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Room for the whole caption whatever font the Japanese text falls back to.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
     return b;
 }
 
