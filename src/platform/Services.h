@@ -34,7 +34,7 @@ struct Services {
     IdleTime* Idle = nullptr;          // the user's idle time, for the saver mode
     ScreenSaverInhibit* ScreenSaver = nullptr; // keeping the desktop's screen saver off
     DesktopShell* Desktop = nullptr;   // wallpaper, show desktop, clipboard, autostart folders
-    FileOperations* Files = nullptr;   // copy, move, rename, trash, new folders, properties
+    FileOperations* Files = nullptr;   // copy, move, rename, trash and new folders
 };
 
 // The services in use.
