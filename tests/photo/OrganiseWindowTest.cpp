@@ -141,6 +141,7 @@ TEST_F(OrganiseWindow, MovingTheSelectionReadsTheFolderAgainAndShowsTheFirstPict
     form->ImgPanel1->SelectItem(1, false, true, true);
     platform.Messages.ExpectInformation("正常に移動しました。");
     form->pmnEditMove->Click();
+    platform.Workers.RunAll();
     EXPECT_TRUE(fs::exists(dst + "/a.jpg"));
     EXPECT_TRUE(fs::exists(dst + "/b.jpg"));
     EXPECT_EQ(form->FThumbFiles, std::vector<std::string> {src + "/c.png"});

@@ -364,14 +364,22 @@ TEST_F(OrganiseModeTest, AMoveThatEmptiesARegisteredFolderDropsItAndClearsTheVie
     host.Registered = {src};
     EnterWith({dst});
     host.Selected = {"a.jpg", "b.jpg"};
-    platform.Messages.ExpectInformation("正常に移動しました。");
     mode.sbtnMove->click();
+    // The files are moved away from the window; until then nothing else starts.
+    EXPECT_TRUE(mode.Busy());
+    EXPECT_TRUE(fs::exists(src + "/a.jpg"));
+    mode.sbtnDelete->click();
+    mode.sbtnMove->click();
+    platform.Messages.ExpectInformation("正常に移動しました。");
+    platform.Workers.RunAll();
+    EXPECT_FALSE(mode.Busy());
     EXPECT_EQ(host.Shown, src + "/c.png") << "the first picture left shows";
 
     host.Selected = {"c.png"};
     platform.Messages.ExpectInformation("正常に移動しました。");
     platform.Messages.ExpectInformation(FolderNoPicturesText(src));
     mode.sbtnMove->click();
+    platform.Workers.RunAll();
     EXPECT_TRUE(host.Registered.empty());
     EXPECT_EQ(host.Shown, "");
     EXPECT_EQ(host.NavigatorSelection, -1);
@@ -392,6 +400,7 @@ TEST_F(OrganiseModeTest, ADeclinedDeleteLeavesTheViewAsItWas)
     platform.Messages.ExpectConfirmation("\"b.jpg\" をごみ箱へ移動しますか？", MsgResult::Yes);
     platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
     mode.sbtnDelete->click();
+    platform.Workers.RunAll();
     EXPECT_EQ(host.Listed, (Names {"a.jpg", "c.png"}));
 }
 

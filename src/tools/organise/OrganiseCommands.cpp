@@ -55,72 +55,115 @@ std::string MakeTargetFailedText(const TFileOp& op)
     return "コピー/移動先フォルダを作成できませんでした。\r" + FileOpReason(op);
 }
 
-TOrganiseRun RunCopyOrMove(TOrganiseCommand command, const std::string& sourceFolder,
+TOrganisePlan PlanCopyOrMove(TOrganiseCommand command, const std::string& sourceFolder,
     const std::vector<std::string>& selectedNames, const std::string& targetFolder)
 {
-    TOrganiseRun run;
+    TOrganisePlan plan;
+    plan.Command = command;
     if (selectedNames.empty()) {
         Messages().Information(command == TOrganiseCommand::Move ? kMoveNoSelection : kCopyNoSelection);
-        return run;
+        return plan;
     }
     if (targetFolder.empty()) {
         Messages().Information(kNoTarget);
-        return run;
+        return plan;
     }
     // One folder by another spelling (a link, a "/" at the end) is the same folder.
     if (sourceFolder == targetFolder || SameFile(sourceFolder, targetFolder)) {
         Messages().Information(kSameFolders);
-        return run;
+        return plan;
     }
-    FileOperations& files = *Svc().Files;
     if (!Exists(targetFolder)) {
         if (Messages().Question(kMakeTarget) != MsgResult::OK)
-            return run;
-        const TFileOp made = files.MakeFolderPath(targetFolder);
+            return plan;
+        const TFileOp made = Svc().Files->MakeFolderPath(targetFolder);
         if (!made.Ok()) {
             Messages().Information(MakeTargetFailedText(made));
-            return run;
+            return plan;
         }
     }
-    run.Started = true;
-    for (const std::string& name : selectedNames) {
-        const std::string path = Join(sourceFolder, name);
-        run.Results.push_back(
-            command == TOrganiseCommand::Move ? files.MoveInto(path, targetFolder) : files.CopyInto(path, targetFolder));
+    plan.Started = true;
+    plan.Folder = sourceFolder;
+    plan.Names = selectedNames;
+    plan.Target = targetFolder;
+    return plan;
+}
+
+TOrganisePlan PlanTrash(const std::string& folder, const std::vector<std::string>& selectedNames)
+{
+    TOrganisePlan plan;
+    plan.Command = TOrganiseCommand::Trash;
+    if (selectedNames.empty()) {
+        Messages().Information(kDeleteNoSelection);
+        return plan;
     }
-    Messages().Information(OrganiseReport(command, run.Results));
+    if (Messages().Confirmation(TrashQuestionText(selectedNames)) != MsgResult::Yes) {
+        Messages().Information(kDeleteFailed);
+        return plan;
+    }
+    plan.Started = true;
+    plan.Folder = folder;
+    plan.Names = selectedNames;
+    return plan;
+}
+
+std::vector<TFileOp> WorkOnFiles(FileOperations& files, const TOrganisePlan& plan)
+{
+    std::vector<TFileOp> results;
+    for (const std::string& name : plan.Names) {
+        const std::string path = Join(plan.Folder, name);
+        switch (plan.Command) {
+        case TOrganiseCommand::Copy: results.push_back(files.CopyInto(path, plan.Target)); break;
+        case TOrganiseCommand::Move: results.push_back(files.MoveInto(path, plan.Target)); break;
+        case TOrganiseCommand::Trash: results.push_back(files.Trash(path)); break;
+        }
+    }
+    return results;
+}
+
+void FinishWork(const TOrganisePlan& plan, std::vector<TFileOp>& results)
+{
+    if (plan.Command == TOrganiseCommand::Trash) {
+        std::vector<std::size_t> untrashable;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i].Kind == TFileOpKind::TrashUnavailable)
+                untrashable.push_back(i);
+        }
+        if (!untrashable.empty()) {
+            std::vector<std::string> names;
+            for (std::size_t i : untrashable)
+                names.push_back(plan.Names[i]);
+            if (Messages().ConfirmationDefaultNo(DeleteForGoodQuestionText(names)) == MsgResult::Yes) {
+                for (std::size_t i : untrashable)
+                    results[i] = Svc().Files->DeletePermanently(Join(plan.Folder, plan.Names[i]));
+            }
+        }
+    }
+    Messages().Information(OrganiseReport(plan.Command, results));
+}
+
+TOrganiseRun RunCopyOrMove(TOrganiseCommand command, const std::string& sourceFolder,
+    const std::vector<std::string>& selectedNames, const std::string& targetFolder)
+{
+    TOrganiseRun run;
+    const TOrganisePlan plan = PlanCopyOrMove(command, sourceFolder, selectedNames, targetFolder);
+    if (!plan.Started)
+        return run;
+    run.Started = true;
+    run.Results = WorkOnFiles(*Svc().Files, plan);
+    FinishWork(plan, run.Results);
     return run;
 }
 
 TOrganiseRun RunTrash(const std::string& folder, const std::vector<std::string>& selectedNames)
 {
     TOrganiseRun run;
-    if (selectedNames.empty()) {
-        Messages().Information(kDeleteNoSelection);
+    const TOrganisePlan plan = PlanTrash(folder, selectedNames);
+    if (!plan.Started)
         return run;
-    }
-    if (Messages().Confirmation(TrashQuestionText(selectedNames)) != MsgResult::Yes) {
-        Messages().Information(kDeleteFailed);
-        return run;
-    }
     run.Started = true;
-    FileOperations& files = *Svc().Files;
-    std::vector<std::size_t> untrashable;
-    for (const std::string& name : selectedNames) {
-        run.Results.push_back(files.Trash(Join(folder, name)));
-        if (run.Results.back().Kind == TFileOpKind::TrashUnavailable)
-            untrashable.push_back(run.Results.size() - 1);
-    }
-    if (!untrashable.empty()) {
-        std::vector<std::string> names;
-        for (std::size_t i : untrashable)
-            names.push_back(selectedNames[i]);
-        if (Messages().ConfirmationDefaultNo(DeleteForGoodQuestionText(names)) == MsgResult::Yes) {
-            for (std::size_t i : untrashable)
-                run.Results[i] = files.DeletePermanently(Join(folder, selectedNames[i]));
-        }
-    }
-    Messages().Information(OrganiseReport(TOrganiseCommand::Trash, run.Results));
+    run.Results = WorkOnFiles(*Svc().Files, plan);
+    FinishWork(plan, run.Results);
     return run;
 }
 

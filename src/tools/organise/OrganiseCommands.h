@@ -19,6 +19,22 @@ struct TOrganiseRun {
     bool AnyDone() const;
 };
 
+// The steps of copy, move and trash, so that the work on the files can run away from the
+// window: the plan asks its questions and refuses with its messages; the work touches only the
+// files (any thread); the finish asks what the work left to ask and reports.
+struct TOrganisePlan {
+    bool Started = false; // the checks passed and the user agreed
+    TOrganiseCommand Command = TOrganiseCommand::Copy;
+    std::string Folder;             // where the files are
+    std::vector<std::string> Names; // the selected files
+    std::string Target;             // copy and move: where they go
+};
+TOrganisePlan PlanCopyOrMove(TOrganiseCommand command, const std::string& sourceFolder,
+    const std::vector<std::string>& selectedNames, const std::string& targetFolder);
+TOrganisePlan PlanTrash(const std::string& folder, const std::vector<std::string>& selectedNames);
+std::vector<TFileOp> WorkOnFiles(FileOperations& files, const TOrganisePlan& plan);
+void FinishWork(const TOrganisePlan& plan, std::vector<TFileOp>& results);
+
 // Copy or move the selected files of the source folder into the target folder. Refused with a
 // message without a selection, without a target, or when source and target are one folder
 // (by text or by identity). A missing target is offered to be made, with its parents, for

@@ -2,6 +2,7 @@
 
 #include "photo/PictureFolder.h"
 #include "platform/MessageService.h"
+#include "platform/BackgroundWork.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
 #include "tools/organise/FolderBrowser.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 
 namespace lumadesk {
@@ -450,26 +452,48 @@ void TOrganiseMode::sbtnAddListClick()
 
 void TOrganiseMode::sbtnCopyClick()
 {
-    RunCopyOrMove(TOrganiseCommand::Copy, host_.ShownFolder(), host_.SelectedNames(),
-        target_.empty() ? std::string() : target_.front());
-    host_.UpdateSelectionLabel();
+    if (busy_)
+        return;
+    Work(PlanCopyOrMove(TOrganiseCommand::Copy, host_.ShownFolder(), host_.SelectedNames(),
+        target_.empty() ? std::string() : target_.front()));
 }
 
 void TOrganiseMode::sbtnMoveClick()
 {
-    const TOrganiseRun run = RunCopyOrMove(TOrganiseCommand::Move, host_.ShownFolder(), host_.SelectedNames(),
-        target_.empty() ? std::string() : target_.front());
-    if (run.Started)
-        AfterFilesWent(run.AnyDone());
-    host_.UpdateSelectionLabel();
+    if (busy_)
+        return;
+    Work(PlanCopyOrMove(TOrganiseCommand::Move, host_.ShownFolder(), host_.SelectedNames(),
+        target_.empty() ? std::string() : target_.front()));
 }
 
 void TOrganiseMode::sbtnDeleteClick()
 {
-    const TOrganiseRun run = RunTrash(host_.ShownFolder(), host_.SelectedNames());
-    if (run.Started)
-        AfterFilesWent(run.AnyDone());
-    host_.UpdateSelectionLabel();
+    if (busy_)
+        return;
+    Work(PlanTrash(host_.ShownFolder(), host_.SelectedNames()));
+}
+
+void TOrganiseMode::Work(const TOrganisePlan& plan)
+{
+    if (!plan.Started) {
+        host_.UpdateSelectionLabel();
+        return;
+    }
+    // The files are worked on away from the window, which stays live; the mode's commands
+    // wait until the report is out.
+    busy_ = true;
+    auto results = std::make_shared<std::vector<TFileOp>>();
+    FileOperations* files = Svc().Files;
+    Svc().Workers->Run(
+        this, [files, plan, results] { *results = WorkOnFiles(*files, plan); },
+        [this, plan, results] {
+            FinishWork(plan, *results);
+            busy_ = false;
+            const bool anyDone = std::any_of(results->begin(), results->end(), [](const TFileOp& op) { return op.Ok(); });
+            if (on_ && plan.Command != TOrganiseCommand::Copy && plan.Folder == host_.ShownFolder())
+                AfterFilesWent(anyDone);
+            host_.UpdateSelectionLabel();
+        });
 }
 
 void TOrganiseMode::AfterFilesWent(bool anyDone)

@@ -20,6 +20,7 @@ class QWidget;
 namespace lumadesk {
 
 class TNewDirDlg;
+struct TOrganisePlan;
 
 class TOrganiseHost {
 public:
@@ -106,6 +107,8 @@ public:
     void sbtnMoveClick();
     void sbtnDeleteClick();
     void sbtnRenameClick();
+    // Copy, move or trash is working on files (their report is still to come).
+    bool Busy() const { return busy_; }
 
     // pnlFileEdit and its controls.
     QFrame* pnlFileEdit = nullptr;
@@ -143,6 +146,7 @@ private:
     void ShowSide(bool home, bool byButton);
     void ShowListedFolder(const std::string& folder);
     void AfterFilesWent(bool anyDone);
+    void Work(const TOrganisePlan& plan);
     void ApplyLabels();
     void ApplyButtons();
     void FillCombo(QComboBox* combo, const std::vector<std::string>& history);
@@ -153,6 +157,7 @@ private:
     std::vector<std::string> source_;
     std::vector<std::string> target_;
     std::unique_ptr<TNewDirDlg> newDir_;
+    bool busy_ = false; // files are being worked on
 };
 
 // The hint line's texts.
