@@ -2,6 +2,7 @@
 #include "photo/PictureSurface.h"
 
 #include "platform/MenuQt.h"
+#include "platform/Services.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
 
@@ -36,6 +37,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setGeometry(369, 224, 635, 477);
+    FPictureLoader = std::make_unique<TPictureLoader>(Svc().Workers);
 
     CreatePhotoMenus();
     FShortcutDispatcher = new TShortcutDispatcher(this);
@@ -53,6 +55,8 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 
     LoadSettings();
     UpgradeSettings17();
+    // The last picture decodes on a worker while the rest of the window is made.
+    FPictureLoader->Preload(FGFile, {CurrentDisplayState(), ResampleOptionsOf(*this)});
     CreateLabels();
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();
