@@ -6,6 +6,8 @@
 //
 //   lumadesk_bench [benchmark flags]        run the benchmarks
 //   lumadesk_bench --write-ppm=PATH         write the 6000 x 4000 test picture as a PPM
+//   lumadesk_bench --peak-rss-24mp=JPEG     print the peak memory of showing JPEG with the next
+//                                           picture decoded ahead (PreloadBench.cpp)
 #include "BenchPictures.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +74,9 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    constexpr const char* kPeakRss = "--peak-rss-24mp=";
+    if (argc == 2 && std::strncmp(argv[1], kPeakRss, std::strlen(kPeakRss)) == 0)
+        return lumadesk::bench::PeakRss24mp(argv[1] + std::strlen(kPeakRss));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,5 +1,6 @@
 #include "photo/PictureLoader.h"
 
+#include "components/picture/PictureError.h"
 #include "platform/BackgroundWork.h"
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 
 namespace lumadesk {
 
@@ -24,22 +26,34 @@ TDecodedPicture DecodeAndFit(const std::string& Path, const TFitRequest& Fit)
     TDecodedPicture r;
     r.Path = Path;
     r.Stamp = StampOfFile(Path);
+    TFitResult fit;
     try {
-        r.Picture.loadFromFile(Path);
+        if (PictureFormatForPath(Path) == PictureFormat::Jpeg) {
+            std::vector<std::uint8_t> bytes;
+            try {
+                bytes = ReadPictureFile(Path);
+            } catch (const std::bad_alloc&) {
+                throw EPictureError("There is not enough memory to read \"" + Path + "\".");
+            }
+            try {
+                Bitmap24 pixels = DecodeJpegAndFit(bytes, Fit, fit);
+                r.Picture = TPicture::fromBitmap(std::move(pixels), PictureFormat::Jpeg);
+            } catch (const std::bad_alloc&) {
+                throw EPictureError("There is not enough memory to decode the picture.");
+            }
+        } else {
+            r.Picture.loadFromFile(Path);
+            fit = FitDecoded(*r.Picture.bitmap(kWhite), Fit);
+        }
     } catch (const std::exception& e) {
         r.Failed = true;
         r.Error = e.what();
+        r.Picture.clear();
         return r;
     }
-    try {
-        const std::shared_ptr<const Bitmap24> decoded = r.Picture.bitmap(kWhite);
-        r.Target = DisplayTargetSize(QSize(r.Picture.width(), r.Picture.height()), Fit.State);
-        r.Plan = PlanResample(r.Target, Fit.Options, Fit.State.Maximised);
-        if (r.Plan.Kind != TResampleKind::Unchanged)
-            r.Fitted = std::make_shared<const Bitmap24>(RunResample(*decoded, r.Target, r.Plan));
-    } catch (const std::exception&) {
-        r.Fitted.reset(); // the render tries the fit again and reports what goes wrong then
-    }
+    r.Target = fit.Target;
+    r.Plan = fit.Plan;
+    r.Fitted = std::move(fit.Fitted);
     return r;
 }
 

@@ -9,6 +9,7 @@
 // then reports the failure as if it had decoded the file itself.
 #include "components/Bitmap24.h"
 #include "components/picture/Picture.h"
+#include "photo/OverlappedFit.h"
 #include "photo/Resample.h"
 #include "photo/StandGeometry.h"
 
@@ -30,15 +31,10 @@ struct TFileStamp {
 // Nothing when the file cannot be looked at.
 std::optional<TFileStamp> StampOfFile(const std::string& Path);
 
-// What a render fits a new picture to.
-struct TFitRequest {
-    TDisplayState State;
-    TResampleOptions Options;
-};
-
 // A decoded file and its fit. The fit is the render's own arithmetic (DisplayTargetSize,
-// PlanResample, RunResample on the picture over white); Fitted is null when the plan keeps the
-// picture unchanged, or when the fit could not be made (the render then makes it).
+// PlanResample, RunResample on the picture over white; a JPEG is fitted band by band while it
+// decodes); Fitted is null when the plan keeps the picture unchanged, or when the fit could not
+// be made (the render then makes it).
 struct TDecodedPicture {
     std::string Path;
     std::optional<TFileStamp> Stamp; // the file as the decode found it
