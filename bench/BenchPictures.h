@@ -19,4 +19,8 @@ std::string Jpeg24mp();
 // The peak memory mode: prints its figures, returns the exit code (PreloadBench.cpp).
 int PeakRss24mp(const std::string& jpeg);
 
+// Starts a command and prints the milliseconds until it maps its first window; returns the exit
+// code (WindowTiming.cpp).
+int TimeToWindow(char** command);
+
 } // namespace lumadesk::bench

@@ -21,12 +21,14 @@ std::optional<TFileStamp> StampOfFile(const std::string& Path)
                       static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-TDecodedPicture DecodeAndFit(const std::string& Path, const TFitRequest& Fit)
+namespace {
+
+TDecodedPicture DecodeWithFit(const std::string& Path, TOverlappedFit& Fitter)
 {
     TDecodedPicture r;
     r.Path = Path;
     r.Stamp = StampOfFile(Path);
-    TFitResult fit;
+    std::optional<TFitResult> fit;
     try {
         if (PictureFormatForPath(Path) == PictureFormat::Jpeg) {
             std::vector<std::uint8_t> bytes;
@@ -36,14 +38,16 @@ TDecodedPicture DecodeAndFit(const std::string& Path, const TFitRequest& Fit)
                 throw EPictureError("There is not enough memory to read \"" + Path + "\".");
             }
             try {
-                Bitmap24 pixels = DecodeJpegAndFit(bytes, Fit, fit);
+                Bitmap24 pixels = DecodeJpegWithFit(bytes, Fitter);
+                bytes = {};
+                fit = Fitter.Finish(pixels);
                 r.Picture = TPicture::fromBitmap(std::move(pixels), PictureFormat::Jpeg);
             } catch (const std::bad_alloc&) {
                 throw EPictureError("There is not enough memory to decode the picture.");
             }
         } else {
             r.Picture.loadFromFile(Path);
-            fit = FitDecoded(*r.Picture.bitmap(kWhite), Fit);
+            fit = Fitter.Finish(*r.Picture.bitmap(kWhite));
         }
     } catch (const std::exception& e) {
         r.Failed = true;
@@ -51,10 +55,20 @@ TDecodedPicture DecodeAndFit(const std::string& Path, const TFitRequest& Fit)
         r.Picture.clear();
         return r;
     }
-    r.Target = fit.Target;
-    r.Plan = fit.Plan;
-    r.Fitted = std::move(fit.Fitted);
+    if (fit) {
+        r.Target = fit->Target;
+        r.Plan = fit->Plan;
+        r.Fitted = std::move(fit->Fitted);
+    }
     return r;
+}
+
+} // namespace
+
+TDecodedPicture DecodeAndFit(const std::string& Path, const TFitRequest& Fit)
+{
+    TOverlappedFit fitter(Fit);
+    return DecodeWithFit(Path, fitter);
 }
 
 // One decode ahead, shared by the loader and the worker running it. The worker only starts it
@@ -62,14 +76,14 @@ TDecodedPicture DecodeAndFit(const std::string& Path, const TFitRequest& Fit)
 struct TPictureLoader::TAheadJob {
     enum class TState { Waiting, Running, Finished };
     const std::string Path;
-    const TFitRequest Fit;
+    TOverlappedFit Fitter;
     std::mutex Lock;
     std::condition_variable Done;
     TState State = TState::Waiting;
     TDecodedPicture Result;
 
-    TAheadJob(std::string path, TFitRequest fit)
-        : Path(std::move(path)), Fit(std::move(fit))
+    TAheadJob(std::string path, std::optional<TFitRequest> fit)
+        : Path(std::move(path)), Fitter(std::move(fit))
     {
     }
 
@@ -81,7 +95,7 @@ struct TPictureLoader::TAheadJob {
                 return;
             State = TState::Running;
         }
-        TDecodedPicture result = DecodeAndFit(Path, Fit);
+        TDecodedPicture result = DecodeWithFit(Path, Fitter);
         {
             std::lock_guard<std::mutex> hold(Lock);
             Result = std::move(result);
@@ -98,7 +112,7 @@ TPictureLoader::TPictureLoader(BackgroundWork* Workers)
 
 TPictureLoader::~TPictureLoader() = default;
 
-void TPictureLoader::Preload(const std::string& Path, const TFitRequest& Fit)
+void TPictureLoader::Preload(const std::string& Path, std::optional<TFitRequest> Fit)
 {
     if (!workers_ || Path.empty()) {
         Drop();
@@ -108,7 +122,7 @@ void TPictureLoader::Preload(const std::string& Path, const TFitRequest& Fit)
         return;
     // The picture held so far goes first, so that two never wait ahead at once.
     ahead_.reset();
-    auto job = std::make_shared<TAheadJob>(Path, Fit);
+    auto job = std::make_shared<TAheadJob>(Path, std::move(Fit));
     ahead_ = job;
     workers_->Run(nullptr, [job] { job->Run(); }, nullptr);
 }
@@ -127,6 +141,8 @@ TDecodedPicture TPictureLoader::Take(const std::string& Path, const TFitRequest&
         if (job->State == TAheadJob::TState::Waiting) {
             job->State = TAheadJob::TState::Finished; // not started: decoded here instead
         } else {
+            // Still decoding without a fit: the fit starts from the rows decoded so far.
+            job->Fitter.Request(Fit);
             job->Done.wait(hold, [&] { return job->State == TAheadJob::TState::Finished; });
             if (job->Result.Stamp == StampOfFile(Path)) {
                 ++hits_;

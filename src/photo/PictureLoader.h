@@ -57,9 +57,11 @@ public:
     TPictureLoader(const TPictureLoader&) = delete;
     TPictureLoader& operator=(const TPictureLoader&) = delete;
 
-    // Starts decoding Path ahead for this fit, giving up what was held ahead for another file.
-    // A file already held or being decoded ahead is left as it is.
-    void Preload(const std::string& Path, const TFitRequest& Fit);
+    // Starts decoding Path ahead, giving up what was held ahead for another file. A file already
+    // held or being decoded ahead is left as it is. Without a fit (the display's size is not
+    // known yet) the render that takes the picture asks for its fit, which is then made from
+    // the rows decoded so far on.
+    void Preload(const std::string& Path, std::optional<TFitRequest> Fit);
     // Gives up what is held ahead; a decode still running finishes unseen.
     void Drop();
 

@@ -56,7 +56,8 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     LoadSettings();
     UpgradeSettings17();
     // The last picture decodes on a worker while the rest of the window is made.
-    FPictureLoader->Preload(FGFile, {CurrentDisplayState(), ResampleOptionsOf(*this)});
+    // Its fit is asked for by the first render, when the window's size is settled.
+    FPictureLoader->Preload(FGFile, std::nullopt);
     CreateLabels();
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();

@@ -19,7 +19,7 @@ void TfrmPhoto::PreloadNextPicture()
         FPictureLoader->Drop();
         return;
     }
-    FPictureLoader->Preload(next, {CurrentDisplayState(), ResampleOptionsOf(*this)});
+    FPictureLoader->Preload(next, TFitRequest{CurrentDisplayState(), ResampleOptionsOf(*this)});
 }
 
 } // namespace lumadesk

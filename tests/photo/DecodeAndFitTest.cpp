@@ -3,6 +3,8 @@
 // fit, stretch and sharpening a render can ask for; and the loader's own failures.
 #include "photo/PictureLoader.h"
 
+#include "components/picture/JpegBands.h"
+
 #include "components/picture/BmpCodec.h"
 #include "components/picture/JpegCodec.h"
 #include "support/PictureFixtures.h"
@@ -114,6 +116,62 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase {"FileCutShort", Kind::CutShort, 1800, 1200, true, kHd, 1, 1, true},
         FitCase {"SmallPictureFittedAfterItsDecode", Kind::Colour, 300, 200, true, QSize(200, 150), 1, 1, false}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
+// A render that needs a picture still decoding asks for its fit then: the rows decoded so far
+// are stretched at once, the rest as they come, with the same pixels.
+class AskingLate : public JpegBandListener {
+public:
+    AskingLate(TOverlappedFit& fit, TFitRequest request, int askAt)
+        : fit_(fit), request_(request), askAt_(askAt)
+    {
+    }
+    void Started(const Bitmap24& picture) override { fit_.Started(picture); }
+    void RowsReady(int rows) override
+    {
+        if (rows >= askAt_ && !asked_) {
+            fit_.Request(request_);
+            asked_ = true;
+        }
+        fit_.RowsReady(rows);
+    }
+    void Abandoned() override { fit_.Abandoned(); }
+
+private:
+    TOverlappedFit& fit_;
+    TFitRequest request_;
+    int askAt_;
+    bool asked_ = false;
+};
+
+TEST(DecodeAndFit, FitAskedForDuringTheDecodeGivesTheSamePixels)
+{
+    const fixtures::Bytes jpeg = EncodeJpeg(fixtures::PatternBitmap(1603, 1101), {90});
+    TFitRequest request;
+    request.State.Maximised = true;
+    request.State.FullScreen.MonitorSize = QSize(1024, 768);
+    request.Options.SharpStandOnly = false;
+    const Bitmap24 whole = DecodeJpeg(jpeg);
+    const TFitResult expected = FitDecoded(whole, request);
+    ASSERT_NE(expected.Fitted, nullptr);
+
+    for (int askAt : {0, 1, 550, 1100, 1101}) {
+        SCOPED_TRACE("asked at row " + std::to_string(askAt));
+        TOverlappedFit fit;
+        AskingLate listener(fit, request, askAt);
+        const Bitmap24 decoded = DecodeJpegInBands(jpeg, 1, 16, listener);
+        EXPECT_EQ(decoded, whole);
+        const std::optional<TFitResult> got = fit.Finish(decoded);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->Target, expected.Target);
+        EXPECT_EQ(got->Plan, expected.Plan);
+        ASSERT_NE(got->Fitted, nullptr);
+        EXPECT_EQ(*got->Fitted, *expected.Fitted);
+    }
+    // Never asked for: no fit.
+    TOverlappedFit none;
+    const Bitmap24 decoded = DecodeJpegWithFit(jpeg, none);
+    EXPECT_FALSE(none.Finish(decoded).has_value());
+}
 
 TEST(DecodeAndFit, OtherFormatsAreFittedAfterTheirDecode)
 {
