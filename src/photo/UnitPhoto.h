@@ -10,6 +10,7 @@
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/PictureFolder.h"
+#include "photo/PictureLoader.h"
 #include "photo/ShuffleBag.h"
 #include "photo/SlideshowCore.h"
 #include "photo/StandGeometry.h"
@@ -622,6 +623,8 @@ public:
     std::shared_ptr<const Bitmap24> FFadeOutBitmap;
     std::shared_ptr<const Bitmap24> FFadeInBitmap;
     int FDecodeCount = 0;     // files decoded so far
+    // Decodes the picture to show, and the one the next step will show ahead of the step.
+    std::unique_ptr<TPictureLoader> FPictureLoader;
     bool FGifAnimating = false;
     bool OriginalSizeMode = false;
     int FThumbLayout = 1;
@@ -683,6 +686,8 @@ public:
     bool IsMaximised() const;
     QRect MonitorBounds() const;
     TDisplayState CurrentDisplayState() const;
+    // Starts decoding the picture the next-picture command would show now (UnitPhotoPreload.cpp).
+    void PreloadNextPicture();
 
     void pmnNonEffectClick(QObject* Sender);
     void pmnStyleFitClick(QObject* Sender);
@@ -708,6 +713,8 @@ private:
     void SizeTail(QObject* Sender);
     void MoveToCorner(int Corner);
     TFadeRunner* FFade = nullptr;
+    bool FPreloadPosted = false;
+    void PostPreload();
     // A transparent PNG's own pixels as an image, made once per loaded picture.
     QImage FTransparentImage;
     const void* FTransparentSource = nullptr;
