@@ -200,6 +200,7 @@ public:
                                             // DirListCount, for updates before the list check
     TTagLookup FLabelTagLookup;          // artist and title of the music label
     TLabelRects FLabelRects;             // the labels as the last update laid them out
+    std::size_t FLabelPlayTimeLength = 0; // the length of the play time the state label was sized for
     // ---- end of information labels ----
 
     // ---- stepping, slideshow, colour effects ----
