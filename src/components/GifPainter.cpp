@@ -116,12 +116,19 @@ GifAnimation::GifAnimation(std::shared_ptr<const GifImage> image, std::uint32_t 
 
 std::optional<int> GifAnimation::Step()
 {
-    looped_ = false;
     if (finished_)
         return std::nullopt;
-    const std::vector<GifFrame>& frames = image_->frames;
+    const int delay = Draw();
+    if (!Advance())
+        return std::nullopt;
+    return delay;
+}
+
+int GifAnimation::Draw()
+{
+    looped_ = false;
     const int index = next_;
-    const GifFrame& frame = frames[static_cast<std::size_t>(index)];
+    const GifFrame& frame = image_->frames[static_cast<std::size_t>(index)];
 
     // The loop extension counts from the first time it is met; later passes start at its frame.
     if (!loopSeen_ && image_->loopFrame == index) {
@@ -141,14 +148,22 @@ std::optional<int> GifAnimation::Step()
     pendingFrame_ = index;
     active_ = index;
     next_ = index + 1;
+    return GifFrameDelay(frame);
+}
 
-    const int delay = GifFrameDelay(frame);
+void GifAnimation::JumpTo(int frame)
+{
+    next_ = std::max(frame, 0);
+}
+
+bool GifAnimation::Advance()
+{
     if (!(options_ & kGifDrawAnimate)) {
         finished_ = true;
-        return std::nullopt;
+        return false;
     }
-    if (static_cast<std::size_t>(next_) < frames.size())
-        return delay;
+    if (static_cast<std::size_t>(next_) < image_->frames.size())
+        return true;
 
     // The pass is over.
     if (loopsLeft_ > 0)
@@ -156,11 +171,11 @@ std::optional<int> GifAnimation::Step()
     const bool again = (options_ & kGifDrawLoop) && (loopsLeft_ != 0 || (options_ & kGifDrawLoopForever));
     if (!again) {
         finished_ = true;
-        return std::nullopt;
+        return false;
     }
     next_ = firstFrame_;
     looped_ = true;
-    return delay;
+    return true;
 }
 
 // The frame shown goes as its disposal method says, just before the next one is drawn. Methods
@@ -301,23 +316,32 @@ bool TGIFPainter::Fire(const TGifEvent& event, int activeImage)
     return run == run_;
 }
 
+void TGIFPainter::SetActiveImage(int Frame)
+{
+    if (animation_ && inAfterPaint_)
+        animation_->JumpTo(Frame);
+}
+
 bool TGIFPainter::DrawDue()
 {
     if (!Fire(OnPaint, animation_->Due()))
         return false;
-    const std::optional<int> delay = animation_->Step();
+    const int delay = animation_->Draw();
     if (!area_.isEmpty())
         TileBitmap(animation_->Canvas(), tiled_);
-    if (!Fire(OnAfterPaint, animation_->ActiveImage()))
+    inAfterPaint_ = true;
+    const bool going = Fire(OnAfterPaint, animation_->ActiveImage());
+    inAfterPaint_ = false;
+    if (!going)
         return false;
-    if (!delay) {
+    if (!animation_->Advance()) {
         // Ended: the last frame stays on the canvas.
         endPending_ = false;
         return Fire(OnEnd, -1);
     }
     if (animation_->PassStartsAgain() && !Fire(OnLoop, animation_->Due()))
         return false;
-    Schedule(*delay);
+    Schedule(delay);
     return true;
 }
 

@@ -86,6 +86,13 @@ public:
     // next frame, or nothing when the animation ended with this frame, which then stays on the
     // canvas. Once ended it draws nothing more.
     std::optional<int> Step();
+    // Step in two halves, with room between them to choose the next frame: Draw draws the frame
+    // that is due and returns its delay; JumpTo makes another frame the next one of this pass
+    // (one past the last ends the pass); Advance ends the pass when it is over, starts the next
+    // one or ends the animation, and says whether a frame follows. Draw is not called once ended.
+    int Draw();
+    void JumpTo(int frame);
+    bool Advance();
 
     bool Finished() const { return finished_; }
     // The frame drawn last; -1 before the first.
@@ -142,6 +149,10 @@ public:
 
     // A following frame is due (the timer runs).
     bool Animating() const;
+    // From an OnAfterPaint handler: the frame to draw next instead of the following one; at or
+    // past the frame count the pass ends there (the loop goes on as the loop extension says).
+    // Anywhere else it does nothing.
+    void SetActiveImage(int Frame);
     // What Start was given last; null after Stop.
     const GifImage* Image() const;
     std::uint32_t Underlay() const { return underlay_; }
@@ -156,9 +167,10 @@ public:
     // The painter's events, each given the frame they concern. OnStart (frame 0) comes once, as
     // the animation begins; OnPaint just before a frame is drawn and OnAfterPaint just after it;
     // OnLoop (the frame the next pass starts from) when a pass has ended and another follows;
-    // OnEnd (-1) when the animation has ended, by itself or by Stop. A handler may stop or
-    // restart the painter: a stop in OnPaint keeps the frame from being drawn, and nothing of
-    // the old animation follows a restart.
+    // OnEnd (-1) when the animation has ended, by itself or by Stop. OnAfterPaint may choose the
+    // next frame with SetActiveImage. A handler may stop or restart the painter: a stop in
+    // OnPaint keeps the frame from being drawn, and nothing of the old animation follows a
+    // restart.
     using TGifEvent = std::function<void(int ActiveImage)>;
     TGifEvent OnStart;
     TGifEvent OnPaint;
@@ -185,6 +197,7 @@ private:
     Bitmap24 tiled_;
     std::uint64_t run_ = 0;   // counts starts and stops, so a handler's restart is seen
     bool endPending_ = false; // OnEnd has yet to come
+    bool inAfterPaint_ = false;
 };
 
 } // namespace lumadesk

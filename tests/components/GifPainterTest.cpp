@@ -418,6 +418,8 @@ struct EventCase {
     std::int64_t stopAt = -1;  // the time Stop is called; -1: never
     int stopOnPaintOf = -1;    // the frame whose paint event stops the painter; -1: none
     std::vector<std::string> log; // "time event frame canvas", the canvas as letters or "-"
+    int jumpFrom = -1;         // the frame whose after-paint event chooses the next frame
+    int jumpTo = -1;
 };
 
 void PrintTo(const EventCase& c, std::ostream* os)
@@ -450,6 +452,22 @@ const EventCase kEventCases[] = {
       "480 after 2 RGB", "480 end -1 RGB"}},
     {"SingleFrameAllAtOnce", Strip(3, {{0, "R_G"}}, 0), -1, -1,
      {"0 start 0 ...", "0 paint 0 ...", "0 after 0 R.G", "0 end -1 R.G"}},
+    {"AfterPaintChoosesTheNextFrame",
+     Strip(3, {{0, "R", 1, 10}, {1, "G", 1, 10}, {2, "B", 1, 10}}, 2),
+     -1,
+     -1,
+     {"0 start 0 ...", "0 paint 0 ...", "0 after 0 R..", "120 paint 2 R..", "120 after 2 R.B", "120 loop 0 R.B",
+      "240 paint 0 R.B", "240 after 0 R.B", "360 paint 2 R.B", "360 after 2 R.B", "360 end -1 R.B"},
+     0,
+     2},
+    {"AfterPaintPastTheLastFrameEndsThePass",
+     Strip(3, {{0, "R", 1, 10}, {1, "G", 1, 10}, {2, "B", 1, 10}}, 2),
+     -1,
+     -1,
+     {"0 start 0 ...", "0 paint 0 ...", "0 after 0 R..", "0 loop 0 R..", "120 paint 0 R..", "120 after 0 R..",
+      "120 end -1 R.."},
+     0,
+     3},
     {"StopInAPaintEventDrawsNothingMore",
      Strip(2, {{0, "R", 1, 10}, {1, "G", 1, 10}}, 0),
      -1,
@@ -472,6 +490,8 @@ TEST_P(PainterEvents, ComeInOrderOnTheFramesTime)
                           (canvas ? Letters(*canvas) : "-"));
             if (std::string(event) == "paint" && frame == c.stopOnPaintOf)
                 painter.Stop();
+            if (std::string(event) == "after" && frame == c.jumpFrom)
+                painter.SetActiveImage(c.jumpTo);
         };
     };
     painter.OnStart = record("start");
@@ -487,6 +507,7 @@ TEST_P(PainterEvents, ComeInOrderOnTheFramesTime)
     }
     clock.Advance(10'000);
     painter.Stop(); // ended already: no second end
+    painter.SetActiveImage(1); // outside an after-paint event: nothing
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(clock.ActiveTimers(), 0);
 }
