@@ -201,6 +201,7 @@ public:
                                             // DirListCount, for updates before the list check
     TTagLookup FLabelTagLookup;          // artist and title of the music label
     TLabelRects FLabelRects;             // the labels as the last update laid them out
+    std::size_t FLabelPlayTimeLength = 0; // the length of the play time the state label was sized for
     // ---- end of information labels ----
 
     // ---- stepping, slideshow, colour effects ----
@@ -420,6 +421,8 @@ public:
     // user's own picture (UnitPhotoFrameMenu.cpp; the drawn textures are FrameTextures.h).
     // Connects the frame menu's items. Called once from the constructor, after the menus.
     void CreateFrameMenu();
+    // Marks the frame item of the frame in use (FramePath).
+    void MarkFrameItem();
     // A named texture under frame/ ("wood2.jpg"): the program folder's or the installed copy;
     // when neither exists the program's own drawing is written once into the user's frame
     // folder. FramePath takes the file only when it could be shown (failures are reported).
