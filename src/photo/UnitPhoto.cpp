@@ -3,6 +3,7 @@
 #include "photo/PictureSurface.h"
 
 #include "platform/MenuQt.h"
+#include "platform/Services.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
 #include "tools/thumbs/ThumbStrip.h"
@@ -38,6 +39,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setGeometry(369, 224, 635, 477);
+    FPictureLoader = std::make_unique<TPictureLoader>(Svc().Workers);
 
     CreatePhotoMenus();
     FShortcutDispatcher = new TShortcutDispatcher(this);
@@ -56,6 +58,9 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     LoadSettings();
     UpgradeSettings17();
     UntickNotYetBuiltItems(*PopupMenuPhoto);
+    // The last picture decodes on a worker while the rest of the window is made.
+    // Its fit is asked for by the first render, when the window's size is settled.
+    FPictureLoader->Preload(FGFile, std::nullopt);
     CreateLabels();
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();

@@ -10,6 +10,7 @@
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/PictureFolder.h"
+#include "photo/PictureLoader.h"
 #include "photo/ShuffleBag.h"
 #include "photo/SlideshowCore.h"
 #include "photo/StandGeometry.h"
@@ -200,6 +201,7 @@ public:
                                             // DirListCount, for updates before the list check
     TTagLookup FLabelTagLookup;          // artist and title of the music label
     TLabelRects FLabelRects;             // the labels as the last update laid them out
+    std::size_t FLabelPlayTimeLength = 0; // the length of the play time the state label was sized for
     // ---- end of information labels ----
 
     // ---- stepping, slideshow, colour effects ----
@@ -419,6 +421,8 @@ public:
     // user's own picture (UnitPhotoFrameMenu.cpp; the drawn textures are FrameTextures.h).
     // Connects the frame menu's items. Called once from the constructor, after the menus.
     void CreateFrameMenu();
+    // Marks the frame item of the frame in use (FramePath).
+    void MarkFrameItem();
     // A named texture under frame/ ("wood2.jpg"): the program folder's or the installed copy;
     // when neither exists the program's own drawing is written once into the user's frame
     // folder. FramePath takes the file only when it could be shown (failures are reported).
@@ -663,6 +667,8 @@ public:
     std::shared_ptr<const Bitmap24> FFadeOutBitmap;
     std::shared_ptr<const Bitmap24> FFadeInBitmap;
     int FDecodeCount = 0;     // files decoded so far
+    // Decodes the picture to show, and the one the next step will show ahead of the step.
+    std::unique_ptr<TPictureLoader> FPictureLoader;
     bool FGifAnimating = false;
     bool OriginalSizeMode = false;
     int FThumbLayout = 1;
@@ -724,6 +730,8 @@ public:
     bool IsMaximised() const;
     QRect MonitorBounds() const;
     TDisplayState CurrentDisplayState() const;
+    // Starts decoding the picture the next-picture command would show now (UnitPhotoPreload.cpp).
+    void PreloadNextPicture();
 
     void pmnNonEffectClick(QObject* Sender);
     void pmnStyleFitClick(QObject* Sender);
@@ -749,6 +757,8 @@ private:
     void SizeTail(QObject* Sender);
     void MoveToCorner(int Corner);
     TFadeRunner* FFade = nullptr;
+    bool FPreloadPosted = false;
+    void PostPreload();
     // A transparent PNG's own pixels as an image, made once per loaded picture.
     QImage FTransparentImage;
     const void* FTransparentSource = nullptr;

@@ -99,10 +99,11 @@ void TfrmPhoto::SetPauseItemPlaying(bool playing)
 // Both state labels: the play time and the state words of the order.
 void TfrmPhoto::ShowMusicState()
 {
-    std::string text = StateLabelText(MusicPlayState(), MusicOrderOfOptions() == TMusicOrder::Random);
-    const std::string placeholder = "--:--/--:--";
-    if (text.compare(0, placeholder.size(), placeholder) == 0)
-        text.replace(0, placeholder.size(), FPlayTimeText);
+    const std::string text = StateTextWithPlayTime(
+        StateLabelText(MusicPlayState(), MusicOrderOfOptions() == TMusicOrder::Random), FPlayTimeText);
+    // A play time of another length (an hour or more) needs a label of another width.
+    if (FLabelRects[lkState].Visible && FPlayTimeText.size() != FLabelPlayTimeLength)
+        UpdateLabels(nullptr);
     lblState->setText(QString::fromStdString(text));
     if (FChangeImageStyle == 1 && IsMaximised() && TimerP->Enabled())
         pnlState->setText(lblState->text());

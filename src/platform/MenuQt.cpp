@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
 #include <QPointer>
 #include <QVariant>
 
@@ -44,10 +48,33 @@ void SetHint(QAction* action, const TMenuItem& item)
     action->setStatusTip(tip);
 }
 
+// A checked item with an icon carries its mark on the icon: a frame and a dot in the selection
+// colour. Styles draw no check beside an icon, only a faint sunken frame around it.
+QIcon MarkedIcon(const QIcon& icon)
+{
+    constexpr int kSize = 16;
+    QPixmap marked(kSize, kSize);
+    marked.fill(Qt::transparent);
+    QPainter painter(&marked);
+    painter.drawPixmap(0, 0, icon.pixmap(kSize, kSize));
+    const QColor mark = QGuiApplication::palette().color(QPalette::Highlight);
+    painter.setPen(QPen(mark, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(1, 1, kSize - 2, kSize - 2));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(mark);
+    painter.drawEllipse(QRectF(kSize - 7, kSize - 7, 6, 6));
+    painter.end();
+    return QIcon(marked);
+}
+
 void SetIcon(QAction* action, const TMenuItem& item, const TMenuImages* images)
 {
-    if (images && item.ImageIndex() >= 0)
-        action->setIcon(images->Icon(item.ImageIndex()));
+    if (!images || item.ImageIndex() < 0)
+        return;
+    const QIcon icon = images->Icon(item.ImageIndex());
+    action->setIcon(item.Checked() && !icon.isNull() ? MarkedIcon(icon) : icon);
 }
 
 void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images,

@@ -70,14 +70,17 @@ QImage GrabVideoFrame(const std::string& Path, int Percent)
                                        {"aid", "no"}, {"sid", "no"}, {"pause", "yes"}, {"hwdec", "no"},
                                        {"idle", "yes"}, {"ytdl", "no"}, {"load-scripts", "no"}})
         mpv_set_option_string(mpv, name, value);
+    // The file starts at the wanted position, with an exact seek: a seek issued after loading
+    // could be answered by the playback restart of the load itself, and show the first frame.
+    const std::string start = std::to_string(std::clamp(Percent, 0, 100)) + "%";
+    mpv_set_option_string(mpv, "start", start.c_str());
+    mpv_set_option_string(mpv, "hr-seek", "yes");
     QImage frame;
     const QDeadlineTimer deadline(5000);
     if (mpv_initialize(mpv) >= 0) {
         const char* load[] = {"loadfile", Path.c_str(), nullptr};
         if (mpv_command(mpv, load) >= 0 && WaitFor(mpv, MPV_EVENT_FILE_LOADED, deadline)) {
-            const std::string where = std::to_string(std::clamp(Percent, 0, 100));
-            const char* seek[] = {"seek", where.c_str(), "absolute-percent+exact", nullptr};
-            if (mpv_command(mpv, seek) >= 0 && WaitFor(mpv, MPV_EVENT_PLAYBACK_RESTART, deadline)) {
+            if (WaitFor(mpv, MPV_EVENT_PLAYBACK_RESTART, deadline)) {
                 const char* shot[] = {"screenshot-raw", "video", nullptr};
                 mpv_node result;
                 if (mpv_command_ret(mpv, shot, &result) >= 0) {

@@ -269,4 +269,77 @@ TEST_F(FrameIcons, TheCustomFramesIconComesBackAtTheNextStart)
     EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(0, 128, 0));
 }
 
+TEST(FrameTextures, TheMarkedItemFollowsWhereTheFrameFileLies)
+{
+    struct Case {
+        const char* path;
+        std::optional<std::string> mark;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"/p/frame/wood2.jpg", "wood2.jpg"},
+        {"/d/frame/alumi.jpg", "alumi.jpg"},
+        {"/p/frame/custom.jpg", "custom.jpg"},
+        {"/p/frame/../frame/whitesmoke.jpg", "whitesmoke.jpg"},
+        {"/p//frame/./navy.jpg", "navy.jpg"},
+        // The user's own pictures, even when named like a texture.
+        {"/home/u/wood.jpg", ""},
+        {"/p/frame/mine.jpg", ""},
+        {"/p/frame/old/wood.jpg", ""},
+        {"/p/wood.jpg", ""},
+        {"/p/frame/ic_custom.bmp", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameMenuMark(c.path, "/p", "/d"), c.mark) << c.path;
+    EXPECT_EQ(FrameMenuMark("/p/frame/wood.jpg", "/p", ""), "wood.jpg");
+}
+
+// The frame items with a mark, by name.
+std::vector<std::string> Marked(const TfrmPhoto& form)
+{
+    std::vector<std::string> marked;
+    for (int i = 0; i < form.pmnFrameP->Count(); ++i) {
+        const TMenuItem* item = form.pmnFrameP->Items(i);
+        if (item->Checked())
+            marked.push_back(item->Name());
+    }
+    return marked;
+}
+
+TEST_F(FrameMenu, TheFrameInUseIsMarkedFromTheStartAndAfterEachChoice)
+{
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnWood2"}) << "the default frame at start";
+
+    form->pmnNavy->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnNavy"});
+
+    platform.Modal.Expect("ColorDialog1", [](QDialog& d) {
+        static_cast<QColorDialog&>(d).setCurrentColor(QColor(10, 200, 30));
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    form->pmnFrameCustomConf->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameCustom"});
+
+    const std::string own = Pictures("mine", {"wood.bmp"}) + "/wood.bmp";
+    platform.Modal.Expect("OpenPictureDialog1", [own](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(own));
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    form->pmnFrameOriginal->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+
+    // A set-up given up changes neither the frame nor its mark.
+    platform.Modal.Expect("ColorDialog1", [](QDialog& d) { d.reject(); });
+    form->pmnFrameCustomConf->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+
+    // A start marks the stored frame.
+    frmPOption = nullptr;
+    options.reset();
+    form.reset();
+    Start("", "[Frame]\r\nPath=" + own + "\r\n");
+    EXPECT_EQ(form->FramePath, own);
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+}
+
 } // namespace

@@ -354,4 +354,36 @@ TEST_F(PictureWindow, OpenCancelledChangesNothing)
     EXPECT_EQ(form->CurrentFolder(), "");
 }
 
+TEST_F(PictureWindow, OpenDialogKeepsItsFolderWhileNoPictureShows)
+{
+    const std::string f = Pictures("f", {"a.bmp"});
+    const std::string g = Pictures("g", {"x.bmp"});
+    Start(f + "/a.bmp");
+    // Every run of the dialog, by either command: the folder it starts in, and the file chosen
+    // ("" cancels).
+    auto run = [&](TMenuItem* command, const std::string& file) {
+        std::string started;
+        platform.Modal.Expect("OpenPictureDialog1", [&started, file](QDialog& d) {
+            auto& dialog = static_cast<QFileDialog&>(d);
+            started = dialog.directory().absolutePath().toStdString();
+            if (file.empty()) {
+                dialog.reject();
+                return;
+            }
+            dialog.selectFile(QString::fromStdString(file));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        command->Click();
+        platform.Modal.Verify();
+        return started;
+    };
+    EXPECT_EQ(run(form->pmnOpenP, g + "/x.bmp"), f);
+    EXPECT_EQ(run(form->pmnOpenP, ""), g);
+    EXPECT_EQ(run(form->pmnFrameOriginal, ""), g) << "the frame's own picture: the same dialog";
+
+    form->FGFile.clear(); // no picture shown, as after its folder was emptied
+    EXPECT_EQ(run(form->pmnOpenP, ""), g);
+    EXPECT_EQ(run(form->pmnFrameOriginal, ""), g);
+}
+
 } // namespace

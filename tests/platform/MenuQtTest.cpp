@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPalette>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +130,28 @@ TEST(MenuQt, BuildShowsVisibleItemsWithStateAccessKeysAndShortcutText)
         EXPECT_TRUE(action->shortcut().isEmpty());
     EXPECT_EQ(MenuItemOf(qmenu->actions()[0]), f.open);
     EXPECT_EQ(MenuItemOf(sub->actions()[1]), f.r2);
+}
+
+// Styles draw no check beside an icon: a checked item's icon carries the mark, a frame and a dot
+// in the selection colour, over the picture it keeps in the middle.
+TEST(MenuQt, ACheckedItemWithAnIconShowsItsMarkOnTheIcon)
+{
+    ModelFixture f;
+    f.r1->SetImageIndex(7);
+    f.r2->SetImageIndex(7);
+    std::unique_ptr<QMenu> qmenu = BuildQMenu(f.menu);
+    const QList<QAction*> sub = qmenu->actions().back()->menu()->actions();
+    const QImage unchecked = sub[0]->icon().pixmap(16, 16).toImage();
+    const QImage checked = sub[1]->icon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(sub[0]->isChecked());
+    ASSERT_TRUE(sub[1]->isChecked());
+    const QColor mark = QGuiApplication::palette().color(QPalette::Highlight);
+    ASSERT_NE(mark, QColor(Qt::red));
+    for (const QPoint p : {QPoint(1, 1), QPoint(14, 1), QPoint(1, 14), QPoint(12, 12)}) {
+        EXPECT_EQ(unchecked.pixelColor(p), QColor(Qt::red)) << p.x() << "," << p.y();
+        EXPECT_EQ(checked.pixelColor(p), mark) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(checked.pixelColor(6, 6), QColor(Qt::red));
 }
 
 TEST(MenuQt, AnItemsHintIsItsTipInTheMenu)
