@@ -4,6 +4,7 @@
 #include "components/picture/BmpCodec.h"
 #include "components/picture/GifDecoder.h"
 #include "components/picture/GifEncoder.h"
+#include "components/picture/JpegBands.h"
 #include "components/picture/JpegCodec.h"
 #include "components/picture/PictureError.h"
 #include "components/picture/PngCodec.h"
@@ -11,6 +12,7 @@
 #include "support/TinyPictures.h"
 
 #include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using namespace lumadesk;
@@ -22,9 +24,28 @@ using Bytes = std::vector<std::uint8_t>;
 using Decode = std::function<void(const Bytes&)>;
 
 const Decode kJpeg = [](const Bytes& b) { DecodeJpeg(b); };
+// The display's decoder, which hands the picture to a listener as soon as it is reserved.
+const Decode kJpegBands = [](const Bytes& b) {
+    struct Listener : JpegBandListener {
+        void Started(const Bitmap24&) override { throw std::logic_error("the picture was reserved"); }
+        void RowsReady(int) override {}
+        void Abandoned() override {}
+    } listener;
+    DecodeJpegInBands(b, 1, 64, listener);
+};
 const Decode kBmp = [](const Bytes& b) { DecodeBmp(b); };
 const Decode kGif = [](const Bytes& b) { DecodeGif(b); };
 const Decode kPng = [](const Bytes& b) { DecodePng(b); };
+
+Bitmap24 InBands(const Bytes& b)
+{
+    struct Listener : JpegBandListener {
+        void Started(const Bitmap24&) override {}
+        void RowsReady(int) override {}
+        void Abandoned() override {}
+    } listener;
+    return DecodeJpegInBands(b, 1, 64, listener);
+}
 
 constexpr std::int64_t kMiB = 1024 * 1024;
 
@@ -36,6 +57,8 @@ TEST(DecoderTinyFile, HugeClaimWithoutItsFirstRowFailsWithoutTheMemory)
     const Case cases[] = {
         {"baseline JPEG", tiny::Jpeg(false), kJpeg},
         {"progressive JPEG", tiny::Jpeg(true), kJpeg},
+        {"baseline JPEG in bands", tiny::Jpeg(false), kJpegBands},
+        {"progressive JPEG in bands", tiny::Jpeg(true), kJpegBands},
         {"RLE bitmap", tiny::RleBmp(), kBmp},
         {"GIF", tiny::Gif(), kGif},
         {"PNG with alpha", tiny::Png(true), kPng},
@@ -68,6 +91,7 @@ TEST(DecoderTinyFile, OneColourPicturesOfLittleDataStillDecode)
     const Case cases[] = {
         {"baseline JPEG", EncodeJpeg(source), [](const Bytes& b) { return DecodeJpeg(b); }},
         {"progressive JPEG", EncodeJpeg(source, progressive), [](const Bytes& b) { return DecodeJpeg(b); }},
+        {"progressive JPEG in bands", EncodeJpeg(source, progressive), [](const Bytes& b) { return InBands(b); }},
         {"PNG", EncodePng(source), [](const Bytes& b) { return DecodePng(b).opaque; }},
         {"GIF", EncodeGif(source), [](const Bytes& b) { return ComposeGifFirstFrame(DecodeGif(b), 0); }},
     };

@@ -11,8 +11,9 @@ namespace lumadesk {
 class JpegBandListener {
 public:
     virtual ~JpegBandListener() = default;
-    // The size is known and Picture allocated; no row is decoded yet. Picture stays where it is
-    // until the decode returns.
+    // The size is known and Picture allocated (only once the file's first row has come); a row
+    // counts as decoded only when RowsReady says so. Picture stays where it is until the decode
+    // returns.
     virtual void Started(const Bitmap24& Picture) = 0;
     // Rows 0 .. Rows-1 are final. Called with growing counts, the last time with the height:
     // the listener finishes reading Picture there, before the decode returns it.
