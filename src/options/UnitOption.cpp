@@ -1,6 +1,7 @@
 #include "options/UnitOption.h"
 
 #include "options/ProcessList.h"
+#include "options/pages/ListPages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -485,10 +486,8 @@ void TfrmPOption::BuildControls()
     // Lists.
     AddPage(TabDir, "TabDir", "リスト > フォルダリスト");
     ListBox2 = MakeList(TabDir, "ListBox2");
-    PageLayout(TabDir)->addWidget(MakeGroup(TabDir, " 画像のフォルダリストの編集 ", {ListBox2}));
     AddPage(TabBGM, "TabBGM", "リスト > BGMリスト");
     ListBox1 = MakeList(TabBGM, "ListBox1");
-    PageLayout(TabBGM)->addWidget(MakeGroup(TabBGM, " BGMリストの編集 ", {ListBox1}));
 
     // Slideshow.
     AddPage(TabSlidePic, "TabSlidePic", "スライドショー > 画像");
@@ -581,6 +580,8 @@ void TfrmPOption::BuildControls()
     SetComboIndex(cbKey, 0);
     PageLayout(TabOthers)->addWidget(
         MakeGroup(TabOthers, " ホットキー（最小化/元に戻す） ", {MakeRow(TabOthers, {cbShiftKey, cbKey})}));
+
+    BuildListPages();
 
     MakeRadioGroup(this, {RadioButton10, RadioButton11}, RadioButton10);
     MakeRadioGroup(this, {RadioButton12, RadioButton13}, RadioButton12);
@@ -778,9 +779,12 @@ void TfrmPOption::FormCreate()
     LoadFolderList();
     SelectStartMusic();
     SelectStartFolder();
-    // Music cannot be in use without a music list.
+    // Music cannot be in use without a music list. The switch's handler runs whether or not this
+    // changes it, since the settings were loaded without it: without music the pictures change
+    // by time.
     if (ListBox1->count() == 0)
         CheckBox1->setChecked(false);
+    CheckBox1Click();
     // Each track bar starts where its up-down is.
     const std::pair<QSlider*, QSpinBox*> pairs[] = {
         {TrackBar1, UpDown3}, {TrackBar2, UpDown4}, {TrackBar3, UpDown5}, {TrackBar7, UpDown9},
@@ -810,6 +814,9 @@ void TfrmPOption::TreeView1Change()
     }
     PageControl1->setCurrentIndex(node->data(0, kPageRole).toInt());
     ShowListSelection();
+    FolderPage->UpdateButtons();
+    MusicPage->UpdateButtons();
+    SetListScrollWidth();
 }
 
 void TfrmPOption::ShowListSelection()

@@ -35,6 +35,7 @@ class QTreeWidgetItem;
 namespace lumadesk {
 
 class TfrmPOption;
+class TListPage;
 
 // What the dialog's close step needs from the main window. The main window implements it.
 class TOptionHost {
@@ -297,6 +298,34 @@ public:
     // Button17: the password-set dialog, modally; what it stores becomes FPassword.
     void Button17Click();
 
+    // The folder list page (TabDir) and the music list page (TabBGM), and their handlers.
+    TListPage* FolderPage = nullptr;
+    TListPage* MusicPage = nullptr;
+    void btnSelFolderClick();
+    void btnUpFClick();
+    void btnDownFClick();
+    void btnDelFClick();
+    void btnDelAllFClick();
+    void btnDelRepeatFClick();
+    void ListBox2Click();
+    void ListBox2DblClick();
+    void Button6Click();
+    void btnSelSoundClick();
+    void btnUpClick();
+    void btnDownClick();
+    void btnDelClick();
+    void btnDelAllClick();
+    void btnDelRepeatClick();
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void Button7Click();
+    void SetListScrollWidth();
+    // Folder cycling through the list: the folder page's buttons follow its selection.
+    void RadioButton4Click();
+    // Music on or off: the music page and the per-track picture change follow it; switching
+    // music off while pictures change per track makes them change by time.
+    void CheckBox1Click();
+
     QPushButton* btnOKP = nullptr;
     QPushButton* btnCancelP = nullptr;
 
@@ -366,6 +395,7 @@ private:
     QWidget* AddPage(QWidget*& page, const char* objectName, const char* title);
     void BuildTree();
     void BuildLabelPage();
+    void BuildListPages();
     void LoadMusicList();
     void LoadFolderList();
     void SelectStartMusic();

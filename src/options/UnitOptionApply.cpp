@@ -5,6 +5,7 @@
 #include "options/OptionSettings.h"
 #include "options/OptionValues.h"
 #include "options/ProcessList.h"
+#include "options/pages/ListPages.h"
 #include "options/UnitOption.h"
 #include "photo/StandGeometry.h"
 #include "platform/MessageService.h"
@@ -294,12 +295,8 @@ void TfrmPOption::FormShow()
     }
     // The music page is usable only while music is in use; without music, pictures cannot change
     // per track.
-    const bool music = CheckBox1->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*> {RadioButton1, RadioButton2, RadioButton5, cbTag, ListBox1,
-                                                        RadioButton11})
-        w->setEnabled(music);
-    if (!music && RadioButton11->isChecked())
-        RadioButton10->setChecked(true);
+    CheckBox1Click();
+    FolderPage->UpdateButtons();
 
     if (!PageControl1->currentWidget()) {
         PageControl1->setCurrentWidget(TabStyle);
