@@ -1,6 +1,7 @@
 #include "options/UnitOption.h"
 
 #include "options/ProcessList.h"
+#include "options/pages/ColorPage.h"
 #include "options/pages/ListPages.h"
 
 #include <QButtonGroup>
@@ -400,9 +401,9 @@ void TfrmPOption::BuildControls()
 
     AddPage(TabColor, "TabColor", "デザイン > 配色");
     pnlTBk = MakePanel(TabColor, "pnlTBk", 2368548); // (36, 36, 36)
-    PageLayout(TabColor)->addWidget(MakeRow(TabColor, {MakeLabel(TabColor, "サムネイルの背景 ： "), pnlTBk}));
+    pnlTBk->hide(); // holds the thumbnail background; the mock-up shows it
     chkUseLabelBk = MakeCheck(TabColor, "chkUseLabelBk", "ラベルの背景色を使用する", true);
-    PageLayout(TabColor)->addWidget(chkUseLabelBk);
+    BuildColorPage();
     AddPage(TabFont, "TabFont", "デザイン > フォント");
     AddPage(TabLabel, "TabLabel", "デザイン > ラベル");
     BuildLabelPage();
@@ -899,6 +900,8 @@ void TfrmPOption::FormClose()
     // List edits are not undone by Cancel, so they are stored after Cancel too.
     if (!CancelPressed || ListsEdited)
         StoreLists();
+    // The pointer is never left grabbed by the colour picker.
+    ColorPage->StopPicker();
     if (!OKPressed && !CancelPressed)
         return;
 

@@ -36,6 +36,7 @@ namespace lumadesk {
 
 class TfrmPOption;
 class TListPage;
+class TColorPage;
 
 // What the dialog's close step needs from the main window. The main window implements it.
 class TOptionHost {
@@ -85,6 +86,11 @@ public:
     // Cancel has put the frame, mat and long side back into PhotoFields(): the window takes
     // them again and returns to the size it had before the dialog.
     virtual void RestoreOptionsWindow() = 0;
+    // The window's colours and fonts as its controls hold them; null when it keeps none.
+    virtual TPhotoControlValues* ControlValues() { return nullptr; }
+    // OK has put the colours and fonts into PhotoFields() and ControlValues(): the window, its
+    // labels and its navigator lists show them.
+    virtual void ApplyColorsAndFonts() {}
 };
 
 // What the dialog is created with.
@@ -326,6 +332,20 @@ public:
     // music off while pictures change per track makes them change by time.
     void CheckBox1Click();
 
+    // The colour page (TabColor): its live colours, and its handlers.
+    TColorPage* ColorPage = nullptr;
+    void ComboBox1Change();
+    void ColorElementClick(int item); // a click on an element of the mock-up
+    void sbColordlgClick();
+    void sbPickerClick();
+    void TimerPickerTimer();
+    void btnChangeColorClick();
+    void btnUndoColorClick();
+    void btnDefColorClick();
+    void btnAllDefClick();
+    void chkUseLabelBkClick();
+    void ArrangeColorPreview();
+
     QPushButton* btnOKP = nullptr;
     QPushButton* btnCancelP = nullptr;
 
@@ -396,6 +416,10 @@ private:
     void BuildTree();
     void BuildLabelPage();
     void BuildListPages();
+    void BuildColorPage();
+    void ShowColorPage();
+    void ApplyColorPage();
+    void CancelColorPage();
     void LoadMusicList();
     void LoadFolderList();
     void SelectStartMusic();
@@ -415,6 +439,7 @@ private:
     bool closing_ = false;
     bool musicFileUnreadable_ = false;
     bool folderFileUnreadable_ = false;
+    std::array<TColorRef, 27> colorsAtShow_ {}; // the colour page's colours when the dialog was shown
 };
 
 extern TfrmPOption* frmPOption;

@@ -348,6 +348,7 @@ void TfrmPOption::FormShow()
         udClickStand->setValue(f.FClickStand);
         udClickMax->setValue(f.FClickMax);
     }
+    ShowColorPage();
     cbSharpen->setEnabled(cbResize->currentIndex() != 0);
     chkSharpStand->setEnabled(cbResize->currentIndex() != 0);
     cbFadeStep->setEnabled(cbChangeImage->currentIndex() == 1);
@@ -426,6 +427,9 @@ void TfrmPOption::ApplyToMainWindow()
     f.FIndex = chkIndex->isChecked();
     f.FTime = chkTime->isChecked();
 
+    // Fonts, then colours: the colour page decides the text colours.
+    ApplyColorPage();
+
     f.FResizeType = cbResize->currentIndex();
     f.FCanEnlarge = chkCanEnlarge->isChecked();
     f.FSharpenType = cbSharpen->currentIndex();
@@ -437,6 +441,7 @@ void TfrmPOption::ApplyToMainWindow()
                              cbSharpen->currentIndex() != s.cbSharpen ||
                              chkSharpStand->isChecked() != s.chkSharpStand || udStandMargin->value() != s.udStandMargin;
     host->ApplyOptions(sizesChanged, viewChanged);
+    host->ApplyColorsAndFonts();
 
     // The hot key is stored for the next registration; an index outside the tables leaves it.
     if (const std::optional<int> bits = HotKeyShiftOfIndex(cbShiftKey->currentIndex()))
@@ -492,6 +497,7 @@ void TfrmPOption::btnCancelPClick()
     }
 
     RestoreControls(gRandom);
+    CancelColorPage();
     RestoreControls(gLabels);
     RestoreControls(gView);
     chkMultiBoot->setChecked(MultiBootAtShow);

@@ -143,6 +143,8 @@ public:
     void SetSlideInterval(int ms) override;
     void ApplyOptions(bool SizesChanged, bool ViewChanged) override;
     void RestoreOptionsWindow() override;
+    TPhotoControlValues* ControlValues() override;
+    void ApplyColorsAndFonts() override;
     // The frame width and mat of the ticked frame style take FFrameSize and FStandMargin.
     void ApplyStyleSizes();
     void ConnectOptionCommand();

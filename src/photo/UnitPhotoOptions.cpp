@@ -3,6 +3,7 @@
 // its old sizes, when it closes.
 #include "photo/UnitPhoto.h"
 
+#include "photo/navigator/Navigator.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -97,6 +98,19 @@ void TfrmPhoto::ApplyOptions(bool SizesChanged, bool ViewChanged)
     }
     if (!maximised)
         FitFormToPicture(this);
+    UpdateLabels(this);
+}
+
+TPhotoControlValues* TfrmPhoto::ControlValues()
+{
+    return &FControlValues;
+}
+
+void TfrmPhoto::ApplyColorsAndFonts()
+{
+    ApplyBackColor();
+    if (FNavigator)
+        FNavigator->ApplyLook();
     UpdateLabels(this);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
 #include "platform/RandomSource.h"
+#include "platform/ScreenPicker.h"
 #include "platform/ScreenSaverInhibit.h"
 #include "platform/WindowBackend.h"
 
@@ -44,6 +45,7 @@ struct RealServices::Backends {
     MpvMediaPlayer player;
     X11IdleTime idle;
     DesktopScreenSaverInhibit screenSaver;
+    X11ScreenPicker picker;
     ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
 
@@ -63,6 +65,7 @@ RealServices::RealServices()
     s.Workers = &backends_->workers;
     s.Idle = &backends_->idle;
     s.ScreenSaver = &backends_->screenSaver;
+    s.Picker = &backends_->picker;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

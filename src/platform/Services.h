@@ -16,6 +16,7 @@ class ModalService;
 class Monitors;
 class RandomSource;
 class ScreenSaverInhibit;
+class ScreenPicker;
 class WindowBackend;
 
 struct Services {
@@ -31,6 +32,7 @@ struct Services {
     BackgroundWork* Workers = nullptr; // decoding and thumbnails away from the UI thread
     IdleTime* Idle = nullptr;          // the user's idle time, for the saver mode
     ScreenSaverInhibit* ScreenSaver = nullptr; // keeping the desktop's screen saver off
+    ScreenPicker* Picker = nullptr;    // screen colours for the colour picker
 };
 
 // The services in use.

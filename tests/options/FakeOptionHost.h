@@ -35,6 +35,8 @@ public:
     void SetSlideInterval(int ms) override { Log.push_back("interval " + std::to_string(ms)); }
     void ApplyOptions(bool, bool) override { Log.push_back("apply"); }
     void RestoreOptionsWindow() override { Log.push_back("restore"); }
+    lumadesk::TPhotoControlValues* ControlValues() override { return &Controls; }
+    void ApplyColorsAndFonts() override { Log.push_back("colours and fonts"); }
 };
 
 } // namespace optionstest

@@ -18,6 +18,7 @@ FakePlatform::FakePlatform()
     s.Workers = &Workers;
     s.Idle = &Idle;
     s.ScreenSaver = &ScreenSaver;
+    s.Picker = &Picker;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

@@ -12,6 +12,7 @@
 #include "FakeMonitors.h"
 #include "FakePoster.h"
 #include "FakeRandom.h"
+#include "FakeScreenPicker.h"
 #include "FakeScreenSaverInhibit.h"
 #include "FakeWindowBackend.h"
 #include "platform/Services.h"
@@ -42,6 +43,7 @@ public:
     FakeBackgroundWork Workers;
     FakeIdleTime Idle {Time}; // idle since the clock's start until Touch
     FakeScreenSaverInhibit ScreenSaver;
+    FakeScreenPicker Picker;
 
 private:
     std::unique_ptr<ServicesScope> scope_;
