@@ -2,6 +2,7 @@
 
 #include "options/ProcessList.h"
 #include "options/pages/ColorPage.h"
+#include "options/pages/FontPage.h"
 #include "options/pages/ListPages.h"
 
 #include <QButtonGroup>
@@ -405,6 +406,7 @@ void TfrmPOption::BuildControls()
     chkUseLabelBk = MakeCheck(TabColor, "chkUseLabelBk", "ラベルの背景色を使用する", true);
     BuildColorPage();
     AddPage(TabFont, "TabFont", "デザイン > フォント");
+    BuildFontPage();
     AddPage(TabLabel, "TabLabel", "デザイン > ラベル");
     BuildLabelPage();
 
@@ -900,8 +902,9 @@ void TfrmPOption::FormClose()
     // List edits are not undone by Cancel, so they are stored after Cancel too.
     if (!CancelPressed || ListsEdited)
         StoreLists();
-    // The pointer is never left grabbed by the colour picker.
+    // The pointer is never left grabbed by the colour picker; the font items are plain again.
     ColorPage->StopPicker();
+    FontPage->Close();
     if (!OKPressed && !CancelPressed)
         return;
 

@@ -37,6 +37,7 @@ namespace lumadesk {
 class TfrmPOption;
 class TListPage;
 class TColorPage;
+class TFontPage;
 
 // What the dialog's close step needs from the main window. The main window implements it.
 class TOptionHost {
@@ -91,6 +92,9 @@ public:
     // OK has put the colours and fonts into PhotoFields() and ControlValues(): the window, its
     // labels and its navigator lists show them.
     virtual void ApplyColorsAndFonts() {}
+    // The six labels' texts for the picture and music of the moment, as the font page's
+    // samples; empty texts when there is nothing to show.
+    virtual std::array<std::string, 6> LabelSampleTexts() { return {}; }
 };
 
 // What the dialog is created with.
@@ -346,6 +350,14 @@ public:
     void chkUseLabelBkClick();
     void ArrangeColorPreview();
 
+    // The font page (TabFont) and its handlers.
+    TFontPage* FontPage = nullptr;
+    void cbFontChange();
+    void btnFontDlgClick();
+    void Button23Click();
+    void Button24Click();
+    void Button25Click();
+
     QPushButton* btnOKP = nullptr;
     QPushButton* btnCancelP = nullptr;
 
@@ -420,6 +432,9 @@ private:
     void ShowColorPage();
     void ApplyColorPage();
     void CancelColorPage();
+    void BuildFontPage();
+    void ShowFontPage();
+    void ApplyFontPage();
     void LoadMusicList();
     void LoadFolderList();
     void SelectStartMusic();

@@ -349,6 +349,7 @@ void TfrmPOption::FormShow()
         udClickMax->setValue(f.FClickMax);
     }
     ShowColorPage();
+    ShowFontPage();
     cbSharpen->setEnabled(cbResize->currentIndex() != 0);
     chkSharpStand->setEnabled(cbResize->currentIndex() != 0);
     cbFadeStep->setEnabled(cbChangeImage->currentIndex() == 1);
@@ -428,6 +429,7 @@ void TfrmPOption::ApplyToMainWindow()
     f.FTime = chkTime->isChecked();
 
     // Fonts, then colours: the colour page decides the text colours.
+    ApplyFontPage();
     ApplyColorPage();
 
     f.FResizeType = cbResize->currentIndex();

@@ -145,6 +145,7 @@ public:
     void RestoreOptionsWindow() override;
     TPhotoControlValues* ControlValues() override;
     void ApplyColorsAndFonts() override;
+    std::array<std::string, 6> LabelSampleTexts() override;
     // The frame width and mat of the ticked frame style take FFrameSize and FStandMargin.
     void ApplyStyleSizes();
     void ConnectOptionCommand();

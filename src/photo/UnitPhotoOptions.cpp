@@ -114,6 +114,14 @@ void TfrmPhoto::ApplyColorsAndFonts()
     UpdateLabels(this);
 }
 
+std::array<std::string, 6> TfrmPhoto::LabelSampleTexts()
+{
+    ComposeLabelTexts();
+    std::array<std::string, 6> texts;
+    std::copy_n(FLabelTexts.begin(), texts.size(), texts.begin());
+    return texts;
+}
+
 void TfrmPhoto::RestoreOptionsWindow()
 {
     CalcStandardSize();

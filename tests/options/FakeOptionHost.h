@@ -3,6 +3,7 @@
 // what the dialog asks of the window.
 #include "options/UnitOption.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void RestoreOptionsWindow() override { Log.push_back("restore"); }
     lumadesk::TPhotoControlValues* ControlValues() override { return &Controls; }
     void ApplyColorsAndFonts() override { Log.push_back("colours and fonts"); }
+    std::array<std::string, 6> LabelTexts;
+    std::array<std::string, 6> LabelSampleTexts() override { return LabelTexts; }
 };
 
 } // namespace optionstest
