@@ -107,9 +107,12 @@ TColorPage::TColorPage(QWidget* page, QCheckBox* useLabelBk)
     chooseRow->addWidget(btnChangeColor);
     chooseRow->addWidget(btnUndoColor);
     chooseRow->addStretch(1);
-    chooseRow->addWidget(btnDefColor);
-    chooseRow->addWidget(btnAllDef);
     layout->addLayout(chooseRow);
+    auto* defaultsRow = new QHBoxLayout;
+    defaultsRow->addStretch(1);
+    defaultsRow->addWidget(btnDefColor);
+    defaultsRow->addWidget(btnAllDef);
+    layout->addLayout(defaultsRow);
     layout->addWidget(new QLabel(Q("※ スポイトの選択色の確定は[Shift]キーです。"), page));
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
