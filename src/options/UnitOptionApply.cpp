@@ -297,6 +297,11 @@ void TfrmPOption::FormShow()
     // per track.
     CheckBox1Click();
     FolderPage->UpdateButtons();
+    // Each showing starts with the list pages' explanations folded away.
+    if (FolderPage->ExplanationShown())
+        Button6Click();
+    if (MusicPage->ExplanationShown())
+        Button7Click();
 
     if (!PageControl1->currentWidget()) {
         PageControl1->setCurrentWidget(TabStyle);

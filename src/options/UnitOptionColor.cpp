@@ -13,6 +13,10 @@ namespace lumadesk {
 void TfrmPOption::BuildColorPage()
 {
     ColorPage = new TColorPage(TabColor, chkUseLabelBk);
+    // The mock-up starts in the window's colours, as each showing does.
+    TOptionHost* host = setup_.Host;
+    if (TPhotoControlValues* controls = host ? host->ControlValues() : nullptr)
+        ColorPage->SetColors(ColorsOf(host->PhotoFields(), *controls));
     colorsAtShow_ = ColorPage->Colors();
     SetPanelColor(pnlTBk, ColorPage->Colors()[21]);
 }

@@ -218,6 +218,10 @@ TEST_F(ColorPageTest, OKGivesEveryColourToTheWindowAndCancelRestoresThemAll)
     for (int i = 0; i < kColorItemCount; ++i)
         start[i] = 0x00000100u * static_cast<TColorRef>(i + 1);
     PutColors(start, host.Fields, host.Controls);
+    TOptionSetup setup;
+    setup.ProgramFolder = tmp.Path();
+    setup.Host = &host;
+    EXPECT_EQ(TfrmPOption(std::move(setup)).ColorPage->Colors(), start) << "the creation takes the window's colours";
     dlg->FormShow();
     EXPECT_EQ(page->Colors(), start) << "the show step takes the window's colours";
 

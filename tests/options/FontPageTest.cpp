@@ -123,6 +123,9 @@ TEST_F(FontPageTest, ChoosingAFontMarksTheItemOnceAndOKGivesItToTheWindow)
     EXPECT_EQ(host.Controls.GNameFont, before.GNameFont) << "an item not chosen stays";
     EXPECT_EQ(Caption(2), "撮影日付の文字（ラベル）") << "the close makes the captions plain";
     EXPECT_EQ(Caption(5), "時刻の文字（ラベル）");
+    EXPECT_EQ(page->cbFont->currentIndex(), 5) << "the close keeps the item";
+    EXPECT_TRUE(page->edtBefore->text().isEmpty());
+    EXPECT_TRUE(page->lblAftFont->text().isEmpty());
 }
 
 TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)

@@ -214,16 +214,18 @@ TEST_F(ListPages, MusicOffMakesTheMusicPageUnusable)
     EXPECT_TRUE(dlg->RadioButton10->isChecked()) << "pictures change by time without music";
 }
 
-TEST_F(ListPages, ExplanationsHideAndShow)
+TEST_F(ListPages, ExplanationsShowAndHideAndEachShowingStartsWithoutThem)
 {
     const auto dlg = Create();
     for (auto [page, toggle] : {std::pair {dlg->FolderPage, &TfrmPOption::Button6Click},
                                 std::pair {dlg->MusicPage, &TfrmPOption::Button7Click}}) {
-        ((*dlg).*toggle)();
         EXPECT_TRUE(page->Explanations.front()->isHidden());
         EXPECT_EQ(page->btnExplain->text().toStdString(), "説明表示");
         ((*dlg).*toggle)();
         EXPECT_FALSE(page->Explanations.back()->isHidden());
         EXPECT_EQ(page->btnExplain->text().toStdString(), "説明非表示");
+        dlg->FormShow();
+        EXPECT_TRUE(page->Explanations.back()->isHidden());
+        EXPECT_EQ(page->btnExplain->text().toStdString(), "説明表示");
     }
 }

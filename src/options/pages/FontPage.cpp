@@ -84,6 +84,9 @@ TFontPage::TFontPage(QWidget* page)
     pnlAfter = MakePreviewPanel(page, "pnlAfter");
     lblAftFont = MakePreviewLabel(pnlAfter, "lblAftFont");
     lblAftFont->hide();
+    // A large font shows as much of its sample as the panel holds.
+    lblBefFont->setMaximumSize(pnlBefore->size() - QSize(2, 2));
+    lblAftFont->setMaximumSize(pnlAfter->size() - QSize(2, 2));
     edtAfter = MakeDescription(page, "edtAfter");
     btnFontDlg = new QPushButton(QStringLiteral("フォント選択"), page);
     btnFontDlg->setObjectName(QStringLiteral("btnFontDlg"));
@@ -157,6 +160,10 @@ void TFontPage::Close()
         SetCaption(i, FFontItemCaptions[static_cast<std::size_t>(i)]);
     FFontItemCaptions.clear();
     FontChanged.fill(false);
+    Describe(edtBefore, {});
+    Describe(edtAfter, {});
+    lblBefFont->clear();
+    lblAftFont->clear();
 }
 
 void TFontPage::cbFontChange()

@@ -216,9 +216,14 @@ void TListPage::DblClick()
     UpdateButtons();
 }
 
+bool TListPage::ExplanationShown() const
+{
+    return !Explanations.empty() && !Explanations.front()->isHidden();
+}
+
 void TListPage::ToggleExplanation()
 {
-    const bool shown = !Explanations.empty() && !Explanations.front()->isHidden();
+    const bool shown = ExplanationShown();
     for (QLabel* label : Explanations)
         label->setVisible(!shown);
     btnExplain->setText(Q(shown ? "説明表示" : "説明非表示"));

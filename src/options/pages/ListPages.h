@@ -61,6 +61,7 @@ public:
     void Click();
     void DblClick();
     void ToggleExplanation();
+    bool ExplanationShown() const;
     // Enables the buttons for the list and its selection.
     void UpdateButtons();
     // The list's horizontal scroll range covers its widest entry and 10 pixels.
