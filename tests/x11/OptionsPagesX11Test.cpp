@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageDialog.h"
 #include "platform/ModalService.h"
+#include "platform/ScreenPicker.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -194,4 +195,28 @@ TEST(OptionsColorX11, ColourPageShowsTheMockUpInTheWindowsColours)
     EXPECT_EQ(pixel(QPoint(preview.width() / 2, 3)), QColor(32, 32, 64)) << "the full-screen background";
     if (const QString shot = qEnvironmentVariable("LUMADESK_SHOT"); !shot.isEmpty())
         dlg.grab().save(shot + "-full.png");
+}
+
+TEST(OptionsColorX11, PickerReadsThePixelUnderThePointerAnywhereOnTheScreen)
+{
+    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11") || QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the virtual X server of scripts/test";
+    QWidget swatch;
+    swatch.setWindowFlags(Qt::FramelessWindowHint);
+    swatch.setAutoFillBackground(true);
+    QPalette pal = swatch.palette();
+    pal.setColor(QPalette::Window, QColor(12, 34, 56));
+    swatch.setPalette(pal);
+    swatch.setGeometry(1500, 700, 80, 60);
+    swatch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&swatch));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1540"), QStringLiteral("730")});
+
+    X11ScreenPicker picker;
+    ASSERT_TRUE(picker.Available());
+    ASSERT_TRUE(WaitFor([&] { return picker.PixelUnderPointer() == std::optional<std::uint32_t>(0x38220C); }));
+    picker.Grab(&swatch);
+    EXPECT_EQ(QWidget::mouseGrabber(), &swatch);
+    picker.Release();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
