@@ -2,6 +2,7 @@
 
 #include "options/ProcessList.h"
 #include "options/pages/ColorPage.h"
+#include "options/pages/ColorPreview.h"
 #include "options/pages/FontPage.h"
 #include "options/pages/ListPages.h"
 
@@ -904,6 +905,7 @@ void TfrmPOption::FormClose()
         StoreLists();
     // The pointer is never left grabbed by the colour picker; the font items are plain again.
     ColorPage->StopPicker();
+    ColorPage->Preview->SetPicture({});
     FontPage->Close();
     if (!OKPressed && !CancelPressed)
         return;

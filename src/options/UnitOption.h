@@ -13,6 +13,7 @@
 #include "photo/PhotoSettings.h"
 
 #include <QDialog>
+#include <QImage>
 #include <array>
 #include <functional>
 #include <optional>
@@ -95,6 +96,8 @@ public:
     // The six labels' texts for the picture and music of the moment, as the font page's
     // samples; empty texts when there is nothing to show.
     virtual std::array<std::string, 6> LabelSampleTexts() { return {}; }
+    // The picture shown, for the colour page's mock-up; null when none is shown.
+    virtual QImage PreviewPicture() { return {}; }
 };
 
 // What the dialog is created with.

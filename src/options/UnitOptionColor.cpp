@@ -80,6 +80,7 @@ void TfrmPOption::ShowColorPage()
 {
     TOptionHost* host = setup_.Host;
     TPhotoControlValues* controls = host ? host->ControlValues() : nullptr;
+    ColorPage->Preview->SetPicture(host ? host->PreviewPicture() : QImage());
     if (host && controls) {
         ColorPage->Show(ColorsOf(host->PhotoFields(), *controls), cbLabelPos->currentIndex());
         SetPanelColor(pnlTBk, ColorPage->Colors()[21]);

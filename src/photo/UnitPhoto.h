@@ -146,6 +146,7 @@ public:
     TPhotoControlValues* ControlValues() override;
     void ApplyColorsAndFonts() override;
     std::array<std::string, 6> LabelSampleTexts() override;
+    QImage PreviewPicture() override;
     // The frame width and mat of the ticked frame style take FFrameSize and FStandMargin.
     void ApplyStyleSizes();
     void ConnectOptionCommand();

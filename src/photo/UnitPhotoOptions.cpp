@@ -3,6 +3,7 @@
 // its old sizes, when it closes.
 #include "photo/UnitPhoto.h"
 
+#include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
@@ -120,6 +121,14 @@ std::array<std::string, 6> TfrmPhoto::LabelSampleTexts()
     std::array<std::string, 6> texts;
     std::copy_n(FLabelTexts.begin(), texts.size(), texts.begin());
     return texts;
+}
+
+QImage TfrmPhoto::PreviewPicture()
+{
+    if (FPicture.empty())
+        return {};
+    const std::shared_ptr<const Bitmap24> pixels = FPicture.bitmap(kWhite);
+    return pixels && !pixels->empty() ? ImageOf(*pixels) : QImage();
 }
 
 void TfrmPhoto::RestoreOptionsWindow()

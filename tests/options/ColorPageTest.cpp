@@ -87,6 +87,25 @@ TEST(ColorRules, LabelGroupsSitInOppositeCornersWithTheirBottomsLinedUp)
     }
 }
 
+TEST(ColorRules, PicturesKeepTheirProportionsOnTheStandAndInTheThumbnail)
+{
+    struct Case {
+        QSize picture, stand, standSize, thumbSize;
+    };
+    const QSize box(48, 40);
+    const Case cases[] = {
+        {QSize(640, 480), QSize(360, 230), QSize(280, 210), QSize(48, 36)}, // too tall at full width
+        {QSize(800, 200), QSize(360, 230), QSize(340, 85), QSize(48, 12)},
+        {QSize(300, 600), QSize(360, 230), QSize(105, 210), QSize(20, 40)},
+        {QSize(500, 510), QSize(100, 230), QSize(80, 81), QSize(39, 40)}, // portrait too wide
+        {QSize(0, 0), QSize(360, 230), QSize(), QSize()},                  // nothing shown
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StandPictureSize(c.picture, c.stand), c.standSize) << c.picture.width() << "x" << c.picture.height();
+        EXPECT_EQ(ThumbPictureSize(c.picture, box), c.thumbSize) << c.picture.width() << "x" << c.picture.height();
+    }
+}
+
 // ---- The page in the dialog -----------------------------------------------------------------------
 
 namespace {

@@ -40,6 +40,8 @@ public:
     void ApplyColorsAndFonts() override { Log.push_back("colours and fonts"); }
     std::array<std::string, 6> LabelTexts;
     std::array<std::string, 6> LabelSampleTexts() override { return LabelTexts; }
+    QImage Picture;
+    QImage PreviewPicture() override { return Picture; }
 };
 
 } // namespace optionstest

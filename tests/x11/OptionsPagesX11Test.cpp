@@ -168,6 +168,10 @@ TEST(OptionsColorX11, ColourPageShowsTheMockUpInTheWindowsColours)
     host.Controls.GnameColor = 0x0000FFFF;    // (255, 255, 0)
     host.Controls.LBDirColor = 0x00206020;    // (32, 96, 32)
     host.Fields.FBkMaxColor = 0x00402020;     // (32, 32, 64)
+    host.Picture = QImage(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            host.Picture.setPixel(x, y, y < 300 ? qRgb(110 + y / 4, 160 + y / 8, 230) : qRgb(50, 110 - (y - 300) / 4, 40));
     TOptionSetup setup;
     setup.ProgramFolder = dir.path().toStdString();
     setup.Host = &host;

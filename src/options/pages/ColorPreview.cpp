@@ -1,7 +1,6 @@
 #include "options/pages/ColorPreview.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,6 +55,12 @@ TColorPreview::TColorPreview(QWidget* parent)
 void TColorPreview::SetColors(const TColorSet& colors)
 {
     colors_ = colors;
+    update();
+}
+
+void TColorPreview::SetPicture(const QImage& picture)
+{
+    picture_ = picture;
     update();
 }
 
@@ -159,24 +164,24 @@ void TColorPreview::paintEvent(QPaintEvent*)
     for (const auto& [item, r] : Elements()) {
         const QColor c = ColorOf(colors_[item]);
         if (item == 23) {
-            // The selection frame around a thumbnail.
-            QLinearGradient g(r.topLeft(), r.bottomRight());
-            g.setColorAt(0, QColor(90, 130, 170));
-            g.setColorAt(1, QColor(40, 70, 50));
-            p.fillRect(r.adjusted(3, 3, -3, -3), g);
+            // The selection frame around a thumbnail of the picture shown.
+            const QRect box = r.adjusted(3, 3, -3, -3);
+            const QSize size = ThumbPictureSize(picture_.size(), box.size());
+            if (!size.isEmpty())
+                p.drawImage(QRect(QPoint(box.x() + (box.width() - size.width()) / 2,
+                                         box.y() + (box.height() - size.height()) / 2),
+                                  size),
+                            picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             p.setPen(QPen(c, 3));
             p.setBrush(Qt::NoBrush);
             p.drawRect(r.adjusted(1, 1, -2, -2));
         } else if (item == 12) {
             p.fillRect(r, c);
-            // A picture on the stand: the mat shows around it.
-            const QRect picture = r.adjusted(r.width() / 5, r.height() / 5, -r.width() / 5, -r.height() / 5);
-            QLinearGradient g(picture.topLeft(), picture.bottomLeft());
-            g.setColorAt(0, QColor(120, 170, 220));
-            g.setColorAt(0.6, QColor(200, 220, 235));
-            g.setColorAt(0.61, QColor(70, 120, 60));
-            g.setColorAt(1, QColor(40, 80, 40));
-            p.fillRect(picture, g);
+            // The picture on the stand, centred: the mat shows around it.
+            const QSize size = StandPictureSize(picture_.size(), r.size());
+            if (!size.isEmpty())
+                p.drawImage(QRect(QPoint((r.width() - size.width()) / 2, (r.height() - size.height()) / 2), size),
+                            picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         } else if (IsTextItem(item)) {
             p.setPen(c);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(TextOf(item)));

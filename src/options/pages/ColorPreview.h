@@ -4,6 +4,7 @@
 // control and the thumbnail strip. A click on an element names its colour item.
 #include "options/pages/ColorRules.h"
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -16,6 +17,9 @@ public:
     explicit TColorPreview(QWidget* parent = nullptr);
 
     void SetColors(const TColorSet& colors);
+    // The picture the main window shows, drawn on the stand and in the thumbnail; none: both
+    // stay empty.
+    void SetPicture(const QImage& picture);
     void SetSheet(int sheet);
     int Sheet() const { return sheet_; }
     // Labels on their own background panels, or drawn straight on the stand's background.
@@ -42,6 +46,7 @@ private:
     TPanelRects Panels() const;
 
     TColorSet colors_ {};
+    QImage picture_;
     int sheet_ = 0;
     bool useLabelBk_ = true;
     int labelPos_ = 1;

@@ -169,6 +169,64 @@ TPanelRects ArrangeLabelPanels(int pos, QSize area, const TPanelSizes& s, int m)
     return r;
 }
 
+namespace {
+
+// a × (b / c) in double precision, truncated.
+int Scaled(int a, int b, int c)
+{
+    return static_cast<int>(a * (static_cast<double>(b) / c));
+}
+
+} // namespace
+
+QSize StandPictureSize(QSize picture, QSize panel)
+{
+    const int W = picture.width(), H = picture.height(), CW = panel.width(), CH = panel.height();
+    if (W <= 0 || H <= 0)
+        return {};
+    int w = 0, h = 0;
+    if (H > W) {
+        h = CH - 20;
+        w = Scaled(W, h, H);
+        if (w > CW) {
+            w = CW - 20;
+            h = Scaled(H, w, W);
+        }
+    } else {
+        w = CW - 20;
+        h = Scaled(H, w, W);
+        if (h > CH) {
+            h = CH - 20;
+            w = Scaled(W, h, H);
+        }
+    }
+    return QSize(std::max(w, 0), std::max(h, 0));
+}
+
+QSize ThumbPictureSize(QSize picture, QSize box)
+{
+    const int W = picture.width(), H = picture.height();
+    if (W <= 0 || H <= 0)
+        return {};
+    int w = 0, h = 0;
+    if (H > W) {
+        h = box.height();
+        w = Scaled(W, h, H);
+        if (w > box.width()) {
+            w = box.width();
+            h = Scaled(H, w, W);
+        }
+    } else {
+        w = box.width();
+        h = Scaled(H, w, W);
+        if (h > box.height()) {
+            h = box.height();
+            w = Scaled(W, h, H);
+        }
+    }
+    return QSize(w, h);
+}
+
 bool TColorEdits::Apply(int item)
 {
     if (!ColorChosen || item < 0 || item >= kColorItemCount)

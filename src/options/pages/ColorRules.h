@@ -42,6 +42,12 @@ using TPanelSizes = std::array<QSize, kPreviewLabelCount>;
 // state and clock below it) in the opposite corner, `margin` pixels from the edges.
 TPanelRects ArrangeLabelPanels(int pos, QSize area, const TPanelSizes& sizes, int margin = 4);
 
+// The size of the shown picture in the mock-up's stand (a panel of `panel`, 10 pixels clear
+// around the long side) and in its thumbnail box, keeping the picture's proportions. Empty for a
+// picture without pixels.
+QSize StandPictureSize(QSize picture, QSize panel);
+QSize ThumbPictureSize(QSize picture, QSize box);
+
 // Applying a colour to an item with a one-level undo.
 class TColorEdits {
 public:
