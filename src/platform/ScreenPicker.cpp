@@ -1,13 +1,14 @@
 #include "platform/ScreenPicker.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
 
 namespace lumadesk {
 
@@ -35,6 +36,27 @@ QCursor PickerCursor()
 
 } // namespace
 
+// Notes a Shift press anywhere in the program while the picker runs.
+class X11ScreenPicker::ShiftLatch : public QObject {
+public:
+    bool Pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+            Pressed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+X11ScreenPicker::X11ScreenPicker() = default;
+
+X11ScreenPicker::~X11ScreenPicker()
+{
+    Release();
+}
+
 bool X11ScreenPicker::Available()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -59,7 +81,8 @@ std::optional<std::uint32_t> X11ScreenPicker::PixelUnderPointer()
 
 bool X11ScreenPicker::ShiftHeld()
 {
-    return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+    const bool tapped = latch_ && std::exchange(latch_->Pressed, false);
+    return tapped || (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
 }
 
 void X11ScreenPicker::Grab(QWidget* owner)
@@ -69,6 +92,8 @@ void X11ScreenPicker::Grab(QWidget* owner)
         return;
     grabber_ = owner;
     owner->grabMouse(PickerCursor());
+    latch_ = std::make_unique<ShiftLatch>();
+    QCoreApplication::instance()->installEventFilter(latch_.get());
 }
 
 void X11ScreenPicker::Release()
@@ -77,6 +102,7 @@ void X11ScreenPicker::Release()
         return;
     grabber_->releaseMouse();
     grabber_ = nullptr;
+    latch_.reset();
 }
 
 } // namespace lumadesk

@@ -4,6 +4,7 @@
 // it lasts (the X server drops a grab when its client ends, so the desktop never keeps the
 // picker cursor).
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -17,6 +18,8 @@ public:
     virtual bool Available() = 0;
     // The pixel under the pointer as 0x00BBGGRR; nothing where the screen cannot be read.
     virtual std::optional<std::uint32_t> PixelUnderPointer() = 0;
+    // Shift is down, or was pressed in this program since the last ask (a short tap between two
+    // samples counts).
     virtual bool ShiftHeld() = 0;
     // Grabs the pointer for `owner` with the picker cursor; Release gives it back. Release
     // without a grab does nothing.
@@ -28,6 +31,8 @@ public:
 // Unavailable on other platforms (Wayland lets no program read other windows).
 class X11ScreenPicker : public ScreenPicker {
 public:
+    X11ScreenPicker();
+    ~X11ScreenPicker() override;
     bool Available() override;
     std::optional<std::uint32_t> PixelUnderPointer() override;
     bool ShiftHeld() override;
@@ -35,7 +40,9 @@ public:
     void Release() override;
 
 private:
+    class ShiftLatch;
     QWidget* grabber_ = nullptr;
+    std::unique_ptr<ShiftLatch> latch_;
 };
 
 } // namespace lumadesk
