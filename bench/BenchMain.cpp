@@ -6,7 +6,13 @@
 //
 //   lumadesk_bench [benchmark flags]        run the benchmarks
 //   lumadesk_bench --write-ppm=PATH         write the 6000 x 4000 test picture as a PPM
+//   lumadesk_bench --write-thumbnail-jpegs=DIR  write the 12 JPEGs of the thumbnail page figure
+//   lumadesk_bench --peak-rss-24mp=JPEG     print the peak memory of showing JPEG with the next
+//                                           picture decoded ahead (PreloadBench.cpp)
+//   lumadesk_bench --time-to-window CMD...  start CMD, print the milliseconds to its first
+//                                           window on $DISPLAY (WindowTiming.cpp)
 #include "BenchPictures.h"
+#include "ThumbnailBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +78,14 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    constexpr const char* kWriteThumbs = "--write-thumbnail-jpegs=";
+    if (argc == 2 && std::strncmp(argv[1], kWriteThumbs, std::strlen(kWriteThumbs)) == 0)
+        return lumadesk::bench::WriteThumbnailJpegs(argv[1] + std::strlen(kWriteThumbs)) ? 0 : 1;
+    constexpr const char* kPeakRss = "--peak-rss-24mp=";
+    if (argc == 2 && std::strncmp(argv[1], kPeakRss, std::strlen(kPeakRss)) == 0)
+        return lumadesk::bench::PeakRss24mp(argv[1] + std::strlen(kPeakRss));
+    if (argc >= 3 && std::strcmp(argv[1], "--time-to-window") == 0)
+        return lumadesk::bench::TimeToWindow(argv + 2);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,6 +1,7 @@
-// Speed of the render: a new 24-MP JPEG shown full screen (decode, target size, resample and the
-// sharpen the settings ask for), and one zoom step of the photo-stand window on a 24-MP picture
-// that needs no decode (target size, area-average shrink and the default weak sharpen).
+// Speed of the render: a new 24-MP JPEG shown full screen on a 1920 x 1080 and a 3840 x 2160
+// screen (decode, target size, resample and the sharpen the settings ask for), and one zoom step
+// of the photo-stand window on a 24-MP picture that needs no decode (target size, area-average
+// shrink and the default weak sharpen).
 //
 // The JPEG is the file named by LUMADESK_BENCH_JPEG (scripts/bench passes the one it times djpeg
 // on); without it the test picture is encoded at quality 90 into a temporary file.
@@ -9,6 +10,7 @@
 #include "components/picture/JpegCodec.h"
 #include "components/picture/Picture.h"
 #include "photo/PhotoSettings.h"
+#include "photo/PictureLoader.h"
 #include "photo/Resample.h"
 #include "photo/StandGeometry.h"
 
@@ -20,9 +22,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
-
-using namespace lumadesk;
+namespace lumadesk::bench {
 
 std::string Jpeg24mp()
 {
@@ -38,35 +38,53 @@ std::string Jpeg24mp()
     return made;
 }
 
-// What DisplayPicture does for a file it has not shown yet, in a full screen of 1920 x 1080
-// without navigator or slideshow.
-void RenderNewFullScreen(benchmark::State& state, bool sharpStandOnly)
+} // namespace lumadesk::bench
+
+namespace {
+
+using namespace lumadesk;
+using bench::Jpeg24mp;
+
+// What DisplayPicture does for a file it has not shown yet, in a full screen of the given size
+// without navigator or slideshow: the decode with its fit, and the render's check of that fit.
+void RenderNew(benchmark::State& state, QSize screen, bool sharpStandOnly)
 {
     const std::string path = Jpeg24mp();
     TPhotoFields settings; // area average, weak sharpen
     settings.FSharpStandOnly = sharpStandOnly;
-    const TResampleOptions options = ResampleOptionsOf(settings);
-    TDisplayState display;
-    display.Maximised = true;
-    display.FullScreen.MonitorSize = QSize(1920, 1080);
+    TFitRequest fit;
+    fit.Options = ResampleOptionsOf(settings);
+    fit.State.Maximised = true;
+    fit.State.FullScreen.MonitorSize = screen;
 
     for (auto _ : state) {
-        const TPicture picture = TPicture::fromFile(path);
-        const std::shared_ptr<const Bitmap24> decoded = picture.bitmap();
-        const TTargetSize target = DisplayTargetSize(QSize(picture.width(), picture.height()), display);
-        const TResamplePlan plan = PlanResample(target, options, true);
-        benchmark::DoNotOptimize(RunResample(*decoded, target, plan));
+        TDecodedPicture loaded = DecodeAndFit(path, fit);
+        if (loaded.Failed) {
+            state.SkipWithError(loaded.Error.c_str());
+            break;
+        }
+        const std::shared_ptr<const Bitmap24> decoded = loaded.Picture.bitmap();
+        const TTargetSize target = DisplayTargetSize(QSize(loaded.Picture.width(), loaded.Picture.height()), fit.State);
+        const TResamplePlan plan = PlanResample(target, fit.Options, true);
+        if (plan.Kind != TResampleKind::Unchanged && !(loaded.Fitted && loaded.Target == target && loaded.Plan == plan))
+            loaded.Fitted = std::make_shared<const Bitmap24>(RunResample(*decoded, target, plan));
+        benchmark::DoNotOptimize(loaded.Fitted.get());
     }
 }
 
 void renderNew24mpFullScreen(benchmark::State& state)
 {
-    RenderNewFullScreen(state, true);
+    RenderNew(state, QSize(1920, 1080), true);
 }
 
 void renderNew24mpFullScreenSharpened(benchmark::State& state)
 {
-    RenderNewFullScreen(state, false);
+    RenderNew(state, QSize(1920, 1080), false);
+}
+
+void renderNew24mp4k(benchmark::State& state)
+{
+    RenderNew(state, QSize(3840, 2160), true);
 }
 
 void renderZoomStep24mp(benchmark::State& state)
@@ -104,4 +122,5 @@ BENCHMARK(renderNew24mpFullScreenSharpened)
     ->Name("render_new_24mp_fullscreen_sharpened")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(renderNew24mp4k)->Name("render_new_24mp_4k")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(renderZoomStep24mp)->Name("render_zoom_step_24mp")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -197,8 +197,8 @@ AreaAxis areaAxis(int targetLength, int sourceLength)
 struct AreaJob {
     const Bitmap24& source;
     Bitmap24& result;
-    AreaAxis ax;
-    AreaAxis ay;
+    const AreaAxis& ax;
+    const AreaAxis& ay;
     double norm;
 };
 
@@ -340,6 +340,79 @@ void ForEachRowBand(int Rows, std::int64_t WorkPerRow, const std::function<void(
         std::rethrow_exception(error);
 }
 
+// ---- Prepared stretches -------------------------------------------------------------------------
+
+struct RowStretch::Plan {
+    // Bilinear
+    BilinearAxis bx, by;
+    std::vector<std::size_t> lowOffset, highOffset;
+    // Area average
+    AreaAxis axA, ayA;
+    double norm = 1.0;
+    double tieBound = 0.0;
+    bool exactOnly = false;
+    // Both: source rows read by the target rows above each row end (prefix maximum).
+    std::vector<int> rowsNeeded;
+};
+
+RowStretch::RowStretch(RowStretchKind Kind, int SourceWidth, int SourceHeight, int Width, int Height)
+    : kind_(Kind), sourceWidth_(SourceWidth), sourceHeight_(SourceHeight), width_(std::max(Width, 1)),
+      height_(std::max(Height, 1)), plan_(std::make_unique<Plan>())
+{
+    if (SourceWidth <= 0 || SourceHeight <= 0)
+        throw std::invalid_argument("RowStretch: the source picture has no pixels");
+    Plan& p = *plan_;
+    p.rowsNeeded.resize(static_cast<std::size_t>(height_) + 1, 0);
+    if (kind_ == RowStretchKind::Bilinear) {
+        p.bx = bilinearAxis(width_, SourceWidth);
+        p.by = bilinearAxis(height_, SourceHeight);
+        p.lowOffset.resize(width_);
+        p.highOffset.resize(width_);
+        for (int x = 0; x < width_; ++x) {
+            p.lowOffset[x] = 3 * static_cast<std::size_t>(p.bx.low[x]);
+            p.highOffset[x] = 3 * static_cast<std::size_t>(p.bx.high[x]);
+        }
+        for (int y = 0; y < height_; ++y)
+            p.rowsNeeded[y + 1] = std::max({p.rowsNeeded[y], p.by.low[y] + 1, p.by.high[y] + 1});
+        workPerRow_ = static_cast<std::int64_t>(width_) * 3;
+        return;
+    }
+    p.axA = areaAxis(width_, SourceWidth);
+    p.ayA = areaAxis(height_, SourceHeight);
+    p.norm = static_cast<double>(static_cast<std::int64_t>(SourceWidth) * SourceHeight) / width_ / height_;
+    const double terms = static_cast<double>(p.axA.maxCount) * p.ayA.maxCount + p.axA.maxCount + p.ayA.maxCount + 8;
+    p.tieBound = 2 * 256 * kUnitRoundoff * terms;
+    // A footprint narrower than the 1e-6 trim gives negative weights, for which the bound above
+    // does not hold; absurd ratios like that (a million times enlarged) take the defining loop.
+    p.exactOnly = p.axA.negativeWeight || p.ayA.negativeWeight || p.tieBound > 0.01;
+    for (int y = 0; y < height_; ++y)
+        p.rowsNeeded[y + 1] = std::max(p.rowsNeeded[y], p.ayA.first[y] + p.ayA.count[y]);
+    workPerRow_ = static_cast<std::int64_t>(width_) * 3 + static_cast<std::int64_t>(SourceWidth) * 3 * p.ayA.maxCount;
+}
+
+RowStretch::~RowStretch() = default;
+RowStretch::RowStretch(RowStretch&&) noexcept = default;
+RowStretch& RowStretch::operator=(RowStretch&&) noexcept = default;
+
+int RowStretch::SourceRowsFor(int EndRow) const
+{
+    return plan_->rowsNeeded[static_cast<std::size_t>(std::clamp(EndRow, 0, height_))];
+}
+
+void RowStretch::Run(const Bitmap24& Source, Bitmap24& Result, int First, int End) const
+{
+    const Plan& p = *plan_;
+    if (kind_ == RowStretchKind::Bilinear) {
+        bilinearRows(Source, Result, p.bx, p.by, p.lowOffset, p.highOffset, First, End);
+        return;
+    }
+    const AreaJob job{Source, Result, p.axA, p.ayA, p.norm};
+    if (p.exactOnly)
+        areaRowsExact(job, First, End);
+    else
+        areaRowsFast(job, p.tieBound, First, End);
+}
+
 Bitmap24 StretchBitmapBilinear(const Bitmap24& Source, int Width, int Height)
 {
     checkSource(Source, "StretchBitmapBilinear");
@@ -349,16 +422,9 @@ Bitmap24 StretchBitmapBilinear(const Bitmap24& Source, int Width, int Height)
     if (Width == Source.width() && Height == Source.height())
         return Source;
     Bitmap24 result(Width, Height);
-    const BilinearAxis ax = bilinearAxis(Width, Source.width());
-    const BilinearAxis ay = bilinearAxis(Height, Source.height());
-    std::vector<std::size_t> lowOffset(Width), highOffset(Width);
-    for (int x = 0; x < Width; ++x) {
-        lowOffset[x] = 3 * static_cast<std::size_t>(ax.low[x]);
-        highOffset[x] = 3 * static_cast<std::size_t>(ax.high[x]);
-    }
-    ForEachRowBand(Height, static_cast<std::int64_t>(Width) * 3, [&](int first, int end) {
-        bilinearRows(Source, result, ax, ay, lowOffset, highOffset, first, end);
-    });
+    const RowStretch stretch(RowStretchKind::Bilinear, Source.width(), Source.height(), Width, Height);
+    ForEachRowBand(Height, stretch.WorkPerRow(),
+                   [&](int first, int end) { stretch.Run(Source, result, first, end); });
     return result;
 }
 
@@ -372,23 +438,9 @@ Bitmap24 StretchBitmapAreaAverage(const Bitmap24& Source, int Width, int Height)
     if (Width == Source.width() && Height == Source.height())
         return Source;
     Bitmap24 result(Width, Height);
-    const double norm = static_cast<double>(static_cast<std::int64_t>(Source.width()) * Source.height())
-        / Width / Height;
-    AreaJob job{Source, result, areaAxis(Width, Source.width()), areaAxis(Height, Source.height()), norm};
-    const double terms = static_cast<double>(job.ax.maxCount) * job.ay.maxCount
-        + job.ax.maxCount + job.ay.maxCount + 8;
-    const double tieBound = 2 * 256 * kUnitRoundoff * terms;
-    // A footprint narrower than the 1e-6 trim gives negative weights, for which the bound above
-    // does not hold; absurd ratios like that (a million times enlarged) take the defining loop.
-    const bool exactOnly = job.ax.negativeWeight || job.ay.negativeWeight || tieBound > 0.01;
-    const std::int64_t workPerRow
-        = static_cast<std::int64_t>(Width) * 3 + static_cast<std::int64_t>(Source.width()) * 3 * job.ay.maxCount;
-    ForEachRowBand(Height, workPerRow, [&](int first, int end) {
-        if (exactOnly)
-            areaRowsExact(job, first, end);
-        else
-            areaRowsFast(job, tieBound, first, end);
-    });
+    const RowStretch stretch(RowStretchKind::AreaAverage, Source.width(), Source.height(), Width, Height);
+    ForEachRowBand(Height, stretch.WorkPerRow(),
+                   [&](int first, int end) { stretch.Run(Source, result, first, end); });
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace lumadesk {
@@ -25,6 +26,43 @@ Bitmap24 StretchBitmapBilinear(const Bitmap24& Source, int Width, int Height);
 // shrinking; when enlarging it gives blocks with one blended pixel at each seam.
 // Same size rules as StretchBitmapBilinear.
 Bitmap24 StretchBitmapAreaAverage(const Bitmap24& Source, int Width, int Height);
+
+// One of the two stretches prepared for a source and target size, made a band of target rows at
+// a time: the same arithmetic and the same pixels as the whole-picture routines above, which run
+// it over all rows. A band needs only the source rows above SourceRowsFor(its end), so it can be
+// made while the rows below are still being decoded.
+enum class RowStretchKind { AreaAverage, Bilinear };
+
+class RowStretch {
+public:
+    // Width and Height below 1 are taken as 1; a source without pixels throws
+    // std::invalid_argument.
+    RowStretch(RowStretchKind Kind, int SourceWidth, int SourceHeight, int Width, int Height);
+    ~RowStretch();
+    RowStretch(RowStretch&&) noexcept;
+    RowStretch& operator=(RowStretch&&) noexcept;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // How many source rows, from the top, target rows 0 .. EndRow-1 read.
+    int SourceRowsFor(int EndRow) const;
+    // A rough cost of one target row, in pixel operations (for ForEachRowBand).
+    std::int64_t WorkPerRow() const { return workPerRow_; }
+    // Writes target rows First .. End-1 of Result (Width x Height, allocated) from Source (the
+    // prepared size; only its rows above SourceRowsFor(End) are read). Bands may run on several
+    // threads at once.
+    void Run(const Bitmap24& Source, Bitmap24& Result, int First, int End) const;
+
+private:
+    struct Plan;
+    RowStretchKind kind_;
+    int sourceWidth_;
+    int sourceHeight_;
+    int width_;
+    int height_;
+    std::int64_t workPerRow_ = 0;
+    std::unique_ptr<Plan> plan_;
+};
 
 // The filter window handed to a filter callback for the pixel (x, y): element k addresses the
 // pixel at column x - 5 of source row y - 5 + k in a copy of that row padded with 5 black

@@ -81,6 +81,20 @@ std::optional<std::int64_t> GifWaitMs(int delayUnits, std::int64_t now, int spee
     return wait;
 }
 
+void TileBitmap(const Bitmap24& picture, Bitmap24& area)
+{
+    if (picture.empty())
+        return;
+    const std::size_t rowBytes = 3 * std::size_t(area.width());
+    const std::size_t pictureRow = 3 * std::size_t(picture.width());
+    for (int y = 0; y < area.height(); ++y) {
+        const std::uint8_t* source = picture.row(y % picture.height());
+        std::uint8_t* target = area.row(y);
+        for (std::size_t x = 0; x < rowBytes; x += pictureRow)
+            std::memcpy(target + x, source, std::min(pictureRow, rowBytes - x));
+    }
+}
+
 // ---- GifAnimation ------------------------------------------------------------------------------
 
 GifAnimation::GifAnimation(std::shared_ptr<const GifImage> image, std::uint32_t underlay,
@@ -104,9 +118,17 @@ std::optional<int> GifAnimation::Step()
 {
     if (finished_)
         return std::nullopt;
-    const std::vector<GifFrame>& frames = image_->frames;
+    const int delay = Draw();
+    if (!Advance())
+        return std::nullopt;
+    return delay;
+}
+
+int GifAnimation::Draw()
+{
+    looped_ = false;
     const int index = next_;
-    const GifFrame& frame = frames[static_cast<std::size_t>(index)];
+    const GifFrame& frame = image_->frames[static_cast<std::size_t>(index)];
 
     // The loop extension counts from the first time it is met; later passes start at its frame.
     if (!loopSeen_ && image_->loopFrame == index) {
@@ -126,14 +148,22 @@ std::optional<int> GifAnimation::Step()
     pendingFrame_ = index;
     active_ = index;
     next_ = index + 1;
+    return GifFrameDelay(frame);
+}
 
-    const int delay = GifFrameDelay(frame);
+void GifAnimation::JumpTo(int frame)
+{
+    next_ = std::max(frame, 0);
+}
+
+bool GifAnimation::Advance()
+{
     if (!(options_ & kGifDrawAnimate)) {
         finished_ = true;
-        return std::nullopt;
+        return false;
     }
-    if (static_cast<std::size_t>(next_) < frames.size())
-        return delay;
+    if (static_cast<std::size_t>(next_) < image_->frames.size())
+        return true;
 
     // The pass is over.
     if (loopsLeft_ > 0)
@@ -141,10 +171,11 @@ std::optional<int> GifAnimation::Step()
     const bool again = (options_ & kGifDrawLoop) && (loopsLeft_ != 0 || (options_ & kGifDrawLoopForever));
     if (!again) {
         finished_ = true;
-        return std::nullopt;
+        return false;
     }
     next_ = firstFrame_;
-    return delay;
+    looped_ = true;
+    return true;
 }
 
 // The frame shown goes as its disposal method says, just before the next one is drawn. Methods
@@ -208,7 +239,7 @@ TGIFPainter::TGIFPainter(Clock& clock, QObject* owner)
 TGIFPainter::~TGIFPainter() = default;
 
 void TGIFPainter::Start(std::shared_ptr<const GifImage> Image, std::uint32_t Underlay,
-                        std::uint16_t DrawOptions, int AnimationSpeed)
+                        std::uint16_t DrawOptions, int AnimationSpeed, QSize Area)
 {
     Stop();
     if (!Image || Image->frames.empty() || Image->screenWidth <= 0 || Image->screenHeight <= 0)
@@ -219,15 +250,27 @@ void TGIFPainter::Start(std::shared_ptr<const GifImage> Image, std::uint32_t Und
     animation_ = std::make_unique<GifAnimation>(std::move(Image), Underlay, DrawOptions);
     underlay_ = Underlay;
     speed_ = AnimationSpeed;
+    area_ = (DrawOptions & kGifDrawTile) && !Area.isEmpty() ? Area : QSize();
+    if (!area_.isEmpty())
+        tiled_.allocate(area_.width(), area_.height());
     pace_ = GifPace{clock_.NowMs(), 0};
-    if (const auto delay = animation_->Step())
-        Schedule(*delay);
+    endPending_ = true;
+    ++run_;
+    if (Fire(OnStart, 0))
+        DrawDue();
 }
 
 void TGIFPainter::Stop()
 {
     timer_->Stop();
+    const bool wasPlaying = animation_ && endPending_;
     animation_.reset();
+    tiled_ = Bitmap24();
+    area_ = QSize();
+    endPending_ = false;
+    ++run_;
+    if (wasPlaying)
+        Fire(OnEnd, -1);
 }
 
 bool TGIFPainter::Animating() const
@@ -242,7 +285,9 @@ const GifImage* TGIFPainter::Image() const
 
 const Bitmap24* TGIFPainter::Canvas() const
 {
-    return animation_ ? &animation_->Canvas() : nullptr;
+    if (!animation_)
+        return nullptr;
+    return area_.isEmpty() ? &animation_->Canvas() : &tiled_;
 }
 
 int TGIFPainter::ActiveImage() const
@@ -255,11 +300,49 @@ void TGIFPainter::Tick()
     timer_->Stop();
     if (!animation_)
         return;
-    if (const auto delay = animation_->Step())
-        Schedule(*delay);
+    if (!DrawDue())
+        return;
     // Last: the handler may stop or restart the painter.
     if (auto handler = OnFrame)
         handler();
+}
+
+bool TGIFPainter::Fire(const TGifEvent& event, int activeImage)
+{
+    const std::uint64_t run = run_;
+    // A copy: the handler may assign the event anew.
+    if (auto handler = event)
+        handler(activeImage);
+    return run == run_;
+}
+
+void TGIFPainter::SetActiveImage(int Frame)
+{
+    if (animation_ && inAfterPaint_)
+        animation_->JumpTo(Frame);
+}
+
+bool TGIFPainter::DrawDue()
+{
+    if (!Fire(OnPaint, animation_->Due()))
+        return false;
+    const int delay = animation_->Draw();
+    if (!area_.isEmpty())
+        TileBitmap(animation_->Canvas(), tiled_);
+    inAfterPaint_ = true;
+    const bool going = Fire(OnAfterPaint, animation_->ActiveImage());
+    inAfterPaint_ = false;
+    if (!going)
+        return false;
+    if (!animation_->Advance()) {
+        // Ended: the last frame stays on the canvas.
+        endPending_ = false;
+        return Fire(OnEnd, -1);
+    }
+    if (animation_->PassStartsAgain() && !Fire(OnLoop, animation_->Due()))
+        return false;
+    Schedule(delay);
+    return true;
 }
 
 void TGIFPainter::Schedule(int delayUnits)

@@ -10,6 +10,7 @@
 #include "components/picture/GifImage.h"
 
 #include <QObject>
+#include <QSize>
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,8 @@ enum GifDrawOption : std::uint16_t {
     kGifDrawLoopForever = 1 << 4,
     // Restore the first frame's area to the background before drawing it again.
     kGifDrawClearOnRestart = 1 << 7,
+    // Repeat the picture over the painter's whole area, from its top-left corner.
+    kGifDrawTile = 1 << 8,
 };
 
 // Transparent, animated, looping; bits 9 and 10 belong to the frame drawing of palette displays
@@ -68,6 +71,10 @@ struct GifPace {
 // "at once"; nothing means "until stopped" (speed 0).
 std::optional<std::int64_t> GifWaitMs(int delayUnits, std::int64_t now, int speed, GifPace& pace);
 
+// Repeats `picture` over `area` from its top-left corner, copy beside copy, the last row and
+// column of copies cut at the right and bottom edges. An empty picture leaves `area` as it is.
+void TileBitmap(const Bitmap24& picture, Bitmap24& area);
+
 // The frames of one GIF composed onto a canvas the size of its logical screen.
 class GifAnimation {
 public:
@@ -79,10 +86,21 @@ public:
     // next frame, or nothing when the animation ended with this frame, which then stays on the
     // canvas. Once ended it draws nothing more.
     std::optional<int> Step();
+    // Step in two halves, with room between them to choose the next frame: Draw draws the frame
+    // that is due and returns its delay; JumpTo makes another frame the next one of this pass
+    // (one past the last ends the pass); Advance ends the pass when it is over, starts the next
+    // one or ends the animation, and says whether a frame follows. Draw is not called once ended.
+    int Draw();
+    void JumpTo(int frame);
+    bool Advance();
 
     bool Finished() const { return finished_; }
     // The frame drawn last; -1 before the first.
     int ActiveImage() const { return active_; }
+    // The frame the next Step draws.
+    int Due() const { return next_; }
+    // The last Step ended a pass and another one follows, from Due().
+    bool PassStartsAgain() const { return looped_; }
     const Bitmap24& Canvas() const { return canvas_; }
     const GifImage& Image() const { return *image_; }
     std::uint16_t DrawOptions() const { return options_; }
@@ -107,6 +125,7 @@ private:
     bool loopSeen_ = false;
     int pendingFrame_ = -1;     // the frame shown, whose disposal comes before the next one
     bool finished_ = false;
+    bool looped_ = false;
 };
 
 // Plays a GIF on a timer of the given clock. Not thread-safe: use it on the clock's thread.
@@ -119,13 +138,21 @@ public:
     // Plays Image from its first frame over a canvas of Underlay (0x00BBGGRR); what was playing
     // stops first. The first frame is drawn at once (OnFrame is not called for it); a GIF of one
     // frame is drawn once and no timer runs. An empty image or one without frames plays nothing.
+    // With kGifDrawTile the canvas is Area, the picture repeated over it; otherwise, and when
+    // Area is empty, it is the picture's own size.
     void Start(std::shared_ptr<const GifImage> Image, std::uint32_t Underlay,
-               std::uint16_t DrawOptions = kGifDefaultDrawOptions, int AnimationSpeed = 100);
-    // Ends the animation at once and lets the image and canvas go.
+               std::uint16_t DrawOptions = kGifDefaultDrawOptions, int AnimationSpeed = 100,
+               QSize Area = {});
+    // Ends the animation at once (OnEnd follows when it had not ended yet) and lets the image
+    // and canvas go.
     void Stop();
 
     // A following frame is due (the timer runs).
     bool Animating() const;
+    // From an OnAfterPaint handler: the frame to draw next instead of the following one; at or
+    // past the frame count the pass ends there (the loop goes on as the loop extension says).
+    // Anywhere else it does nothing.
+    void SetActiveImage(int Frame);
     // What Start was given last; null after Stop.
     const GifImage* Image() const;
     std::uint32_t Underlay() const { return underlay_; }
@@ -137,8 +164,27 @@ public:
     // After every frame drawn by the timer.
     std::function<void()> OnFrame;
 
+    // The painter's events, each given the frame they concern. OnStart (frame 0) comes once, as
+    // the animation begins; OnPaint just before a frame is drawn and OnAfterPaint just after it;
+    // OnLoop (the frame the next pass starts from) when a pass has ended and another follows;
+    // OnEnd (-1) when the animation has ended, by itself or by Stop. OnAfterPaint may choose the
+    // next frame with SetActiveImage. A handler may stop or restart the painter: a stop in
+    // OnPaint keeps the frame from being drawn, and nothing of the old animation follows a
+    // restart.
+    using TGifEvent = std::function<void(int ActiveImage)>;
+    TGifEvent OnStart;
+    TGifEvent OnPaint;
+    TGifEvent OnAfterPaint;
+    TGifEvent OnLoop;
+    TGifEvent OnEnd;
+
 private:
     void Tick();
+    // Draws the frame that is due with its events around it and waits for the next one. False
+    // when a handler stopped or restarted the painter.
+    bool DrawDue();
+    // Fires an event; false when its handler stopped or restarted the painter.
+    bool Fire(const TGifEvent& event, int activeImage);
     void Schedule(int delayUnits);
 
     Clock& clock_;
@@ -147,6 +193,11 @@ private:
     std::uint32_t underlay_ = 0;
     int speed_ = 100;
     GifPace pace_;
+    QSize area_;              // the tiled canvas's size; empty: not tiled
+    Bitmap24 tiled_;
+    std::uint64_t run_ = 0;   // counts starts and stops, so a handler's restart is seen
+    bool endPending_ = false; // OnEnd has yet to come
+    bool inAfterPaint_ = false;
 };
 
 } // namespace lumadesk

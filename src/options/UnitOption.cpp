@@ -3,8 +3,12 @@
 #include "options/ProcessList.h"
 #include "options/pages/ColorPage.h"
 #include "options/pages/ColorPreview.h"
+#include "options/pages/EffectPage.h"
 #include "options/pages/FontPage.h"
+#include "options/pages/LabelPage.h"
 #include "options/pages/ListPages.h"
+#include "options/pages/StylePage.h"
+#include "options/pages/ViewPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +25,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
@@ -36,85 +41,6 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 // Tree nodes carry the index of their page in PageControl1.
 constexpr int kPageRole = Qt::UserRole;
-
-const char* const kEffectRows[kEffectRowCount] = {
-    "OFF", "------------------", "グレースケール", "セピア", "------------------", "レッド", "イエロー",
-    "グリーン", "シアン", "ブルー", "マゼンタ", "4分割1", "4分割2", "カスタムカラー", "ランダムカラー",
-    "------------------", "ネガポジ反転", "ソラリゼーション", "------------------", "白黒2階調",
-    "白黒4階調", "ポスタリゼーション", "------------------", "R⇔G交換", "G⇔B交換", "B⇔R交換"};
-
-// The rows ticked when the settings name none.
-constexpr int kDefaultRandomEffects[] = {0, 2, 3, 5, 6, 7, 8, 9, 10, 14, 20, 21, 23, 24, 25};
-
-// The 36 label visibility check boxes: display mode (row of the label page), label (column) and
-// design value.
-struct TLabelCheck {
-    QCheckBox* TfrmPOption::*Member;
-    const char* Name;
-    int Mode;
-    int Label;
-    bool Default;
-};
-
-const char* const kLabelModes[] = {"フォトスタンド", "全画面", "全画面（フォルダリスト付）",
-                                   "スライド中：フォトスタンド", "スライド中：全画面",
-                                   "スライド中：全画面（フォルダリスト付）", "スライド中：全画面（BGMリスト付）"};
-const char* const kLabelNames[] = {"名前", "枚数", "日付", "曲名", "再生状態", "時計"};
-
-const TLabelCheck kLabelChecks[] = {
-    {&TfrmPOption::chkGName, "chkGName", 0, 0, false},
-    {&TfrmPOption::chkNum, "chkNum", 0, 1, false},
-    {&TfrmPOption::chkDate, "chkDate", 0, 2, false},
-    {&TfrmPOption::chkClock, "chkClock", 0, 5, false},
-    {&TfrmPOption::chkMaxGName, "chkMaxGName", 1, 0, true},
-    {&TfrmPOption::chkMaxNum, "chkMaxNum", 1, 1, true},
-    {&TfrmPOption::chkMaxDate, "chkMaxDate", 1, 2, true},
-    {&TfrmPOption::chkMaxClock, "chkMaxClock", 1, 5, false},
-    {&TfrmPOption::chkMaxDGName, "chkMaxDGName", 2, 0, true},
-    {&TfrmPOption::chkMaxDNum, "chkMaxDNum", 2, 1, true},
-    {&TfrmPOption::chkMaxDDate, "chkMaxDDate", 2, 2, true},
-    {&TfrmPOption::chkMaxDClock, "chkMaxDClock", 2, 5, false},
-    {&TfrmPOption::chkGNameSl, "chkGNameSl", 3, 0, true},
-    {&TfrmPOption::chkNumSl, "chkNumSl", 3, 1, true},
-    {&TfrmPOption::chkDateSl, "chkDateSl", 3, 2, true},
-    {&TfrmPOption::chkBNameSl, "chkBNameSl", 3, 3, true},
-    {&TfrmPOption::chkStateSl, "chkStateSl", 3, 4, true},
-    {&TfrmPOption::chkClockSl, "chkClockSl", 3, 5, true},
-    {&TfrmPOption::chkMaxGNameSl, "chkMaxGNameSl", 4, 0, true},
-    {&TfrmPOption::chkMaxNumSl, "chkMaxNumSl", 4, 1, true},
-    {&TfrmPOption::chkMaxDateSl, "chkMaxDateSl", 4, 2, true},
-    {&TfrmPOption::chkMaxBNameSl, "chkMaxBNameSl", 4, 3, true},
-    {&TfrmPOption::chkMaxStateSl, "chkMaxStateSl", 4, 4, true},
-    {&TfrmPOption::chkMaxClockSl, "chkMaxClockSl", 4, 5, true},
-    {&TfrmPOption::chkMaxDGNameSl, "chkMaxDGNameSl", 5, 0, true},
-    {&TfrmPOption::chkMaxDNumSl, "chkMaxDNumSl", 5, 1, true},
-    {&TfrmPOption::chkMaxDDateSl, "chkMaxDDateSl", 5, 2, true},
-    {&TfrmPOption::chkMaxDBNameSl, "chkMaxDBNameSl", 5, 3, true},
-    {&TfrmPOption::chkMaxDStateSl, "chkMaxDStateSl", 5, 4, true},
-    {&TfrmPOption::chkMaxDClockSl, "chkMaxDClockSl", 5, 5, true},
-    {&TfrmPOption::chkMaxBGNameSl, "chkMaxBGNameSl", 6, 0, true},
-    {&TfrmPOption::chkMaxBNumSl, "chkMaxBNumSl", 6, 1, true},
-    {&TfrmPOption::chkMaxBDateSl, "chkMaxBDateSl", 6, 2, true},
-    {&TfrmPOption::chkMaxBBNameSl, "chkMaxBBNameSl", 6, 3, false},
-    {&TfrmPOption::chkMaxBStateSl, "chkMaxBStateSl", 6, 4, false},
-    {&TfrmPOption::chkMaxBClockSl, "chkMaxBClockSl", 6, 5, true},
-};
-
-// The name-label combos: display mode (row of the label page), design value (0 file name,
-// 1 folder name).
-struct TNameCombo {
-    QComboBox* TfrmPOption::*Member;
-    const char* Name;
-    int Mode;
-    int Default;
-};
-
-const TNameCombo kNameCombos[] = {
-    {&TfrmPOption::cbGName, "cbGName", 0, 1},           {&TfrmPOption::cbMaxGName, "cbMaxGName", 1, 1},
-    {&TfrmPOption::cbMaxDGName, "cbMaxDGName", 2, 0},   {&TfrmPOption::cbGNameSl, "cbGNameSl", 3, 1},
-    {&TfrmPOption::cbMaxGNameSl, "cbMaxGNameSl", 4, 1}, {&TfrmPOption::cbMaxDGNameSl, "cbMaxDGNameSl", 5, 0},
-    {&TfrmPOption::cbMaxBGNameSl, "cbMaxBGNameSl", 6, 1},
-};
 
 QString Q(const char* text)
 {
@@ -169,15 +95,6 @@ QSpinBox* MakeUpDown(QWidget* parent, const char* name, int min, int max, int va
     spin->setRange(min, max);
     spin->setValue(value);
     return spin;
-}
-
-// A track bar with the range of the up-down it goes with; creation sets it to the up-down's value.
-QSlider* MakeTrackBar(QWidget* parent, const char* name, const QSpinBox* upDown)
-{
-    auto* bar = new QSlider(Qt::Horizontal, parent);
-    bar->setObjectName(Q(name));
-    bar->setRange(upDown->minimum(), upDown->maximum());
-    return bar;
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, TColorRef color)
@@ -349,7 +266,11 @@ TfrmPOption::TfrmPOption(TOptionSetup setup, QWidget* parent)
     setObjectName(QStringLiteral("frmPOption"));
     setWindowTitle(Q("オプション"));
     BuildControls();
-    setFixedSize(800, 560);
+    FStylePage = new TStylePage(*this);
+    FEffectPage = new TEffectPage(*this);
+    FViewPage = new TViewPage(*this);
+    FLabelPage = new TLabelPage(*this);
+    setFixedSize(880, 660);
     FormCreate();
 }
 
@@ -383,23 +304,7 @@ void TfrmPOption::BuildControls()
 
     // Design.
     AddPage(TabStyle, "TabStyle", "デザイン > スタイル");
-    udFrame = MakeUpDown(TabStyle, "udFrame", 0, R::FrameSizeMax, 12);
-    tbrFrame = MakeTrackBar(TabStyle, "tbrFrame", udFrame);
-    udStandMargin = MakeUpDown(TabStyle, "udStandMargin", 0, R::StandMarginMax, 24);
-    tbrStandMargin = MakeTrackBar(TabStyle, "tbrStandMargin", udStandMargin);
-    udLongSize = MakeUpDown(TabStyle, "udLongSize", R::LongSizeMin, R::LongSizeMax, 328);
-    tbrLongSize = MakeTrackBar(TabStyle, "tbrLongSize", udLongSize);
-    UpDown9 = MakeUpDown(TabStyle, "UpDown9", R::AlphaValueMin, R::AlphaValueMax, 75);
-    TrackBar7 = MakeTrackBar(TabStyle, "TrackBar7", UpDown9);
-    PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " フレーム、マットのサイズ ",
-        {MakeRow(TabStyle, {MakeLabel(TabStyle, "フレーム ： "), tbrFrame, udFrame}),
-         MakeRow(TabStyle, {MakeLabel(TabStyle, "マット ： "), tbrStandMargin, udStandMargin})}));
-    PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " フォトスタンドの標準サイズ ", {MakeRow(TabStyle, {tbrLongSize, udLongSize})}));
-    PageLayout(TabStyle)->addWidget(MakeGroup(
-        TabStyle, " 半透明スタイル（コンポジット マネージャーが必要） ",
-        {MakeRow(TabStyle, {TrackBar7, UpDown9, MakeLabel(TabStyle, "％")})}));
+    TStylePage::Build(*this);
 
     AddPage(TabColor, "TabColor", "デザイン > 配色");
     pnlTBk = MakePanel(TabColor, "pnlTBk", 2368548); // (36, 36, 36)
@@ -424,33 +329,7 @@ void TfrmPOption::BuildControls()
          MakeRow(TabPicView, {MakeLabel(TabPicView, "シャープ補正（高画質） ： "), cbSharpen}), chkSharpStand}));
 
     AddPage(TabEffect, "TabEffect", "画像 > エフェクト");
-    pnlCustom = MakePanel(TabEffect, "pnlCustom", 16777215);
-    UpDown3 = MakeUpDown(TabEffect, "UpDown3", 0, R::ThresholdMax, 128);
-    TrackBar1 = MakeTrackBar(TabEffect, "TrackBar1", UpDown3);
-    CheckBox7 = MakeCheck(TabEffect, "CheckBox7", "処理結果を反転する", false);
-    UpDown5 = MakeUpDown(TabEffect, "UpDown5", 0, R::ThresholdMax, 128);
-    TrackBar3 = MakeTrackBar(TabEffect, "TrackBar3", UpDown5);
-    UpDown4 = MakeUpDown(TabEffect, "UpDown4", R::PosValueMin, R::PosValueMax, 4);
-    TrackBar2 = MakeTrackBar(TabEffect, "TrackBar2", UpDown4);
-    PageLayout(TabEffect)->addWidget(MakeGroup(
-        TabEffect, " エフェクトの詳細設定 ",
-        {MakeRow(TabEffect, {MakeLabel(TabEffect, "カスタムカラー ： "), pnlCustom}),
-         MakeRow(TabEffect, {MakeLabel(TabEffect, "ソラリゼーション ： "), TrackBar1, UpDown3, CheckBox7}),
-         MakeRow(TabEffect, {MakeLabel(TabEffect, "白黒2階調 ： "), TrackBar3, UpDown5}),
-         MakeRow(TabEffect, {MakeLabel(TabEffect, "ポスタリゼーション ： "), TrackBar2, UpDown4})}));
-    CheckListBox1 = MakeList(TabEffect, "CheckListBox1");
-    for (int row = 0; row < kEffectRowCount; ++row) {
-        auto* item = new QListWidgetItem(Q(kEffectRows[row]), CheckListBox1);
-        if (IsEffectHeaderRow(row)) {
-            item->setFlags(Qt::ItemIsEnabled); // no box, cannot be ticked or selected
-        } else {
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
-    for (const int row : kDefaultRandomEffects)
-        SetCheckListChecked(CheckListBox1, row, true);
-    PageLayout(TabEffect)->addWidget(MakeGroup(TabEffect, " ランダムエフェクトの設定 ", {CheckListBox1}));
+    TEffectPage::Build(*this);
 
     AddPage(TabSavePic, "TabSavePic", "画像 > 画像の保存");
     UpDown2 = MakeUpDown(TabSavePic, "UpDown2", 1, 100, 90);
@@ -490,6 +369,7 @@ void TfrmPOption::BuildControls()
     // Lists.
     AddPage(TabDir, "TabDir", "リスト > フォルダリスト");
     ListBox2 = MakeList(TabDir, "ListBox2");
+    CreatePopupMenuDir();
     AddPage(TabBGM, "TabBGM", "リスト > BGMリスト");
     ListBox1 = MakeList(TabBGM, "ListBox1");
 
@@ -586,6 +466,7 @@ void TfrmPOption::BuildControls()
         MakeGroup(TabOthers, " ホットキー（最小化/元に戻す） ", {MakeRow(TabOthers, {cbShiftKey, cbKey})}));
 
     BuildListPages();
+    TViewPage::Build(*this);
 
     MakeRadioGroup(this, {RadioButton10, RadioButton11}, RadioButton10);
     MakeRadioGroup(this, {RadioButton12, RadioButton13}, RadioButton12);
@@ -622,33 +503,7 @@ void TfrmPOption::BuildControls()
 
 void TfrmPOption::BuildLabelPage()
 {
-    auto* grid = new QWidget(TabLabel);
-    auto* layout = new QGridLayout(grid);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int mode = 0; mode < 7; ++mode)
-        layout->addWidget(MakeLabel(grid, kLabelModes[mode]), mode, 0);
-    for (const TLabelCheck& check : kLabelChecks) {
-        QCheckBox* box = MakeCheck(grid, check.Name, kLabelNames[check.Label], check.Default);
-        this->*check.Member = box;
-        layout->addWidget(box, check.Mode, 1 + check.Label);
-    }
-    for (const TNameCombo& name : kNameCombos) {
-        QComboBox* combo = MakeCombo(grid, name.Name, {"画像ファイル名", "画像フォルダ名"}, name.Default);
-        this->*name.Member = combo;
-        layout->addWidget(combo, name.Mode, 7);
-    }
-
-    cbLabelPos = MakeCombo(TabLabel, "cbLabelPos", {"左上", "左下", "右上", "右下"}, 1);
-    udLabelStandMargin = MakeUpDown(TabLabel, "udLabelStandMargin", 0, SettingRange::LabelMarginMax, 2);
-    udLabelMaxMargin = MakeUpDown(TabLabel, "udLabelMaxMargin", 0, SettingRange::LabelMarginMax, 9);
-    chkMark = MakeCheck(TabLabel, "chkMark", "★、♪", true);
-    chkIndex = MakeCheck(TabLabel, "chkIndex", "リストの番号", true);
-    chkTime = MakeCheck(TabLabel, "chkTime", "時分秒", true);
-    PageLayout(TabLabel)->addWidget(MakeRow(
-        TabLabel, {MakeLabel(TabLabel, "位置 ： "), cbLabelPos, MakeLabel(TabLabel, "フォトスタンド ："), udLabelStandMargin,
-                   MakeLabel(TabLabel, "全画面 ："), udLabelMaxMargin}));
-    PageLayout(TabLabel)->addWidget(grid);
-    PageLayout(TabLabel)->addWidget(MakeRow(TabLabel, {chkMark, chkIndex, chkTime}));
+    TLabelPage::Build(*this);
 }
 
 void TfrmPOption::BuildTree()
@@ -789,6 +644,7 @@ void TfrmPOption::FormCreate()
     if (ListBox1->count() == 0)
         CheckBox1->setChecked(false);
     CheckBox1Click();
+    FViewPage->ApplyEnablingRules();
     // Each track bar starts where its up-down is.
     const std::pair<QSlider*, QSpinBox*> pairs[] = {
         {TrackBar1, UpDown3}, {TrackBar2, UpDown4}, {TrackBar3, UpDown5}, {TrackBar7, UpDown9},
@@ -821,6 +677,11 @@ void TfrmPOption::TreeView1Change()
     FolderPage->UpdateButtons();
     MusicPage->UpdateButtons();
     SetListScrollWidth();
+    // A sub-page of the effect page shows again with its page.
+    if (PageControl1->currentWidget() == TabEffect)
+        EffectSheetShow(PageControl2->currentWidget());
+    if (PageControl1->currentWidget() == TabLabel)
+        SetPreviewLabelTexts();
 }
 
 void TfrmPOption::ShowListSelection()
@@ -907,6 +768,8 @@ void TfrmPOption::FormClose()
     ColorPage->StopPicker();
     ColorPage->Preview->SetPicture({});
     FontPage->Close();
+    // With OK or Cancel pressed, unticking the preview leaves the effect to the steps below.
+    CheckBox8->setChecked(false);
     if (!OKPressed && !CancelPressed)
         return;
 

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@
 #include <vector>
 
 class QCheckBox;
+class QColor;
+class QFont;
+class QLabel;
+class QTabWidget;
 class QComboBox;
 class QFrame;
 class QListWidget;
@@ -36,6 +41,8 @@ class QTreeWidgetItem;
 namespace lumadesk {
 
 class TfrmPOption;
+class TMenuItem;
+class TPopupMenu;
 class TListPage;
 class TColorPage;
 class TFontPage;
@@ -88,6 +95,28 @@ public:
     // Cancel has put the frame, mat and long side back into PhotoFields(): the window takes
     // them again and returns to the size it had before the dialog.
     virtual void RestoreOptionsWindow() = 0;
+
+    // ---- What the live previews of the style and effect pages need ----
+    // The window is in full screen or actual size: the style page changes values, previews nothing.
+    virtual bool StandMaximised() const = 0;
+    // The ticked frame style.
+    virtual TStandStyle StandStyle() const = 0;
+    // The window works out its standard size from FStanderdLongSize, FFrameSize and FStandMargin
+    // and returns the smallest long side they allow (FMinLongSize).
+    virtual int RecalcStandardSize() = 0;
+    // The standard-size command: the window takes its standard size.
+    virtual void ShowStandardSize() = 0;
+    // The frame width of the style in use takes FFrameSize (Frame) and its mat FStandMargin
+    // (Mat); then the picture is rendered again, the window fitted around it and its labels laid
+    // out, and the window repainted.
+    virtual void RelayoutStandStyle(bool Frame, bool Mat) = 0;
+    // The ticked translucent style is applied again with FAlphaValue; none ticked: nothing.
+    virtual void ReapplyTranslucentStyle() = 0;
+    // The desktop can show translucent windows.
+    virtual bool LayeredAvailable() const = 0;
+    // The font and colours of one of the six information labels (name, count, date, music,
+    // state, clock), for the label page's preview.
+    virtual void LabelLook(int Label, QFont& Font, QColor& Text, QColor& Back) const = 0;
     // The window's colours and fonts as its controls hold them; null when it keeps none.
     virtual TPhotoControlValues* ControlValues() { return nullptr; }
     // OK has put the colours and fonts into PhotoFields() and ControlValues(): the window, its
@@ -364,6 +393,64 @@ public:
     QPushButton* btnOKP = nullptr;
     QPushButton* btnCancelP = nullptr;
 
+    // ---- Style page (pages/StylePage.h) ----
+    QPushButton* Button16 = nullptr; // frame "初期に戻す"
+    QPushButton* Button22 = nullptr; // mat "初期に戻す"
+    QPushButton* Button27 = nullptr; // long side "初期に戻す"
+    QPushButton* Button15 = nullptr; // opacity "初期に戻す"
+    QLabel* Label32 = nullptr;       // the opacity's caption
+    bool LongSizeChanged = false;    // the long side changed since the last live preview
+
+    // ---- Effect page (pages/EffectPage.h) ----
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabSheet11 = nullptr;   // custom colour
+    QWidget* TabSheet6 = nullptr;    // solarisation
+    QWidget* TabSheet8 = nullptr;    // two levels
+    QWidget* TabSheet7 = nullptr;    // posterisation
+    QCheckBox* CheckBox8 = nullptr;  // live preview on the main window
+    QPushButton *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr; // colour, default, cancel
+    QPushButton *Button2 = nullptr, *Button4 = nullptr;  // solarisation default, cancel
+    QPushButton *Button8 = nullptr, *Button9 = nullptr;  // two levels default, cancel
+    QPushButton *Button3 = nullptr, *Button5 = nullptr;  // posterisation default, cancel
+    QPushButton* Button14 = nullptr; // random list default
+
+    // ---- View, save, change effect, click zones, hot key (pages/ViewPage.h) ----
+    QPushButton* Button20 = nullptr;   // view defaults
+    QPushButton* Button1 = nullptr;    // JPEG defaults
+    QPushButton* Button18 = nullptr;   // GIF defaults
+    QPushButton* Button19 = nullptr;   // PNG defaults
+    QPushButton* btnDefStep = nullptr; // fade steps default
+    QPushButton* Button26 = nullptr;   // click zones defaults
+    QPushButton* Button21 = nullptr;   // hot key defaults
+
+    // ---- Label pages (pages/LabelPage.h) ----
+    QTreeWidget* TreeView2 = nullptr;
+    QStackedWidget* PageControl5 = nullptr;
+    QWidget *TabLblLayout = nullptr, *TabLblStand = nullptr, *TabLblMax = nullptr, *TabLblMaxDir = nullptr,
+            *TabLblStandSL = nullptr, *TabLblMaxSL = nullptr, *TabLblMaxDirSL = nullptr,
+            *TabLblMaxSlideSL = nullptr, *TabLblContent = nullptr;
+    QLabel* Label90 = nullptr; // the sub-page's title
+    QRadioButton* rbLabelStandMargin = nullptr; // the layout preview shows the photo-stand margin
+    QRadioButton* rbLabelMaxMargin = nullptr;   // or the full-screen one
+    QFrame* Panel5 = nullptr; // the preview's dark frame
+    QFrame* Panel9 = nullptr; // the mock picture the preview labels lie on
+    QLabel* Panel8 = nullptr; // the mock navigator list
+    QLabel *lblVGname = nullptr, *lblVNum = nullptr, *lblVDate = nullptr, *lblVBGM = nullptr,
+           *lblVState = nullptr, *lblVClock = nullptr;
+    QPushButton *btnDefLabel = nullptr, *btnMaxDefLabel = nullptr, *btnMaxDDefLabel = nullptr,
+                *btnSlDefLabel = nullptr, *btnMaxSlDefLabel = nullptr, *btnMaxDSlDefLabel = nullptr,
+                *btnMaxBSlDefLabel = nullptr;
+    QPushButton* btnLayoutDefLabel = nullptr;
+    QPushButton* btnContentDefLabel = nullptr;
+    QPushButton* btnAllDefLabel = nullptr;
+    // Which preview labels show: name, count, date, music, state, clock.
+    std::array<std::uint8_t, 6> PreviewLabelFlags {};
+
+    // Between the show step and OK or Cancel: the track bars pass their values on to the main
+    // window and preview them.
+    bool DialogShowing = false;
+    TOptionHost* Host() const { return setup_.Host; }
+
     // Fields.
     int FMissingBGMCount = 0;               // "BGM.dat" lines dropped at creation; the start-up check resets it
     int FMissingDirCount = 0;               // "Dir.dat" lines dropped at creation; likewise
@@ -412,6 +499,11 @@ public:
     // change while the dialog is open; the dialog closes.
     void btnCancelPClick();
     void TreeView1Change();
+    // The folder list's pop-up menu: renames the selected folder on disk (not the folder on
+    // display) and the list entries with it.
+    void pmnDirRenameClick(QObject* Sender);
+    TPopupMenu* PopupMenuDir = nullptr;
+    TMenuItem* pmnDirRename = nullptr;
     // The executable file names of the running processes; a failure is reported and leaves the
     // list empty.
     void GetProcessNameList(std::vector<std::string>& List);
@@ -425,8 +517,73 @@ public:
     // step, then the dialog hides.
     void done(int result) override;
 
+    // ---- Style page ----
+    void LimitStyleSizes();
+    void PreviewStandStyle();
+    void tbrFrameChange();
+    void tbrStandMarginChange();
+    void tbrLongSizeChange();
+    void TrackBar7Change();
+    void Button16Click();
+    void Button22Click();
+    void Button27Click();
+    void Button15Click();
+
+    // ---- Effect page ----
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void CheckBox7Click();
+    void CheckBox8Click();
+    // A sub-page of PageControl2 was shown (TabSheet6Show, TabSheet7Show, TabSheet8Show, TabSheet11Show).
+    void EffectSheetShow(QWidget* Sheet);
+    void Button2Click();
+    void Button3Click();
+    void Button8Click();
+    void Button4Click();
+    void Button5Click();
+    void Button9Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void CheckListBox1ClickCheck();
+
+    // ---- View, save, change effect, click zones, hot key ----
+    void cbResizeChange();
+    void cbChangeImageChange();
+    void Button20Click();
+    void Button1Click();
+    void Button18Click();
+    void Button19Click();
+    void btnDefStepClick();
+    void Button26Click();
+    void Button21Click();
+
+    // ---- Label pages ----
+    void TreeView2Change();
+    void SetPreviewLabelTexts();
+    void ShowPreviewLabels();
+    void ArrangePreviewLabels();
+    // The 36 visibility check boxes and the 7 name combos of display mode Mode (0 photo stand,
+    // Max, MaxD, Sl, MaxSl, MaxDSl, MaxBSl), and its "初期に戻す".
+    void LabelCheckClick(int Mode);
+    void NameComboChange(int Mode);
+    void ModeDefLabelClick(int Mode);
+    void btnLayoutDefLabelClick();
+    void btnContentDefLabelClick();
+    void btnAllDefLabelClick();
+    // The show step: the preview labels take the font and colours of the main window's labels.
+    void TakeLabelLook();
+
 private:
+    class TStylePage* FStylePage = nullptr;
+    class TEffectPage* FEffectPage = nullptr;
+    class TViewPage* FViewPage = nullptr;
+    class TLabelPage* FLabelPage = nullptr;
+
     void BuildControls();
+    void CreatePopupMenuDir();
     QWidget* AddPage(QWidget*& page, const char* objectName, const char* title);
     void BuildTree();
     void BuildLabelPage();

@@ -6,6 +6,8 @@
 #include "options/OptionValues.h"
 #include "options/ProcessList.h"
 #include "options/pages/ListPages.h"
+#include "options/pages/StylePage.h"
+#include "options/pages/ViewPage.h"
 #include "options/UnitOption.h"
 #include "photo/StandGeometry.h"
 #include "platform/MessageService.h"
@@ -15,6 +17,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -316,6 +320,7 @@ void TfrmPOption::FormShow()
         const TPhotoFields& f = host->PhotoFields();
         // Style: the long side ranges from what the frame and the mat need to the monitor's
         // height, and always holds the current size, so that showing the dialog changes nothing.
+        FStylePage->WidenLimits();
         udStandMargin->setValue(f.FStandMargin);
         const int minLong = CalcStandardSize(f.FStanderdLongSize, f.FFrameSize, f.FStandMargin).FMinLongSize;
         const int lowest = std::min(minLong, f.FStanderdLongSize);
@@ -325,6 +330,8 @@ void TfrmPOption::FormShow()
         udLongSize->setValue(f.FStanderdLongSize);
         tbrStandMargin->setValue(udStandMargin->value());
         tbrLongSize->setValue(udLongSize->value());
+        LongSizeChanged = false;
+        LimitStyleSizes();
 
         // Labels.
         for (const TLabelFlag& l : kLabelFlags)
@@ -337,6 +344,9 @@ void TfrmPOption::FormShow()
         chkMark->setChecked(f.FMark);
         chkIndex->setChecked(f.FIndex);
         chkTime->setChecked(f.FTime);
+        // The preview shows the main window's labels, for the sub-page shown.
+        TakeLabelLook();
+        SetPreviewLabelTexts();
 
         // View.
         SetComboIndex(cbResize, f.FResizeType);
@@ -355,9 +365,11 @@ void TfrmPOption::FormShow()
     }
     ShowColorPage();
     ShowFontPage();
-    cbSharpen->setEnabled(cbResize->currentIndex() != 0);
-    chkSharpStand->setEnabled(cbResize->currentIndex() != 0);
-    cbFadeStep->setEnabled(cbChangeImage->currentIndex() == 1);
+    FViewPage->ApplyEnablingRules();
+    // Opacity needs a desktop that can show translucent windows.
+    const bool layered = setup_.Host && setup_.Host->LayeredAvailable();
+    for (QWidget* w : std::initializer_list<QWidget*> {TrackBar7, UpDown9, Button15, Label32})
+        w->setEnabled(layered);
 
     TakeControlSnapshot();
     MultiBootAtShow = chkMultiBoot->isChecked();
@@ -366,6 +378,7 @@ void TfrmPOption::FormShow()
     ListsEdited = false;
     TreeView1->expandAll();
     FExitAfterClose = false;
+    DialogShowing = true;
 }
 
 // ---- OK ----------------------------------------------------------------------------------------
@@ -376,6 +389,7 @@ void TfrmPOption::btnOKPClick()
     // the settings file, so a later Cancel leaves both as they were at show.
     if (!FormCloseQuery())
         return;
+    DialogShowing = false;
     ApplyToMainWindow();
     StoreOptionSettings();
     OKPressed = true;
@@ -475,6 +489,8 @@ void TfrmPOption::StoreOptionSettings()
 void TfrmPOption::btnCancelPClick()
 {
     TOptionHost* host = setup_.Host;
+    // What Cancel puts back is not previewed: the window is restored below.
+    DialogShowing = false;
     for (const TGroup group : {gSlideshow, gSave, gMusic, gSaver, gMovement})
         RestoreControls(group);
 
@@ -485,10 +501,13 @@ void TfrmPOption::btnCancelPClick()
     TrackBar3->setValue(UpDown5->value());
     RestoreControls(gTranslucency);
     TrackBar7->setValue(UpDown9->value());
+    // The limits of the showing may be narrower than the values of the show.
+    FStylePage->WidenLimits();
     RestoreControls(gStyle);
     tbrFrame->setValue(udFrame->value());
     tbrStandMargin->setValue(udStandMargin->value());
     tbrLongSize->setValue(udLongSize->value());
+    LimitStyleSizes();
     if (host) {
         TPhotoFields& f = host->PhotoFields();
         f.FCustomColor = PanelColor(pnlCustom);
@@ -507,6 +526,7 @@ void TfrmPOption::btnCancelPClick()
     CancelColorPage();
     RestoreControls(gLabels);
     RestoreControls(gView);
+    FViewPage->ApplyEnablingRules();
     chkMultiBoot->setChecked(MultiBootAtShow);
     // The list edits of the showing stay: music cannot be in use without a music list.
     if (ListBox1->count() == 0)

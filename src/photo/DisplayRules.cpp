@@ -42,9 +42,8 @@ std::vector<int> FadeInSteps(int Shift)
 
 void FadeFrame(const Bitmap24& Source, int Step, int Shift, Bitmap24& Frame)
 {
-    std::array<std::uint8_t, 256> table;
-    for (unsigned v = 0; v < 256; ++v)
-        table[v] = static_cast<std::uint8_t>((v * static_cast<unsigned>(Step)) >> Shift);
+    // v * Step stays below 2^16 (Step <= 2^Shift <= 128), so the loop runs on 16-bit lanes.
+    const std::uint16_t step = static_cast<std::uint16_t>(Step);
     Frame.allocate(Source.width(), Source.height());
     const std::size_t used = 3 * static_cast<std::size_t>(Source.width());
     ForEachRowBand(Source.height(), Source.width(), [&](int first, int end) {
@@ -52,7 +51,7 @@ void FadeFrame(const Bitmap24& Source, int Step, int Shift, Bitmap24& Frame)
             const std::uint8_t* in = Source.row(y);
             std::uint8_t* out = Frame.row(y);
             for (std::size_t i = 0; i < used; ++i)
-                out[i] = table[in[i]];
+                out[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(in[i] * step) >> Shift);
             std::memset(out + used, 0, Frame.stride() - used);
         }
     });

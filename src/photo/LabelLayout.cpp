@@ -116,6 +116,35 @@ void FitLine(TLabelRect& first, const TLabelRect& second, int available)
 
 } // namespace
 
+std::vector<std::string> LabelSizingTexts(int label, const std::string& text, const std::string& playTime)
+{
+    std::vector<std::string> texts {text};
+    if (label != lkState && label != lkClock)
+        return texts;
+    // The state label's text changes with the play state too, without a new layout.
+    std::vector<std::string> shapes {text};
+    std::size_t timeEnd = text.size();
+    if (label == lkState) {
+        const std::string shown = StateTextWithPlayTime(text, playTime);
+        timeEnd = std::min(shown.find(' '), shown.size());
+        const std::size_t wordEnd = std::min(shown.find(' ', timeEnd + 1), shown.size());
+        shapes.clear();
+        for (const char* word : {"Playing", "Paused", "Stopped"})
+            shapes.push_back(timeEnd < shown.size()
+                                 ? shown.substr(0, timeEnd + 1) + word + shown.substr(wordEnd)
+                                 : shown);
+    }
+    for (const std::string& shape : shapes)
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            std::string sample = shape;
+            for (std::size_t i = 0; i < timeEnd; ++i)
+                if ((sample[i] >= '0' && sample[i] <= '9') || sample[i] == '-')
+                    sample[i] = digit;
+            texts.push_back(std::move(sample));
+        }
+    return texts;
+}
+
 bool IsSlideshowMode(TLabelMode mode)
 {
     return mode == M::Sl || mode == M::MaxSl || mode == M::MaxDSl || mode == M::MaxBSl;
@@ -208,7 +237,9 @@ TLabelRects LayoutLabels(const TLabelLayoutInput& input, const TLabelRects& prev
             r.Width = r.Height = 0;
             continue;
         }
-        const TTextSize size = measurer.Measure(label, *input.Texts[label]);
+        TTextSize size = measurer.Measure(label, *input.Texts[label]);
+        for (const std::string& sample : LabelSizingTexts(label, *input.Texts[label], input.PlayTime))
+            size.Width = std::max(size.Width, measurer.Measure(label, sample).Width);
         r.Width = std::clamp(size.Width + 8, 0, available);
         r.Height = std::max(0, size.Height + 4);
     }

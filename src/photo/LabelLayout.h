@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumadesk {
 
@@ -85,6 +86,14 @@ public:
     virtual TTextSize Measure(int label, const std::string& text) const = 0;
 };
 
+// The texts a label is sized by, the widest of them winning. The clock, the play time and the
+// play state change while their labels show, and digits need not be equally wide in a
+// proportional font: besides its own text, such a label is measured with every digit of its
+// time (and every "-" of the play time's placeholder) replaced by one digit, for each of the ten
+// digits; the state label with each of the three state words as well, and with `playTime` in
+// place of the placeholder, as the play-time timer will show it.
+std::vector<std::string> LabelSizingTexts(int label, const std::string& text, const std::string& playTime);
+
 struct TLabelRect {
     int Left = 0;
     int Top = 0;
@@ -101,9 +110,11 @@ struct TLabelLayoutInput {
     int Corner = 1;            // of the picture labels: 0 top left, 1 bottom left, 2 top right, 3 bottom right
     bool StripLayout1 = false;
     int DirListLeft = 0;
+    std::string PlayTime;      // what the state label shows in place of "--:--/--:--"
 };
 
-// Sizes and places the six labels. A shown label is its text's width + 8 by its height + 4,
+// Sizes and places the six labels. A shown label is its text's width + 8 by its height + 4
+// (the width of the widest of LabelSizingTexts),
 // never wider than the room; a hidden one is 0 x 0. A name and count line (or state and clock
 // line) wider than the room shortens the name (the state). The picture labels (name and count
 // on one line, ending on the same row, the date below) sit in the corner, the music labels

@@ -139,6 +139,14 @@ std::string StateLabelText(TPlayState state, bool randomOrder)
     return randomOrder ? text + " Random" : text;
 }
 
+std::string StateTextWithPlayTime(const std::string& stateText, const std::string& playTime)
+{
+    static const std::string placeholder = "--:--/--:--";
+    if (playTime.empty() || stateText.compare(0, placeholder.size(), placeholder) != 0)
+        return stateText;
+    return playTime + stateText.substr(placeholder.size());
+}
+
 std::string ClockLabelText(const QTime& time)
 {
     char text[48];

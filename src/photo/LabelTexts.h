@@ -77,6 +77,10 @@ enum class TPlayState { None, Stopped, Playing, Paused };
 // State label: "--:--/--:-- Playing" / "Paused" / "Stopped" (+ " Random"); empty in any other mode.
 std::string StateLabelText(TPlayState state, bool randomOrder);
 
+// The state text with the play time ("mm:ss/mm:ss" or "h:mm:ss/h:mm:ss") in place of its
+// "--:--/--:--"; any other text as it is.
+std::string StateTextWithPlayTime(const std::string& stateText, const std::string& playTime);
+
 // Clock label: "hh:mm:ss", hours 0 to 23.
 std::string ClockLabelText(const QTime& time);
 

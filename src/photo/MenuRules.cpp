@@ -2,6 +2,7 @@
 
 #include "platform/Menu.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -78,6 +79,11 @@ const std::vector<Row>& Table()
     };
     return rows;
 }
+
+// Items offered before their commands were built. Delete a name once its command works and the
+// table above enables the item in the right states.
+const std::vector<std::string> kNotYetBuilt = {
+};
 
 std::optional<bool> Evaluate(Cell cell, const TMenuRuleInput& In)
 {
@@ -198,7 +204,31 @@ TMenuRuleResult MainMenuRules(const TMenuRuleInput& In)
         set.Set({"pmnLSaverMode", "pmnFileEdit"}, false);
     if (In.MultiInstance)
         set.Set("pmnLSaverMode", false);
+
+    // Last, over every rule: what the program cannot do yet is neither offered nor ticked.
+    for (const std::string& name : kNotYetBuilt) {
+        TItemChange& c = result.Items[name];
+        c.Enabled = false;
+        c.Checked = false;
+    }
     return result;
+}
+
+const std::vector<std::string>& NotYetBuiltItems()
+{
+    return kNotYetBuilt;
+}
+
+bool IsNotYetBuilt(const std::string& Name)
+{
+    return std::find(kNotYetBuilt.begin(), kNotYetBuilt.end(), Name) != kNotYetBuilt.end();
+}
+
+void UntickNotYetBuiltItems(TPopupMenu& Menu)
+{
+    for (const std::string& name : kNotYetBuilt)
+        if (TMenuItem* item = FindItem(&Menu, name))
+            item->SetChecked(false);
 }
 
 void ApplyMenuRuleResult(TPopupMenu& Menu, const TMenuRuleResult& Result)
@@ -211,6 +241,8 @@ void ApplyMenuRuleResult(TPopupMenu& Menu, const TMenuRuleResult& Result)
             item->SetVisible(*change.Visible);
         if (change.Enabled)
             item->SetEnabled(*change.Enabled);
+        if (change.Checked)
+            item->SetChecked(*change.Checked);
     }
     if (TMenuItem* minP = FindItem(&Menu, "pmnMinP"))
         minP->SetCaption(Result.MinPCaption);

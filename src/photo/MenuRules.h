@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumadesk {
 
@@ -40,6 +41,7 @@ struct TMenuRuleInput {
 struct TItemChange {
     std::optional<bool> Visible;
     std::optional<bool> Enabled;
+    std::optional<bool> Checked;
     friend bool operator==(const TItemChange&, const TItemChange&) = default;
 };
 
@@ -51,10 +53,19 @@ struct TMenuRuleResult {
 inline constexpr const char kMinimiseCaption[] = "最小化(&T)";
 inline constexpr const char kRestoreCaption[] = "Standを元に戻す(&R)";
 
+class TPopupMenu;
 TMenuRuleResult MainMenuRules(const TMenuRuleInput& In);
 
-class TPopupMenu;
-// Puts a result on the main menu: the items by name, and pmnMinP's caption.
+// The main-menu items whose commands the program does not have yet. Whatever the state block
+// says, they are offered disabled and never ticked, so that neither the menu nor a key claims
+// what the program does not do. Building a command means deleting its item's name here.
+const std::vector<std::string>& NotYetBuiltItems();
+bool IsNotYetBuilt(const std::string& Name);
+// Takes the check off every not-yet-built item of the menu (what the settings may have put there).
+void UntickNotYetBuiltItems(TPopupMenu& Menu);
+
+// Puts a result on the main menu: the items by name (visible, enabled, checked), and pmnMinP's
+// caption.
 void ApplyMenuRuleResult(TPopupMenu& Menu, const TMenuRuleResult& Result);
 
 } // namespace lumadesk

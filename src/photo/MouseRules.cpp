@@ -81,6 +81,23 @@ TZoneCursor ZoneCursor(TEdgeZone zone, bool active)
     return active ? TZoneCursor::Hand : TZoneCursor::Unchanged;
 }
 
+bool CursorHiddenAfterClick(bool hidden, TMouseState state, bool folderZoneActed)
+{
+    if (hidden)
+        return false;
+    return !(folderZoneActed && (state == TMouseState::NavigatorNoStrip || state == TMouseState::FittedFull));
+}
+
+bool PointerShowsHiddenCursor(TZoneCursor feedback, TMouseState state, TEdgeZone zone, bool overArea)
+{
+    switch (feedback) {
+    case TZoneCursor::Hand: return true;
+    case TZoneCursor::Unchanged: return false;
+    case TZoneCursor::Default: return !(state == TMouseState::FittedFull && overArea && zone == TEdgeZone::None);
+    }
+    return false;
+}
+
 int TWheelCounter::Add(int delta)
 {
     if ((delta > 0 && FRest < 0) || (delta < 0 && FRest > 0))

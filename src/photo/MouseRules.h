@@ -59,6 +59,15 @@ inline int ZoneWidth(bool maximised, int clickStand, int clickMax)
 enum class TZoneCursor { Hand, Default, Unchanged };
 TZoneCursor ZoneCursor(TEdgeZone zone, bool active);
 
+// The cursor a maximised slideshow hid. A click shows it again; a click while it shows hides it,
+// except after a folder zone acted in full screen without strip, where the user is choosing
+// folders.
+bool CursorHiddenAfterClick(bool hidden, TMouseState state, bool folderZoneActed);
+// Whether moving the pointer brings the hidden cursor back: wherever the feedback gives the hand
+// or the default cursor, except the middle of the fitted full screen (over the area, in no zone),
+// where only a hand would be reset and a hidden cursor stays hidden.
+bool PointerShowsHiddenCursor(TZoneCursor feedback, TMouseState state, TEdgeZone zone, bool overArea);
+
 // ---- Wheel ----------------------------------------------------------------------------------------
 
 // Adds wheel deltas (120 per notch; touchpads send smaller parts) and hands out whole steps.

@@ -27,6 +27,12 @@ std::uint64_t NextGeneration()
 // for itself above every code point.
 char32_t FoldedAt(std::string_view s, std::size_t i, std::size_t& len)
 {
+    // ASCII, nearly every byte of most names, folds to its lower case: no table look-up.
+    const unsigned char byte = static_cast<unsigned char>(s[i]);
+    if (byte < 0x80) {
+        len = 1;
+        return byte >= 'A' && byte <= 'Z' ? char32_t(byte + ('a' - 'A')) : char32_t(byte);
+    }
     char32_t cp = 0;
     len = DecodeUtf8At(s, i, cp);
     if (len == 0) {

@@ -1,5 +1,6 @@
 #include "photo/PictureSurface.h"
 
+#include "components/BitmapUtils.h"
 #include "photo/DisplayRules.h"
 #include "platform/TTimer.h"
 
@@ -37,6 +38,32 @@ QImage ImageView(const Bitmap24& Bitmap)
         return QImage();
     return QImage(Bitmap.bits(), Bitmap.width(), Bitmap.height(), static_cast<qsizetype>(Bitmap.stride()),
                   QImage::Format_BGR888);
+}
+
+void FadeFrameImage(const QImage& Source, int Step, int Shift, QImage& Frame)
+{
+    if (Frame.size() != Source.size() || Frame.format() != QImage::Format_RGB32)
+        Frame = QImage(Source.size(), QImage::Format_RGB32);
+    if (Frame.isNull())
+        return;
+    uchar* const bits = Frame.bits();
+    const qsizetype line = Frame.bytesPerLine();
+    const std::uint32_t step = static_cast<std::uint32_t>(Step);
+    const int width = Source.width();
+    ForEachRowBand(Source.height(), width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(Source.constScanLine(y));
+            auto* out = reinterpret_cast<std::uint32_t*>(bits + line * y);
+            // Red and blue in two 16-bit lanes, green alone: each product stays inside its lane
+            // (255 x 128 < 2^16), and the masks drop what the shift moves out of the lane.
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = in[x];
+                const std::uint32_t rb = (((p & 0x00FF00FFu) * step) >> Shift) & 0x00FF00FFu;
+                const std::uint32_t g = (((p & 0x0000FF00u) * step) >> Shift) & 0x0000FF00u;
+                out[x] = 0xFF000000u | rb | g;
+            }
+        }
+    });
 }
 
 QImage ImageOf(const BitmapBGRA& Pixels)
@@ -184,7 +211,7 @@ TPictureSurface::TPictureSurface(QWidget* parent)
     setObjectName(QStringLiteral("PaintBox1"));
 }
 
-void TPictureSurface::SetOverlay(const Bitmap24* frame)
+void TPictureSurface::SetOverlay(const QImage* frame)
 {
     FOverlay = frame;
 }
@@ -194,7 +221,7 @@ void TPictureSurface::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (FOverlay) {
         const QPoint at = QPoint((width() - FOverlay->width()) / 2, (height() - FOverlay->height()) / 2);
-        p.drawImage(at, ImageView(*FOverlay));
+        p.drawImage(at, *FOverlay);
         return;
     }
     if (OnPaint)
@@ -254,6 +281,8 @@ void TFadeRunner::Stop()
     }
     FOut.reset();
     FIn.reset();
+    FSource = QImage();
+    FSourceOf = nullptr;
 }
 
 void TFadeRunner::Step()
@@ -280,7 +309,11 @@ void TFadeRunner::Step()
 void TFadeRunner::DrawFrame()
 {
     const Bitmap24& source = FFadingOut ? *FOut : *FIn;
-    FadeFrame(source, FStep, FShift, FFrame);
+    if (&source != FSourceOf || FSource.size() != QSize(source.width(), source.height())) {
+        FSource = ImageView(source).convertToFormat(QImage::Format_RGB32);
+        FSourceOf = &source;
+    }
+    FadeFrameImage(FSource, FStep, FShift, FFrame);
     FSurface->SetOverlay(&FFrame);
     FSurface->repaint();
     if (FFadingOut) {

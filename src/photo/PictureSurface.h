@@ -23,6 +23,10 @@ QImage ImageView(const Bitmap24& Bitmap);
 QImage ImageOf(const BitmapBGRA& Pixels);
 // A copy of a bitmap as an image of its own.
 QImage ImageOf(const Bitmap24& Bitmap);
+// FadeFrame's pixels in the screen's 32-bit format: Source is the picture as Format_RGB32 (made
+// once per fade), Frame gets the frame as Format_RGB32, which is painted without converting
+// every pixel of every frame. Frame is reused when it has the size already. Shift is 3 .. 7.
+void FadeFrameImage(const QImage& Source, int Step, int Shift, QImage& Frame);
 
 // The frame texture: a picture stretched over the whole of its parent, behind everything else.
 class TFrameImage : public QWidget {
@@ -98,14 +102,14 @@ public:
 
     // A frame drawn centred in place of the picture (the fades); null for none. Not owned; it
     // must live until it is replaced or cleared.
-    void SetOverlay(const Bitmap24* frame);
-    const Bitmap24* Overlay() const { return FOverlay; }
+    void SetOverlay(const QImage* frame);
+    const QImage* Overlay() const { return FOverlay; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Bitmap24* FOverlay = nullptr;
+    const QImage* FOverlay = nullptr;
 };
 
 // Fade-out of one picture and fade-in of another on a surface, one frame per timer tick (the
@@ -142,7 +146,10 @@ private:
     int FShift = 5;
     bool FFadingOut = false;
     int FStep = 0;
-    Bitmap24 FFrame;
+    QImage FFrame;
+    // The picture the frames are made from, as 32-bit pixels, and the bitmap it was made of.
+    QImage FSource;
+    const Bitmap24* FSourceOf = nullptr;
 };
 
 } // namespace lumadesk

@@ -1,9 +1,12 @@
 #include "photo/UnitPhoto.h"
+
 #include "photo/PictureSurface.h"
 
 #include "platform/MenuQt.h"
+#include "platform/Services.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
+#include "tools/thumbs/ThumbStrip.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -36,6 +39,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setGeometry(369, 224, 635, 477);
+    FPictureLoader = std::make_unique<TPictureLoader>(Svc().Workers);
 
     CreatePhotoMenus();
     FShortcutDispatcher = new TShortcutDispatcher(this);
@@ -53,6 +57,10 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
 
     LoadSettings();
     UpgradeSettings17();
+    UntickNotYetBuiltItems(*PopupMenuPhoto);
+    // The last picture decodes on a worker while the rest of the window is made.
+    // Its fit is asked for by the first render, when the window's size is settled.
+    FPictureLoader->Preload(FGFile, std::nullopt);
     CreateLabels();
     AttachLabels(ScrollBox1);
     ConnectOptionCommand();
@@ -64,11 +72,19 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateFrameMenu();
     CreateNavigator();
     CreateSaverMode();
+    CreateToolCommands();
+    CreateThumbStrip();
+    CreateOrganiseMode();
 }
 
 TfrmPhoto::~TfrmPhoto()
 {
+    // The thumbnails go first: a thumbnail still being made may use the window's loader.
+    delete Panel2;
+    Panel2 = nullptr;
+    ImgPanel1 = nullptr;
     DestroyWindowStyle();
+    DestroyToolCommands();
 }
 
 void TfrmPhoto::contextMenuEvent(QContextMenuEvent* event)

@@ -10,12 +10,14 @@
 #include "photo/PhotoMenus.h"
 #include "photo/PhotoSettings.h"
 #include "photo/PictureFolder.h"
+#include "photo/PictureLoader.h"
 #include "photo/ShuffleBag.h"
 #include "photo/SlideshowCore.h"
 #include "photo/StandGeometry.h"
 #include "photo/Stepping.h"
 #include "photo/saver/SaverMode.h"
 #include "platform/AppPaths.h"
+#include "tools/thumbs/ImgCustomTest.h"
 
 #include <QImage>
 #include <QWidget>
@@ -43,6 +45,8 @@ class TPictureSurface;
 class TScrollBox;
 class TShortcutDispatcher;
 class TTimer;
+struct TSaveOptionValues;
+struct TToolHost;
 
 class TfrmPhoto : public QWidget, public TPhotoMenus, public TPhotoFields, public TOptionHost {
     Q_OBJECT
@@ -150,6 +154,15 @@ public:
     // The frame width and mat of the ticked frame style take FFrameSize and FStandMargin.
     void ApplyStyleSizes();
     void ConnectOptionCommand();
+    // The live previews of the options pages (UnitPhotoOptionPreview.cpp).
+    bool StandMaximised() const override;
+    TStandStyle StandStyle() const override;
+    int RecalcStandardSize() override;
+    void ShowStandardSize() override;
+    void RelayoutStandStyle(bool Frame, bool Mat) override;
+    void ReapplyTranslucentStyle() override;
+    bool LayeredAvailable() const override;
+    void LabelLook(int Label, QFont& Font, QColor& Text, QColor& Back) const override;
     bool FSizeSaved = false; // the options command put the window at the standard size
     int FSavedWidth = 0;     // the window's size before that
     int FSavedHeight = 0;
@@ -192,6 +205,7 @@ public:
                                             // DirListCount, for updates before the list check
     TTagLookup FLabelTagLookup;          // artist and title of the music label
     TLabelRects FLabelRects;             // the labels as the last update laid them out
+    std::size_t FLabelPlayTimeLength = 0; // the length of the play time the state label was sized for
     // ---- end of information labels ----
 
     // ---- stepping, slideshow, colour effects ----
@@ -355,6 +369,8 @@ private:
     void ShowActualSizeSurface();
     void HideModeScrollBars();
     void ShowToolDialogsAgain();
+    // Closes the wallpaper and folder search dialogs where they show (before the options).
+    void CloseToolDialogs();
 public:
     // ---- end of display modes ----
 
@@ -371,6 +387,10 @@ public:
     void pmnTTCloseClick(QObject* Sender);
     // A click on the tray icon: the window comes to the front.
     void TrayIcon1MouseClick(QObject* Sender);
+    // The program keeps no taskbar button while its tray icon shows (the icon is the way back to
+    // the window); where none shows the button stays, or a minimised window could not be reached.
+    // Run at every show, at minimising and at the restore from the tray.
+    void HideTaskbarButton();
     // ---- end of tray icon ----
 
     // ---- menu rules ----
@@ -405,6 +425,8 @@ public:
     // user's own picture (UnitPhotoFrameMenu.cpp; the drawn textures are FrameTextures.h).
     // Connects the frame menu's items. Called once from the constructor, after the menus.
     void CreateFrameMenu();
+    // Marks the frame item of the frame in use (FramePath).
+    void MarkFrameItem();
     // A named texture under frame/ ("wood2.jpg"): the program folder's or the installed copy;
     // when neither exists the program's own drawing is written once into the user's frame
     // folder. FramePath takes the file only when it could be shown (failures are reported).
@@ -418,6 +440,13 @@ public:
     // The file of a texture the program can draw, written once when missing; "" on failure
     // (reported).
     std::string EnsureFrameTextureFile(const std::string& FileName);
+    // The main menu's icons (the frame textures, the music commands, the custom frame's colour).
+    class TMenuImageList* ImageList1 = nullptr;
+    std::shared_ptr<class TMenuImageList> FImageList; // owns ImageList1
+    // The custom frame's icon from frame/ic_custom.bmp, when there is one (the creation).
+    void LoadCustomFrameIcon();
+    // The custom frame's icon: the old one goes, a picture of the colour takes its place.
+    void SetCustomFrameIcon(const Bitmap24& Picture);
     // ---- end of frame textures ----
 
     // ---- mouse and wheel ----
@@ -446,10 +475,61 @@ private:
     void DragWindow(QPoint GlobalPos);
     void LimitWindowMove();
     void ZoneCursorFeedback(QPoint GlobalPos);
+    void EdgeZoneClick(QObject* Sender, TEdgeZone zone);
+    TMouseState MouseStateNow() const;
     bool EdgeZoneAt(QPoint GlobalPos, TEdgeZone& Zone, bool& Active) const;
     class TPictureMouse* FPictureMouse = nullptr;
 public:
     // ---- end of mouse and wheel ----
+
+    // ---- thumbnail strip ----
+    // The thumbnails of the shown folder beside the full-screen picture, the pop-up menus of the
+    // thumbnails and of the navigator lists, and the about box (UnitPhotoThumbs.cpp; the strip's
+    // parts and rules are in tools/thumbs).
+    // Makes the strip (hidden) and its loader. Called once from the constructor.
+    void CreateThumbStrip();
+    class TThumbStrip* Panel2 = nullptr;
+    class TImgPanel* ImgPanel1 = nullptr; // Panel2's thumbnails
+    // The files handed to the thumbnails at the last filling, as full paths in list order.
+    std::vector<std::string> FThumbFiles;
+    // The loader of PNG, GIF and ".jpe" thumbnails.
+    TImgCustomTest FImgCustom;
+    void sbtnThumbCloseClick(QObject* Sender);
+    void pmnChangeClick(QObject* Sender);
+    void sbtnFirstPageClick(QObject* Sender);
+    void sbtnPreviousPageClick(QObject* Sender);
+    void sbtnNextPageClick(QObject* Sender);
+    void sbtnLastPageClick(QObject* Sender);
+    // A click on a thumbnail (also run with the window as Sender): shows the picture clicked.
+    void ImgPanel1Click(QObject* Sender);
+    void PopupMenuThumbPopup(QObject* Sender);
+    void PopupMenuListPopup(QObject* Sender);
+    void pmnAboutPClick(QObject* Sender);
+    // The strip's colours and sizes from the settings ([ColorNew] TBkColor, TGnameColor,
+    // TSelColor).
+    void ApplyThumbColors();
+    // What a picture step does to the open strip: the shown picture's thumbnail selected and
+    // on the page, or the strip filled again for a new folder.
+    void ThumbStripFollowStep(const TStepResult& Result);
+    // Leaving full screen, and the slideshow's start, close the strip.
+    void CloseThumbStripForMode(QObject* Sender);
+
+    // Where the strip meets the folder navigator: it shows the list (pmnNaviP ticked, then its
+    // command), lays it out again, and gives the list's place (pnlListBoxDir's left and width).
+    void ShowDirNavigatorForStrip(QObject* Sender);
+    void RelayoutDirNavigator();
+    QRect DirNavigatorRect() const;
+
+private:
+    void OpenThumbStrip(QObject* Sender);
+    void CloseThumbStrip(QObject* Sender);
+    void PlaceThumbStrip();
+    void FillThumbStrip();
+    void SelectShownThumbnail();
+    enum class TThumbMenuUnder { Nothing, Thumbnails, Other };
+    TThumbMenuUnder FThumbMenuUnder = TThumbMenuUnder::Nothing;
+public:
+    // ---- end of thumbnail strip ----
 
     // ---- saver mode ----
     // The idle saver, its input filter and password question, and the desktop's screen saver
@@ -467,6 +547,83 @@ public:
     TSaverMode* FSaver = nullptr;
     TTimer* TimerLSaverOn = nullptr; // the idle poll (the mode's)
     // ---- end of saver mode ----
+
+    // ---- desktop tools ----
+    // Save as, the clipboard, the wallpaper, the start-up entry, show desktop, display settings
+    // and file properties (UnitPhotoTools.cpp; the features are under tools/).
+    // Connects the items. Called once from the constructor, after the menus.
+    void CreateToolCommands();
+    // Ends the tools while the window is still whole (the wallpaper dialog calls back into it).
+    void DestroyToolCommands();
+    void pmnSaveClick(QObject* Sender);
+    // The save dialog's OK: the name the format writes is asked about when it exists.
+    void SaveDialog1CanClose(QObject* Sender, bool& CanClose);
+    void pmnClipClick(QObject* Sender);
+    // The save page of the options dialog as it stands now.
+    TSaveOptionValues SaveOptionInput() const;
+    // A file was saved into the shown folder: FileListBox1 is read again with the shown picture
+    // selected, the thumbnail strip refreshed, the labels updated.
+    void RefreshAfterSaveIntoShownFolder();
+    // The thumbnail strip's part of that refresh (refill it while pmnThumb is checked); a no-op
+    // until the strip exists.
+    void RefreshThumbStripAfterSave();
+    class TSaveAs* FSaveAs = nullptr;
+    // Creates or removes the log-on start entry; the check follows what is in force.
+    void pmnStartUpClick(QObject* Sender);
+    // The creation's step that ticks pmnStartUp when an entry starting this program is in force.
+    void CheckStartupEntry();
+    // The wallpaper at the picture's own size, the screen-size dialog, the display settings, show
+    // desktop and the shown picture's file properties.
+    void pmnWallOPClick(QObject* Sender);
+    void pmnWallDispPClick(QObject* Sender);
+    void pmnDisplayPClick(QObject* Sender);
+    void pmnDeskPClick(QObject* Sender);
+    void pmnGFilePropertyClick(QObject* Sender);
+    class TWallpaper* FWallpaper = nullptr;
+    // What the tools ask of the window.
+    TToolHost ToolHost();
+    // ---- end of desktop tools ----
+
+    // ---- organising mode ----
+    // The strip as a small file manager over a source and a target folder (UnitPhotoOrganise.cpp;
+    // the mode's part and rules are in tools/organise).
+    void CreateOrganiseMode();
+    class TOrganiseMode* FOrganise = nullptr;
+    // pmnFileEdit (Ctrl+E): enters the mode when checked; leaving is refused (the item checked
+    // again) while the shown folder is not registered.
+    void pmnFileEditClick(QObject* Sender);
+    void sbtnExitClick(QObject* Sender);
+    void sbtnHomeClick(QObject* Sender);
+    void sbtnTargetClick(QObject* Sender);
+    void sbtnDirChangeClick(QObject* Sender);
+    void sbtnAddListClick(QObject* Sender);
+    void sbtnCopyClick(QObject* Sender);
+    void sbtnMoveClick(QObject* Sender);
+    void sbtnDeleteClick(QObject* Sender);
+    void sbtnRenameClick(QObject* Sender);
+    // The desktop session ends: the window closes, leaving the mode without a question.
+    void SessionEnding();
+    bool FSessionEnding = false;
+    // Before actual size (which may offer to register the shown folder) and the photo stand:
+    // leaves the mode; false when it stays on and the mode change must not happen.
+    bool LeaveOrganiseForMode(bool askToRegister);
+    // A folder clicked in the navigator while organising: shown on the side now shown.
+    void OrganiseShowFolderFromList(const std::string& Folder);
+    // The navigator's unregistered-folder entry while the mode is on, and the entry the mode
+    // chose (-1: that entry).
+    bool FOrganiseUnregisteredEntry = false;
+    int FOrganiseNavigatorEntry = -1;
+
+private:
+    friend class TPhotoOrganiseHost;
+    class TPhotoOrganiseHost* FOrganiseHost = nullptr;
+    void EnterOrganiseLayout();
+    void LeaveOrganiseLayout();
+    void PlaceOrganisePanels();
+    void OrganiseNavigatorChanged();
+    void OrganiseNavigatorSelect();
+public:
+    // ---- end of organising mode ----
 
 signals:
     // The window has closed: the program ends.
@@ -514,6 +671,8 @@ public:
     std::shared_ptr<const Bitmap24> FFadeOutBitmap;
     std::shared_ptr<const Bitmap24> FFadeInBitmap;
     int FDecodeCount = 0;     // files decoded so far
+    // Decodes the picture to show, and the one the next step will show ahead of the step.
+    std::unique_ptr<TPictureLoader> FPictureLoader;
     bool FGifAnimating = false;
     bool OriginalSizeMode = false;
     int FThumbLayout = 1;
@@ -575,6 +734,8 @@ public:
     bool IsMaximised() const;
     QRect MonitorBounds() const;
     TDisplayState CurrentDisplayState() const;
+    // Starts decoding the picture the next-picture command would show now (UnitPhotoPreload.cpp).
+    void PreloadNextPicture();
 
     void pmnNonEffectClick(QObject* Sender);
     void pmnStyleFitClick(QObject* Sender);
@@ -600,6 +761,8 @@ private:
     void SizeTail(QObject* Sender);
     void MoveToCorner(int Corner);
     TFadeRunner* FFade = nullptr;
+    bool FPreloadPosted = false;
+    void PostPreload();
     // A transparent PNG's own pixels as an image, made once per loaded picture.
     QImage FTransparentImage;
     const void* FTransparentSource = nullptr;
@@ -713,6 +876,24 @@ private:
     friend class TSearchDlg;
 public:
     // ---- end of navigator lists and folder search ----
+    // ---- pictures a slideshow cannot show ----
+    // A running slideshow passes over a picture that cannot be decoded at once and tells about
+    // it once per file in a notice that does not wait (UnitPhotoSlideshow.cpp).
+    std::set<std::string> FBrokenPictures; // reported during this slideshow
+    // The decoder refused File: a modal error outside slideshows, a notice once per file in one.
+    void ReportUndecodablePicture(const std::string& File, const std::string& Reason);
+private:
+    // After a slideshow step that showed nothing: the following pictures, one round at most.
+    void SkipUnshownPictures(QObject* Sender, bool TimerStep);
+public:
+    // Shows or hides the mouse cursor over the program while a maximised slideshow runs (a click
+    // toggles it, the pointer over an edge shows it).
+    void SetSlideshowCursorHidden(bool Hidden);
+    bool SlideshowCursorHidden() const { return FCursorHider != nullptr; }
+    // How long a tip stays up, from the creation on.
+    static constexpr int kHintHidePauseMs = 10000;
+    class THintPause* FHintPause = nullptr;
+    // ---- end of pictures a slideshow cannot show ----
 };
 
 extern TfrmPhoto* frmPhoto;

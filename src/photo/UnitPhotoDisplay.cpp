@@ -11,6 +11,7 @@
 #include "photo/Resample.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
+#include "platform/Posting.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
 
@@ -151,23 +152,30 @@ bool TfrmPhoto::RenderPicture(bool ReportFailure)
         return false;
     }
 
-    if (FGFile != FLoadedFile) {
+    // A fit made with the decode, used when this render asks for the same one.
+    struct {
+        TTargetSize Target;
+        TResamplePlan Plan;
+        std::shared_ptr<const Bitmap24> Bitmap;
+    } fittedAhead;
+    const bool newFile = FGFile != FLoadedFile;
+    if (newFile) {
         if (slideshow && FChangeImageStyle == 1 && FTimerStep)
             FFadeOutBitmap = FDisplayBitmap;
-        TPicture picture;
-        try {
-            picture.loadFromFile(FGFile);
-        } catch (const std::exception& e) {
+        TDecodedPicture loaded = FPictureLoader->Take(FGFile, {CurrentDisplayState(), ResampleOptionsOf(*this)});
+        if (loaded.Failed) {
             const std::string failed = FGFile;
             FGFile = FLoadedFile;
             FFadeOutBitmap.reset();
             FTimerStep = false;
-            if (ReportFailure && Svc().Messages)
-                Svc().Messages->Error("画像を表示できません。\r" + failed + "\r" + e.what());
+            if (ReportFailure)
+                ReportUndecodablePicture(failed, loaded.Error);
             return false;
         }
         ++FDecodeCount;
-        FPicture = std::move(picture);
+        FPicture = std::move(loaded.Picture);
+        if (loaded.Fitted)
+            fittedAhead = {loaded.Target, loaded.Plan, std::move(loaded.Fitted)};
         FPictureWidth = FPicture.width();
         FPictureHeight = FPicture.height();
         FLoadedFile = FGFile;
@@ -181,6 +189,8 @@ bool TfrmPhoto::RenderPicture(bool ReportFailure)
     const TResamplePlan plan = PlanResample(target, ResampleOptionsOf(*this), state.Maximised);
     if (plan.Kind == TResampleKind::Unchanged)
         FFittedBitmap = FDecodedBitmap;
+    else if (fittedAhead.Bitmap && fittedAhead.Target == target && fittedAhead.Plan == plan)
+        FFittedBitmap = std::move(fittedAhead.Bitmap);
     else
         FFittedBitmap = std::make_shared<const Bitmap24>(RunResample(*FDecodedBitmap, target, plan));
     if (!state.Maximised) {
@@ -197,7 +207,22 @@ bool TfrmPhoto::RenderPicture(bool ReportFailure)
         FadeInPicture(FFadeInBitmap);
     }
     FTimerStep = false;
+    if (newFile)
+        PostPreload();
     return true;
+}
+
+// Once the command that showed a new picture is through (it may still move the list), the
+// picture its next step would show starts decoding.
+void TfrmPhoto::PostPreload()
+{
+    if (FPreloadPosted || !Svc().Poster)
+        return;
+    FPreloadPosted = true;
+    Svc().Poster->Post(this, [this] {
+        FPreloadPosted = false;
+        PreloadNextPicture();
+    });
 }
 
 void TfrmPhoto::ApplyEffectStep()

@@ -5,6 +5,7 @@
 #include "components/picture/BmpCodec.h"
 #include "components/picture/JpegCodec.h"
 #include "photo/FrameTextures.h"
+#include "photo/MenuImageList.h"
 #include "photo/PictureSurface.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageService.h"
@@ -54,23 +55,79 @@ const char kOriginalFilter[] = "すべての画像ファイル(*.jpg *.jpeg *.jp
 
 } // namespace
 
+namespace {
+
+// The named texture items and their files under frame/.
+std::vector<std::pair<TMenuItem*, const char*>> NamedFrameItems(const TfrmPhoto& f)
+{
+    return {
+        {f.pmnAlumiP, "alumi.jpg"},         {f.pmnWood1, "wood.jpg"},           {f.pmnWood2, "wood2.jpg"},
+        {f.pmnWood3, "wood3.jpg"},          {f.pmnStone, "stone.jpg"},          {f.pmnFlower1, "flower1.jpg"},
+        {f.pmnFlower2, "flower2.jpg"},      {f.pmnFlower3, "flower3.jpg"},      {f.pmnYellowGreen, "yellowgreen.jpg"},
+        {f.pmnOrange, "orange.jpg"},        {f.pmnCrimson, "crimson.jpg"},      {f.pmnGreen, "green.jpg"},
+        {f.pmnCornflowerBlue, "cornflowerblue.jpg"}, {f.pmnNavy, "navy.jpg"}, {f.Purple, "purple.jpg"},
+        {f.pmnBrown, "brown.jpg"},          {f.pmnHotPink, "hotpink.jpg"},      {f.pmnWhiteSmoke, "whitesmoke.jpg"},
+    };
+}
+
+// The frame items are one radio group: the mark shows the frame in use.
+constexpr int kFrameGroup = 1;
+
+} // namespace
+
 void TfrmPhoto::CreateFrameMenu()
 {
-    const std::pair<TMenuItem*, const char*> named[] = {
-        {pmnAlumiP, "alumi.jpg"},         {pmnWood1, "wood.jpg"},           {pmnWood2, "wood2.jpg"},
-        {pmnWood3, "wood3.jpg"},          {pmnStone, "stone.jpg"},          {pmnFlower1, "flower1.jpg"},
-        {pmnFlower2, "flower2.jpg"},      {pmnFlower3, "flower3.jpg"},      {pmnYellowGreen, "yellowgreen.jpg"},
-        {pmnOrange, "orange.jpg"},        {pmnCrimson, "crimson.jpg"},      {pmnGreen, "green.jpg"},
-        {pmnCornflowerBlue, "cornflowerblue.jpg"}, {pmnNavy, "navy.jpg"}, {Purple, "purple.jpg"},
-        {pmnBrown, "brown.jpg"},          {pmnHotPink, "hotpink.jpg"},      {pmnWhiteSmoke, "whitesmoke.jpg"},
-    };
-    for (const auto& [item, file] : named) {
+    for (const auto& [item, file] : NamedFrameItems(*this)) {
         const std::string name = file;
         item->OnClick = [this, name](QObject*) { ChooseFrameTexture(name); };
     }
     pmnFrameCustom->OnClick = [this](QObject* Sender) { pmnFrameCustomClick(Sender); };
     pmnFrameCustomConf->OnClick = [this](QObject* Sender) { pmnFrameCustomConfClick(Sender); };
     pmnFrameOriginal->OnClick = [this](QObject* Sender) { pmnFrameOriginalClick(Sender); };
+    FImageList = std::make_shared<TMenuImageList>();
+    ImageList1 = FImageList.get();
+    PopupMenuPhoto->Images = ImageList1;
+    std::vector<TMenuItem*> marked {pmnFrameCustom, pmnFrameOriginal};
+    for (const auto& named : NamedFrameItems(*this))
+        marked.push_back(named.first);
+    for (TMenuItem* item : marked) {
+        item->SetRadioItem(true);
+        item->SetGroupIndex(kFrameGroup);
+    }
+}
+
+void TfrmPhoto::MarkFrameItem()
+{
+    const std::optional<std::string> mark = FrameMenuMark(FramePath, FPaths.ProgramFolder, FPaths.DataFolder);
+    for (const auto& [item, file] : NamedFrameItems(*this))
+        item->SetChecked(mark == file);
+    pmnFrameCustom->SetChecked(mark == "custom.jpg");
+    pmnFrameOriginal->SetChecked(mark == "");
+}
+
+void TfrmPhoto::LoadCustomFrameIcon()
+{
+    const std::string icon = AppPaths::Join(FPaths.FrameFolder(), "ic_custom.bmp");
+    if (!IsFile(icon))
+        return;
+    try {
+        const std::shared_ptr<const Bitmap24> picture = TPicture::fromFile(icon).bitmap(kWhite);
+        if (picture)
+            SetCustomFrameIcon(*picture);
+    } catch (const std::exception&) {
+        // A damaged icon only leaves the item without one; the frame itself is not touched.
+    }
+}
+
+void TfrmPhoto::SetCustomFrameIcon(const Bitmap24& Picture)
+{
+    if (pmnFrameCustom->ImageIndex() != -1) {
+        ImageList1->Delete(pmnFrameCustom->ImageIndex());
+        pmnFrameCustom->SetImageIndex(-1);
+    }
+    const int index = ImageList1->Add(Picture);
+    if (index != -1)
+        pmnFrameCustom->SetImageIndex(index);
 }
 
 bool TfrmPhoto::ShowFrameFile(const std::string& File)
@@ -81,6 +138,7 @@ bool TfrmPhoto::ShowFrameFile(const std::string& File)
         if (!texture || texture->empty())
             throw std::runtime_error(File + " を読み込めません");
         FramePath = File;
+        MarkFrameItem();
         // The photo styles keep their grey frame; the texture shows when the style comes back.
         const TStandStyle style = CheckedStyle();
         if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame)
@@ -155,8 +213,10 @@ void TfrmPhoto::pmnFrameCustomConfClick(QObject*)
         jpeg.quality = 100;
         if (!WriteFrameFile(FPaths.FrameFolder(), "custom.jpg", EncodeJpeg(RecolourTexture(*texture, r, g, b), jpeg)))
             return;
-        // The icon of the custom frame, read at the next start.
-        WriteFrameFile(FPaths.FrameFolder(), "ic_custom.bmp", EncodeBmp(SolidBitmap(16, 16, r, g, b)));
+        // The icon of the custom frame, now and, read from its file, at the next start.
+        const Bitmap24 icon = SolidBitmap(16, 16, r, g, b);
+        WriteFrameFile(FPaths.FrameFolder(), "ic_custom.bmp", EncodeBmp(icon));
+        SetCustomFrameIcon(icon);
     } catch (const std::exception& e) {
         Report(e.what());
         return;

@@ -293,6 +293,8 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
     input.Corner = FLabelPos;
     input.StripLayout1 = StripLayout1(context);
     input.DirListLeft = context.DirListLeft;
+    input.PlayTime = FPlayTimeText;
+    FLabelPlayTimeLength = FPlayTimeText.size();
     for (int label = 0; label < kLabelCount; ++label) {
         const bool musicLabel = label == lkMusic || label == lkState;
         if (!checks[label] || (musicLabel && !musicShows))

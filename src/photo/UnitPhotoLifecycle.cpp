@@ -6,11 +6,13 @@
 #include "photo/UnitPhoto.h"
 
 #include "photo/navigator/Navigator.h"
+#include "platform/HintPause.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
+#include "tools/organise/OrganiseMode.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,11 +69,15 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     if (!FGFile.empty())
         UpdateLabels(Sender);
 
+    CheckStartupEntry();
     FShuffleFolderDone = false;
     StartSlideshowPending = FControlValues.SlideAuto;
     FHomeShown = true;
     SaveListsAtExit = true;
     LayoutNavigatorLists();
+    LoadCustomFrameIcon();
+    // The labels' long names and the music title need time to be read.
+    FHintPause = new THintPause(kHintHidePauseMs, this);
 }
 
 void TfrmPhoto::ApplyCheckedStyle()
@@ -120,6 +126,7 @@ void TfrmPhoto::showEvent(QShowEvent* event)
 void TfrmPhoto::FormShow(QObject* Sender)
 {
     // The topmost layer comes with the window flag set at creation.
+    HideTaskbarButton();
     const bool entriesMissing =
         frmPOption && (frmPOption->FMissingBGMCount != 0 || frmPOption->FMissingDirCount != 0);
     if (StartSlideshowPending || entriesMissing || !FListsChecked)
@@ -204,10 +211,19 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         CanClose = false;
         return;
     }
-    // The organising mode may only be left for a registered folder.
-    if (pmnFileEdit->Checked() && (!frmPOption || FindListEntry(frmPOption->FolderList(), CurrentFolder()) < 0)) {
-        CanClose = false;
-        return;
+    // The organising mode may only be left for a registered folder; the mode tells the user
+    // why it stays. At the end of the desktop session it goes without a question.
+    if (pmnFileEdit->Checked()) {
+        if (FSessionEnding) {
+            FOrganise->LeaveForSessionEnd();
+            pmnFileEdit->SetChecked(false);
+        } else {
+            sbtnExitClick(this);
+            if (pmnFileEdit->Checked()) {
+                CanClose = false;
+                return;
+            }
+        }
     }
     if (TimerP->Enabled())
         pmnSlidePClick(this);
@@ -249,15 +265,9 @@ void TfrmPhoto::SaveListsForExit()
 
 // ---- What the options dialog asks of the main window ---------------------------------------
 
-// The thumbnail strip is not in the window yet; until it is, what the dialog asks of it does
-// nothing.
 bool TfrmPhoto::ThumbStripOn() const
 {
     return pmnThumb->Checked();
-}
-
-void TfrmPhoto::pmnThumbClick()
-{
 }
 
 std::optional<int> TfrmPhoto::CheckedEffectItem() const

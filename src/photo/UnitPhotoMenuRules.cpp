@@ -40,6 +40,8 @@ bool Minimised(const QWidget& Window)
 void TfrmPhoto::CreateMenuRules()
 {
     PopupMenuPhoto->OnPopup = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
+    // A key meets the items as an opening at that moment would leave them.
+    PopupMenuPhoto->OnShortCutKey = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
     PopupMenuTaskTray->OnPopup = [this](QObject* Sender) { PopupMenuTaskTrayPopup(Sender); };
     pmnHelpdocP->OnClick = [this](QObject* Sender) { pmnHelpdocPClick(Sender); };
     ReadMeP->OnClick = [this](QObject* Sender) { ReadMePClick(Sender); };

@@ -8,6 +8,7 @@
 
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/SearchDlg.h"
+#include "tools/wallpaper/Wallpaper.h"
 #include "platform/Menu.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -75,7 +76,8 @@ void TfrmPhoto::SetCaptionBar(bool On)
 }
 
 // The picture surface of the actual size: the paint box at max(picture, client), both scroll
-// bars at 0, each shown when the picture is larger than the area in its direction.
+// bars at 0, each shown when the picture is larger than the area in its direction. Runs for
+// every picture the actual size shows, so the bars always fit the picture on screen.
 void TfrmPhoto::ShowActualSizeSurface()
 {
     if (!FModeHScroll) {
@@ -93,21 +95,24 @@ void TfrmPhoto::ShowActualSizeSurface()
     LayoutPaintBox();
     const QSize client = ScrollBox1->ClientSize();
     const QSize content = PaintBox1->size();
+    // The bars are decided by the picture: the paint box is never smaller than the area, and a
+    // picture that fits needs no bar even when the other bar takes some of the area's room.
+    const QSize picture = BitmapSize(FDisplayBitmap);
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    bool horz = content.width() > client.width();
-    bool vert = content.height() > client.height();
+    bool horz = picture.width() > client.width();
+    bool vert = picture.height() > client.height();
     // A bar takes room from the other direction.
-    horz = horz || (vert && content.width() > client.width() - extent);
-    vert = vert || (horz && content.height() > client.height() - extent);
+    horz = horz || (vert && picture.width() > client.width() - extent);
+    vert = vert || (horz && picture.height() > client.height() - extent);
     const int visibleW = client.width() - (vert ? extent : 0);
     const int visibleH = client.height() - (horz ? extent : 0);
     for (QScrollBar* bar : {FModeHScroll, FModeVScroll}) {
         const QSignalBlocker block(bar);
         bar->setValue(0);
     }
-    FModeHScroll->setRange(0, std::max(0, content.width() - visibleW));
+    FModeHScroll->setRange(0, horz ? std::max(0, content.width() - visibleW) : 0);
     FModeHScroll->setPageStep(std::max(1, visibleW));
-    FModeVScroll->setRange(0, std::max(0, content.height() - visibleH));
+    FModeVScroll->setRange(0, vert ? std::max(0, content.height() - visibleH) : 0);
     FModeVScroll->setPageStep(std::max(1, visibleH));
     FModeHScroll->setGeometry(0, ScrollBox1->height() - extent, visibleW, extent);
     FModeVScroll->setGeometry(ScrollBox1->width() - extent, 0, extent, visibleH);
@@ -126,10 +131,19 @@ void TfrmPhoto::HideModeScrollBars()
     ScrollBox1->SetScrollPosition(QPoint(0, 0));
 }
 
-// The wallpaper and search dialogs come back in front of the relaid window (the wallpaper dialog
-// is not in this window yet).
+void TfrmPhoto::CloseToolDialogs()
+{
+    if (FWallpaper && FWallpaper->DialogShowing())
+        FWallpaper->CloseDialog();
+    if (SearchDlg && SearchDlg->isVisible())
+        SearchDlg->close();
+}
+
+// The wallpaper and search dialogs come back in front of the relaid window.
 void TfrmPhoto::ShowToolDialogsAgain()
 {
+    if (FWallpaper && FWallpaper->DialogShowing())
+        pmnWallDispPClick(this);
     if (SearchDlg && SearchDlg->isVisible()) {
         SearchDlg->raise();
         if (WindowBackend* windows = Svc().Windows)
@@ -208,6 +222,9 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::ActualSize)
         return;
+    if (!LeaveOrganiseForMode(true))
+        return;
+    CloseThumbStripForMode(Sender);
     const QRect monitor = MonitorBounds();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
     hide();
@@ -256,6 +273,9 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::Stand)
         return;
+    if (!LeaveOrganiseForMode(false))
+        return;
+    CloseThumbStripForMode(Sender);
     hide();
     const bool fromActualSize = FDisplayMode == TDisplayMode::ActualSize;
     if (pmnNaviP->Checked()) {

@@ -3,6 +3,7 @@
 // click, a double-click cycles the frame styles, moving the mouse drags, flees or scrolls, and the
 // wheel of the whole window steps pictures.
 #include "photo/UnitPhoto.h"
+#include "photo/saver/SaverMode.h"
 #include "photo/PictureSurface.h"
 
 #include "platform/Monitors.h"
@@ -223,8 +224,24 @@ void TfrmPhoto::ScrollBox1Click(QObject* Sender, QPoint GlobalPos)
 {
     TEdgeZone zone;
     bool active;
-    if (!EdgeZoneAt(GlobalPos, zone, active) || !active)
-        return;
+    const bool overArea = EdgeZoneAt(GlobalPos, zone, active);
+    if (overArea && active)
+        EdgeZoneClick(Sender, zone);
+    // Clicks toggle the cursor a maximised slideshow hid, except while the saver's password
+    // dialog holds it.
+    if (IsMaximised() && TimerP->Enabled() && !(FSaver && FSaver->PasswordShowing())) {
+        const bool folderActed = overArea && active && (zone == TEdgeZone::Top || zone == TEdgeZone::Bottom);
+        SetSlideshowCursorHidden(CursorHiddenAfterClick(SlideshowCursorHidden(), MouseStateNow(), folderActed));
+    }
+}
+
+TMouseState TfrmPhoto::MouseStateNow() const
+{
+    return MouseStateOf(IsMaximised(), OriginalSizeMode, pmnNaviP->Checked(), pmnThumb->Checked(), FThumbLayout);
+}
+
+void TfrmPhoto::EdgeZoneClick(QObject* Sender, TEdgeZone zone)
+{
     switch (zone) {
     case TEdgeZone::Left:
         pmnLastPClick(Sender);
@@ -248,8 +265,11 @@ void TfrmPhoto::ZoneCursorFeedback(QPoint GlobalPos)
     TEdgeZone zone;
     bool active;
     TZoneCursor cursor = TZoneCursor::Default;
-    if (EdgeZoneAt(GlobalPos, zone, active))
+    const bool overArea = EdgeZoneAt(GlobalPos, zone, active);
+    if (overArea)
         cursor = ZoneCursor(zone, active);
+    if (SlideshowCursorHidden() && PointerShowsHiddenCursor(cursor, MouseStateNow(), zone, overArea))
+        SetSlideshowCursorHidden(false);
     const bool hand = ScrollBox1->testAttribute(Qt::WA_SetCursor);
     if (cursor == TZoneCursor::Hand && !hand)
         ScrollBox1->setCursor(Qt::PointingHandCursor);

@@ -99,10 +99,11 @@ void TfrmPhoto::SetPauseItemPlaying(bool playing)
 // Both state labels: the play time and the state words of the order.
 void TfrmPhoto::ShowMusicState()
 {
-    std::string text = StateLabelText(MusicPlayState(), MusicOrderOfOptions() == TMusicOrder::Random);
-    const std::string placeholder = "--:--/--:--";
-    if (text.compare(0, placeholder.size(), placeholder) == 0)
-        text.replace(0, placeholder.size(), FPlayTimeText);
+    const std::string text = StateTextWithPlayTime(
+        StateLabelText(MusicPlayState(), MusicOrderOfOptions() == TMusicOrder::Random), FPlayTimeText);
+    // A play time of another length (an hour or more) needs a label of another width.
+    if (FLabelRects[lkState].Visible && FPlayTimeText.size() != FLabelPlayTimeLength)
+        UpdateLabels(nullptr);
     lblState->setText(QString::fromStdString(text));
     if (FChangeImageStyle == 1 && IsMaximised() && TimerP->Enabled())
         pnlState->setText(lblState->text());
@@ -162,6 +163,16 @@ void TfrmPhoto::ReportFailedTrack()
     FFailedTracks.insert(FMFile);
     // The title of a track that does not play stands still, as after a stop.
     FNavigator->MusicStopped();
+    if (error == kSoundOutputError) {
+        // Not the track's fault, and every other track will meet the same: told once per
+        // slideshow, without a box that waits.
+        if (!FPlayerFailureReported && Svc().Messages) {
+            FPlayerFailureReported = true;
+            Svc().Messages->Notice("音声出力を開始できないため、このスライドショーではBGMを再生できません。\n("
+                                   + error + ")");
+        }
+        return;
+    }
     WarnMusic(error);
 }
 

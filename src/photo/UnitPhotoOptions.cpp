@@ -22,8 +22,9 @@ void TfrmPhoto::pmnOptionClick(QObject* Sender)
 {
     if (!frmPOption || frmPOption->isVisible() || !Svc().Modal)
         return;
-    // None of the dialogs that would have to close first (wallpaper, about, folder search) is
-    // built yet. The dialog's close puts the topmost layer back.
+    // The tool dialogs would show what the options are about to change; the dialog's close puts
+    // the topmost layer back.
+    CloseToolDialogs();
     ReleaseTopMost();
     SetTrayAutoPopup(false);
     // The dialog previews the stand at its standard size; OK and Cancel give the size back.

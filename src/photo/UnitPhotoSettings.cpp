@@ -1,6 +1,7 @@
 // The main window's side of the settings file: opens the file, moves values between the file's
 // plain form and the window's menus, bounds and timer, and reports a failed write once.
 #include "photo/UnitPhoto.h"
+#include "tools/organise/OrganiseMode.h"
 
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
@@ -107,6 +108,10 @@ void TfrmPhoto::ApplyControlValues()
 void TfrmPhoto::CollectControlValues()
 {
     TPhotoControlValues& c = FControlValues;
+    if (FOrganise) {
+        c.DirFrom = FOrganise->SourceHistory();
+        c.DirTo = FOrganise->TargetHistory();
+    }
     const QRect bounds = geometry();
     c.Left = bounds.x();
     c.Top = bounds.y();

@@ -6,6 +6,7 @@
 
 #include "components/picture/GifImage.h"
 #include "photo/PictureSurface.h"
+#include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
@@ -50,6 +51,7 @@ public:
 void TfrmPhoto::CreateSlideshow()
 {
     pmnSlideP->OnClick = [this](QObject* Sender) { pmnSlidePClick(Sender); };
+    pmnSlideP->SetHint(kSlideStartHint);
     TimerP->OnTimer = [this](QObject* Sender) { TimerPTimer(Sender); };
     TSlideshowTicker::Hooks hooks;
     hooks.HidePicture = [this] { PaintBox1->hide(); };
@@ -79,6 +81,7 @@ TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
     s.MusicListShortCut = pmnMusicList->ShortCut();
     s.DirListShortCut = pmnDirList->ShortCut();
     s.SlidePCaption = pmnSlideP->Caption();
+    s.SlidePHint = pmnSlideP->Hint();
     s.CursorHidden = FCursorHider != nullptr;
     return s;
 }
@@ -96,16 +99,11 @@ void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
     pmnMusicList->SetShortCut(s.MusicListShortCut);
     pmnDirList->SetShortCut(s.DirListShortCut);
     pmnSlideP->SetCaption(s.SlidePCaption);
+    pmnSlideP->SetHint(s.SlidePHint);
     // Over this program's windows only; the rest of the desktop keeps its cursor.
-    if (s.CursorHidden && !FCursorHider) {
-        FCursorHider = new TCursorHider(this);
-    } else if (!s.CursorHidden && FCursorHider) {
-        delete FCursorHider;
-        FCursorHider = nullptr;
-    }
+    SetSlideshowCursorHidden(s.CursorHidden);
     // The saver mode's input filter (measuring the pointer from where it is at the start), the
-    // pop-up menu and its keys, and the desktop's screen saver held off. The menu model has no
-    // hints: their state is only kept.
+    // pop-up menu and its keys, and the desktop's screen saver held off.
     FSaver->HoldForSlideshow(s.ScreenSaverInhibited);
     FSaver->SetInputFilter(s.InputFilterInstalled, QCursor::pos());
     FShortcutDispatcher->SetPopupMenu(this, s.PopupMenuRemoved ? nullptr : PopupMenuPhoto);
@@ -166,6 +164,7 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
     start.Maximised = IsMaximised();
     start.NoScreenSaver = o && o->CheckBox10->isChecked();
 
+    FBrokenPictures.clear();
     // Options (saver mode without music), the random-effect item, the navigator keys, the
     // command's caption and the cursor.
     FSlideBefore = SlideshowSwitches();
@@ -183,6 +182,8 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
         TimerP->SetInterval(OptionsInterval(*o));
     }
     TimerP->SetEnabled(true);
+    if (IsMaximised() && pmnThumb->Checked())
+        sbtnThumbCloseClick(Sender);
 
     if (FGifAnimating || FSlideMargin != 0)
         DisplayPicture();
@@ -243,6 +244,45 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
             pmnPhotoModeClick(Sender);
     }
     UpdateLabels(Sender);
+}
+
+void TfrmPhoto::SetSlideshowCursorHidden(bool Hidden)
+{
+    if (Hidden && !FCursorHider) {
+        FCursorHider = new TCursorHider(this);
+    } else if (!Hidden && FCursorHider) {
+        delete FCursorHider;
+        FCursorHider = nullptr;
+    }
+}
+
+// ---- Pictures that cannot be shown ------------------------------------------------------------
+
+void TfrmPhoto::ReportUndecodablePicture(const std::string& File, const std::string& Reason)
+{
+    if (!Svc().Messages)
+        return;
+    if (!TimerP->Enabled()) {
+        Svc().Messages->Error("画像を表示できません。\r" + File + "\r" + Reason);
+        return;
+    }
+    if (FBrokenPictures.insert(File).second)
+        Svc().Messages->Notice("次の画像は壊れているか形式が違うため表示できません。"
+                               "スライドショーはこの画像を飛ばして続けます。\r"
+                               + File + "\r(" + Reason + ")");
+}
+
+void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
+{
+    // Each try moves the selection past the picture that failed; one round of the folder is the
+    // most a step tries, so a folder of nothing but broken pictures cannot hold the window.
+    for (int tries = FileListBox1.Count(); tries > 0 && TimerP->Enabled(); --tries) {
+        FTimerStep = TimerStep;
+        const TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentRandom());
+        if (result.Action == TStepAction::None || ShowStep(result, Sender))
+            break;
+    }
+    FTimerStep = false;
 }
 
 // ---- The timer step ------------------------------------------------------------------------------

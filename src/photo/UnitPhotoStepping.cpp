@@ -3,6 +3,7 @@
 // depend on, shows what they select and lays the window out around it.
 #include "photo/UnitPhoto.h"
 
+#include "components/thumbs/ImgPanel.h"
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/SearchDlg.h"
 
@@ -88,8 +89,13 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
         SetListBoxItemIndex(frmPOption->ListBox2, Result.FolderIndex);
     if (Result.Action == TStepAction::None)
         return false;
-    // The organising mode's thumbnail strip is not in the window: its wrap shows the picture as
-    // any other step does.
+    // The organising mode's wrap shows the first picture through the thumbnail click.
+    if (Result.Action == TStepAction::OrganisingWrap && ImgPanel1->Count() > 0) {
+        ImgPanel1->Select(0, true);
+        ImgPanel1->MakeVisible(0);
+        ImgPanel1Click(this);
+        return true;
+    }
     FGFile = Result.File;
     if (!DisplayPicture())
         return false;
@@ -97,6 +103,7 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
     if (Result.FolderChanged && FNavigator->DirShown())
         FNavigator->SelectCurrentFolder(true);
     StepTail(Sender);
+    ThumbStripFollowStep(Result);
     return true;
 }
 
@@ -109,8 +116,8 @@ void TfrmPhoto::StepTail(QObject* Sender)
     if (IsMaximised() || OriginalSizeMode) {
         if (OriginalSizeMode) {
             setWindowTitle(Q(ActualSizeCaption(FPictureWidth, FPictureHeight, FGFile)));
-            ScrollBox1->SetScrollPosition(QPoint(0, 0));
-            LayoutPaintBox();
+            // The scroll bars follow the new picture's size, back at its top-left corner.
+            ShowActualSizeSurface();
         }
         UpdateLabels(Sender);
     } else {
@@ -125,7 +132,9 @@ void TfrmPhoto::StepTail(QObject* Sender)
 void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = frmPOption && Sender == static_cast<QObject*>(frmPOption);
-    ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender);
+    const bool timerStep = FTimerStep;
+    if (!ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender) && !fromOptions)
+        SkipUnshownPictures(Sender, timerStep);
 }
 
 void TfrmPhoto::pmnLastPClick(QObject* Sender)
@@ -152,7 +161,11 @@ std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folde
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Svc().Modal->ShowModal(dialog) != mrOk)
+    // The dialog must not open behind a window kept on top; the layer comes back however it ends.
+    ReleaseTopMost();
+    const int result = Svc().Modal->ShowModal(dialog);
+    RestoreTopMost();
+    if (result != mrOk)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())

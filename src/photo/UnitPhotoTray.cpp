@@ -20,6 +20,18 @@ void TfrmPhoto::CreateTrayIcon()
     TrayIcon1->OnMouseClick = [this](QObject* Sender, TTrayButton, const QPoint&) { TrayIcon1MouseClick(Sender); };
     pmnTTMinimize->OnClick = [this](QObject* Sender) { pmnTTMinimizeClick(Sender); };
     pmnTTClose->OnClick = [this](QObject* Sender) { pmnTTCloseClick(Sender); };
+    // A tray that appears after the start, restarts or goes: the icon follows it, and so does the
+    // taskbar button, which only a shown icon may replace.
+    TrayIcon1->OnTrayChanged = [this](QObject*) {
+        FTrayIconShown = TrayIcon1->Shown();
+        HideTaskbarButton();
+        // Only the tray's menu reaches a window the mouse passes through: without the icon the
+        // window stays translucent but takes the mouse again.
+        if (!FTrayIconShown && pmnAlphaTrans->Checked()) {
+            pmnAlpha->SetChecked(false);
+            pmnAlphaClick(this);
+        }
+    };
     TrayIcon1->Loaded();
     FTrayIconShown = TrayIcon1->Shown();
 }
@@ -36,6 +48,7 @@ void TfrmPhoto::pmnTTMinimizeClick(QObject* Sender)
     if (!windows)
         return;
     windows->Minimise(*this);
+    HideTaskbarButton();
     // A minimised window that lets the mouse pass through comes back through the tray menu.
     if (pmnAlphaTrans->Checked())
         FTrayPopupMenu = TrayMenuForStyle();
@@ -44,6 +57,12 @@ void TfrmPhoto::pmnTTMinimizeClick(QObject* Sender)
 void TfrmPhoto::pmnTTCloseClick(QObject* Sender)
 {
     btnCloseClick(Sender);
+}
+
+void TfrmPhoto::HideTaskbarButton()
+{
+    if (WindowBackend* windows = Svc().Windows)
+        windows->SetSkipTaskbar(*this, FTrayIconShown);
 }
 
 void TfrmPhoto::TrayIcon1MouseClick(QObject* Sender)

@@ -2,6 +2,7 @@
 // topmost guard around boxes and dialogs, minimising and restoring, and the hot key that does the
 // same from anywhere on the desktop.
 #include "photo/UnitPhoto.h"
+#include "tools/wallpaper/Wallpaper.h"
 
 #include "platform/HotKeyService.h"
 #include "platform/MessageService.h"
@@ -203,10 +204,12 @@ void TfrmPhoto::pmnMinPClick(QObject* Sender)
     WindowBackend* windows = Windows();
     if (!windows)
         return;
-    if (windows->IsMinimised(*this))
+    if (windows->IsMinimised(*this)) {
         windows->Restore(*this);
-    else
+    } else {
         windows->Minimise(*this);
+        HideTaskbarButton();
+    }
     if (pmnAlphaTrans->Checked())
         FTrayPopupMenu = TrayMenuForStyle();
 }
@@ -216,7 +219,10 @@ void TfrmPhoto::pmnTTRestoreClick(QObject* Sender)
     WindowBackend* windows = Windows();
     if (!windows)
         return;
+    if (FWallpaper && FWallpaper->DialogShowing())
+        FWallpaper->CloseDialog();
     windows->Restore(*this);
+    HideTaskbarButton();
     // Up to the top of the other windows, and back among them unless kept on top.
     windows->SetTopmost(*this, true);
     if (!pmnZenmemP->Checked())

@@ -124,7 +124,7 @@ void MpvMediaPlayer::HandleEvent(const mpv_event& event)
             if (mode_ != TPlayerMode::Closed)
                 mode_ = TPlayerMode::Stopped;
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            error_ = mpv_error_string(end->error);
+            error_ = end->error == MPV_ERROR_AO_INIT_FAILED ? kSoundOutputError : mpv_error_string(end->error);
             if (mode_ != TPlayerMode::Closed)
                 mode_ = TPlayerMode::Stopped;
         }

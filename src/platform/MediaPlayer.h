@@ -19,6 +19,10 @@ namespace lumadesk {
 
 enum class TPlayerMode { Closed, Stopped, Playing, Paused };
 
+// Error() of a track that could not play because the sound output could not start (no sound
+// device, no sound server): no other track will play either.
+inline constexpr const char kSoundOutputError[] = "audio output initialization failed";
+
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;

@@ -136,6 +136,12 @@ void TPopupMenu::DoPopup()
         OnPopup(this);
 }
 
+void TPopupMenu::DoShortCutKey()
+{
+    if (OnShortCutKey)
+        OnShortCutKey(this);
+}
+
 // ---- Searches ---------------------------------------------------------------------------------
 
 TMenuItem* FindItem(const TMenuItem* root, const std::string& name)

@@ -76,6 +76,10 @@ public:
     // Index into the menu's image list; -1 for none.
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index) { FImageIndex = index; }
+    // "short|long": the long part (or the whole text without "|") is shown as the item's tip in
+    // the menu; empty for none.
+    const std::string& Hint() const { return FHint; }
+    void SetHint(std::string hint) { FHint = std::move(hint); }
 
     // Children, owned by this item.
     TMenuItem* Add(std::unique_ptr<TMenuItem> item);
@@ -107,6 +111,7 @@ private:
     bool FAutoCheck = false;
     TShortCut FShortCut;
     int FImageIndex = -1;
+    std::string FHint;
     TMenuItem* FParent = nullptr;
     TPopupMenu* FMenu = nullptr; // set on a pop-up menu's root only
     std::vector<std::unique_ptr<TMenuItem>> FItems;
@@ -126,6 +131,10 @@ public:
     // Runs before the menu is shown, with the pop-up menu as Sender.
     TMenuItem::TNotifyEvent OnPopup;
     void DoPopup();
+    // Runs before a shortcut key is looked up in this menu, with the pop-up menu as Sender, so
+    // that the key meets the items as the menu would show them if it opened at that moment.
+    TMenuItem::TNotifyEvent OnShortCutKey;
+    void DoShortCutKey();
     // Icons for the items' ImageIndex; not owned, may be null.
     const TMenuImages* Images = nullptr;
 

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
 #include <QPointer>
 #include <QVariant>
 
@@ -32,10 +36,45 @@ QString ActionText(const TMenuItem& item)
     return text;
 }
 
+// The long part of a "short|long" hint, or the hint itself.
+void SetHint(QAction* action, const TMenuItem& item)
+{
+    if (item.Hint().empty())
+        return;
+    const QString hint = QString::fromStdString(item.Hint());
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    const QString tip = bar < 0 ? hint : hint.mid(bar + 1);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+}
+
+// A checked item with an icon carries its mark on the icon: a frame and a dot in the selection
+// colour. Styles draw no check beside an icon, only a faint sunken frame around it.
+QIcon MarkedIcon(const QIcon& icon)
+{
+    constexpr int kSize = 16;
+    QPixmap marked(kSize, kSize);
+    marked.fill(Qt::transparent);
+    QPainter painter(&marked);
+    painter.drawPixmap(0, 0, icon.pixmap(kSize, kSize));
+    const QColor mark = QGuiApplication::palette().color(QPalette::Highlight);
+    painter.setPen(QPen(mark, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(1, 1, kSize - 2, kSize - 2));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(mark);
+    painter.drawEllipse(QRectF(kSize - 7, kSize - 7, 6, 6));
+    painter.end();
+    return QIcon(marked);
+}
+
 void SetIcon(QAction* action, const TMenuItem& item, const TMenuImages* images)
 {
-    if (images && item.ImageIndex() >= 0)
-        action->setIcon(images->Icon(item.ImageIndex()));
+    if (!images || item.ImageIndex() < 0)
+        return;
+    const QIcon icon = images->Icon(item.ImageIndex());
+    action->setIcon(item.Checked() && !icon.isNull() ? MarkedIcon(icon) : icon);
 }
 
 void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images,
@@ -44,6 +83,7 @@ void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images
     // The model decides which separators are visible; where the menu rules leave several in a
     // row (or one at either end) they are drawn as one, as a user expects of a menu.
     target->setSeparatorsCollapsible(true);
+    target->setToolTipsVisible(true);
     std::map<int, QActionGroup*> radioGroups;
     for (int i = 0; i < parent.Count(); ++i) {
         TMenuItem* item = parent.Items(i);
@@ -82,6 +122,7 @@ void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images
         action->setEnabled(item->Enabled());
         action->setData(QVariant::fromValue(static_cast<QObject*>(item)));
         SetIcon(action, *item, images);
+        SetHint(action, *item);
     }
 }
 

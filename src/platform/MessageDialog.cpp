@@ -68,9 +68,11 @@ MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
     for (QPushButton* b : buttons_)
         row->addWidget(b);
     row->addStretch(1);
-    // Enter answers with the first button, as the platform's boxes did.
-    buttons_.front()->setDefault(true);
-    buttons_.front()->setFocus();
+    // Enter answers with the first button, as the platform's boxes did, unless the box asks
+    // for the second.
+    QPushButton* preset = box.DefaultSecond && buttons_.size() > 1 ? buttons_[1] : buttons_.front();
+    preset->setDefault(true);
+    preset->setFocus();
 }
 
 void MessageDialog::AddButton(const char* caption, MsgResult result)
@@ -89,6 +91,16 @@ MsgResult QtMessageService::DoShow(const MessageBoxSpec& box)
     MessageDialog dialog(box, QApplication::activeWindow());
     dialog.exec();
     return dialog.Answer();
+}
+
+void QtMessageService::DoNotice(const MessageBoxSpec& box)
+{
+    auto* dialog = new MessageDialog(box, QApplication::activeWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over a full-screen window that stays on top itself.
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 } // namespace lumadesk

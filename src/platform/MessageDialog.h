@@ -34,10 +34,12 @@ private:
     QLabel* text_ = nullptr;
 };
 
-// Shows every box as a MessageDialog over the active window and waits for the answer.
+// Shows every box as a MessageDialog over the active window and waits for the answer; a notice
+// shows the same dialog without a modal loop and deletes itself when closed.
 class QtMessageService : public MessageService {
 protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
+    void DoNotice(const MessageBoxSpec& box) override;
 };
 
 } // namespace lumadesk

@@ -74,6 +74,11 @@ MsgResult MessageService::Confirmation(const std::string& text)
     return Show({MsgKind::Confirmation, kCaptionConfirmation, text, MsgButtons::YesNo});
 }
 
+MsgResult MessageService::ConfirmationDefaultNo(const std::string& text)
+{
+    return Show({MsgKind::Confirmation, kCaptionConfirmation, text, MsgButtons::YesNo, true});
+}
+
 MsgResult MessageService::Warning(const std::string& text, MsgButtons buttons)
 {
     return Show({MsgKind::Warning, kCaptionWarning, text, buttons});
@@ -110,6 +115,11 @@ MsgResult MessageService::Show(const MessageBoxSpec& box)
     if (before)
         before();
     return DoShow(box);
+}
+
+void MessageService::Notice(const std::string& text)
+{
+    DoNotice({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
 }
 
 void MessageService::SetHooks(std::function<void()> before, std::function<void()> after)

@@ -21,6 +21,7 @@ struct MessageBoxSpec {
     std::string Caption;
     std::string Text; // "\r" stands for a line break
     MsgButtons Buttons = MsgButtons::OK;
+    bool DefaultSecond = false; // Enter answers with the second button (No, Cancel)
     bool operator==(const MessageBoxSpec&) const = default;
 };
 
@@ -40,6 +41,8 @@ public:
     MsgResult Information(const std::string& text);
     // "確認", Yes and No.
     MsgResult Confirmation(const std::string& text);
+    // "確認", Yes and No, with No answering Enter: for a step that cannot be undone.
+    MsgResult ConfirmationDefaultNo(const std::string& text);
     // "警告", OK by default (Yes and No for an overwrite question).
     MsgResult Warning(const std::string& text, MsgButtons buttons = MsgButtons::OK);
     // The application title, OK.
@@ -50,6 +53,10 @@ public:
     MsgResult Error(const std::string& text);
     // Any box; the hooks run around it.
     MsgResult Show(const MessageBoxSpec& box);
+    // "情報", OK, without waiting for the answer: the box shows and the program goes on, its
+    // timers included, so that unattended work (a slideshow) never stands still behind it. It
+    // stays above the program's windows and closes by its button. The hooks do not run.
+    void Notice(const std::string& text);
 
     // Hooks run before and after every box (the main window leaves the topmost layer around
     // them). Both are no-ops until set; "after" runs even when showing throws.
@@ -57,6 +64,8 @@ public:
 
 protected:
     virtual MsgResult DoShow(const MessageBoxSpec& box) = 0;
+    // A service that cannot show a box without waiting shows it as any other.
+    virtual void DoNotice(const MessageBoxSpec& box) { DoShow(box); }
 
 private:
     std::function<void()> before_;

@@ -19,4 +19,9 @@ int StdRandomSource::Random(int range)
     return std::uniform_int_distribution<int>(0, range - 1)(engine_);
 }
 
+std::unique_ptr<RandomSource> StdRandomSource::Clone() const
+{
+    return std::make_unique<StdRandomSource>(*this);
+}
+
 } // namespace lumadesk

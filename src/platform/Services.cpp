@@ -2,6 +2,7 @@
 
 #include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
+#include "platform/FileOperations.h"
 #include "platform/HotKeyService.h"
 #include "platform/IdleTime.h"
 #include "platform/MediaPlayer.h"
@@ -13,6 +14,7 @@
 #include "platform/ScreenPicker.h"
 #include "platform/ScreenSaverInhibit.h"
 #include "platform/WindowBackend.h"
+#include "platform/XdgDesktopShell.h"
 
 namespace lumadesk {
 
@@ -45,6 +47,8 @@ struct RealServices::Backends {
     MpvMediaPlayer player;
     X11IdleTime idle;
     DesktopScreenSaverInhibit screenSaver;
+    XdgDesktopShell desktop;
+    PosixFileOperations files;
     X11ScreenPicker picker;
     ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
@@ -65,6 +69,8 @@ RealServices::RealServices()
     s.Workers = &backends_->workers;
     s.Idle = &backends_->idle;
     s.ScreenSaver = &backends_->screenSaver;
+    s.Desktop = &backends_->desktop;
+    s.Files = &backends_->files;
     s.Picker = &backends_->picker;
     scope_ = std::make_unique<ServicesScope>(s);
 }

@@ -8,6 +8,8 @@ namespace lumadesk {
 class BackgroundWork;
 class CallPoster;
 class Clock;
+class DesktopShell;
+class FileOperations;
 class HotKeyService;
 class IdleTime;
 class MediaPlayer;
@@ -32,6 +34,8 @@ struct Services {
     BackgroundWork* Workers = nullptr; // decoding and thumbnails away from the UI thread
     IdleTime* Idle = nullptr;          // the user's idle time, for the saver mode
     ScreenSaverInhibit* ScreenSaver = nullptr; // keeping the desktop's screen saver off
+    DesktopShell* Desktop = nullptr;   // wallpaper, show desktop, clipboard, autostart folders
+    FileOperations* Files = nullptr;   // copy, move, rename, trash and new folders
     ScreenPicker* Picker = nullptr;    // screen colours for the colour picker
 };
 

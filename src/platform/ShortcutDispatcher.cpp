@@ -52,9 +52,12 @@ bool TShortcutDispatcher::DispatchKey(QWidget* focused, const TShortCut& key)
     if (key.IsNone())
         return false;
     for (QWidget* control = focused; control; control = control->parentWidget()) {
-        if (const TPopupMenu* menu = PopupMenu(control)) {
-            if (TMenuItem* item = FindShortCutItem(menu->Items(), key)) {
-                if (ItemAndParentsEnabled(item))
+        if (TPopupMenu* menu = PopupMenu(control)) {
+            if (FindShortCutItem(menu->Items(), key)) {
+                // The menu's states of this moment, not of its last opening.
+                menu->DoShortCutKey();
+                TMenuItem* item = FindShortCutItem(menu->Items(), key);
+                if (item && ItemAndParentsEnabled(item))
                     item->Click();
                 return true;
             }

@@ -3,7 +3,8 @@
 // installed window belongs to the first item with that shortcut in the menus of the focused
 // control, then of its parents up to the window. Such a key is always taken (the control
 // never sees it); the item is clicked only when it and all the items above it are enabled.
-// Visibility plays no part: a hidden item still answers its key.
+// Before that the menu may work its states out (TPopupMenu::OnShortCutKey), as it does when it
+// opens. Visibility plays no part: a hidden item still answers its key.
 #include "platform/Menu.h"
 
 #include <QObject>

@@ -3,12 +3,19 @@
 #include "platform/MenuQt.h"
 #include "platform/TTimer.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleHints>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace lumadesk {
 
@@ -43,6 +50,24 @@ void PaintFrameIcon(QPixmap& pixmap)
                   picture.width() * 0.12, picture.width() * 0.12);
 }
 
+// The window owning the tray selection of X screen 0 (0: no tray); 0 off X11.
+std::uint64_t TraySelectionOwner()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return 0;
+    // One X screen holds every monitor on today's desktops.
+    const QByteArray name = "_NET_SYSTEM_TRAY_S0";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr), &free);
+    if (!atom)
+        return 0;
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr), &free);
+    return owner ? owner->owner : 0;
+}
+
 } // namespace
 
 QIcon DrawApplicationIcon()
@@ -71,11 +96,25 @@ std::string TrayTipText(const std::string& Text)
     return cut.toStdString();
 }
 
-TTrayIcon::TTrayIcon(QObject* Owner, std::function<bool()> Available)
-    : QObject(Owner), FAvailable(std::move(Available))
+TTrayIcon::TTrayIcon(QObject* Owner, std::function<bool()> Available, std::function<std::uint64_t()> TrayIdentity)
+    : QObject(Owner), FAvailable(std::move(Available)), FTrayIdentity(std::move(TrayIdentity))
 {
     if (!FAvailable)
         FAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    if (!FTrayIdentity) {
+        FTrayIdentity = [this]() -> std::uint64_t {
+            if (!FAvailable())
+                return 0;
+            const std::uint64_t owner = TraySelectionOwner();
+            return owner != 0 ? owner : 1;
+        };
+    }
+    // Sees Qt's XEmbed icon window show (only show events are looked at closely).
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    FTrayWatch = new TTimer(this);
+    FTrayWatch->SetInterval(kTrayWatchMs);
+    FTrayWatch->OnTimer = [this](QObject*) { WatchTray(); };
     PopupAt = [](QMenu& Menu, const QPoint& Pos) { Menu.popup(Pos); };
     CursorPos = [] { return QCursor::pos(); };
     FClickTimer = new TTimer(this);
@@ -91,7 +130,28 @@ TTrayIcon::~TTrayIcon()
 void TTrayIcon::Loaded()
 {
     FLoaded = true;
+    FTraySeen = FTrayIdentity();
+    FTrayWatch->SetEnabled(true);
     UpdateIcon();
+}
+
+void TTrayIcon::WatchTray()
+{
+    const std::uint64_t now = FTrayIdentity();
+    if (now == FTraySeen)
+        return;
+    FTraySeen = now;
+    TrayChanged();
+}
+
+void TTrayIcon::TrayChanged()
+{
+    // A new tray knows nothing of the icon: it is added again, as to a tray that just started.
+    if (FTray)
+        FTray->hide();
+    UpdateIcon();
+    if (OnTrayChanged)
+        OnTrayChanged(this);
 }
 
 void TTrayIcon::SetVisible(bool Visible)
@@ -145,6 +205,62 @@ void TTrayIcon::UpdateIcon()
     FTray->setIcon(ShownIcon());
     FTray->setToolTip(QString::fromStdString(TrayTipText(FTipHelp)));
     FTray->show();
+    WatchIconWindow();
+}
+
+void TTrayIcon::WatchIconWindow()
+{
+    // Qt's XEmbed icon is a window of this program named after its class; a new tray gets a new
+    // one. Elsewhere there is none, and these events do not exist.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() != QLatin1String("QSystemTrayIconSys") || widget == FIconWindow)
+            continue;
+        widget->setMouseTracking(true);
+        FIconWindow = widget;
+    }
+}
+
+bool TTrayIcon::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Show && Watched != FIconWindow && Watched->isWidgetType() &&
+        Watched->objectName() == QLatin1String("QSystemTrayIconSys")) {
+        // Qt makes its icon window when the tray answers, and again for a new tray.
+        WatchIconWindow();
+        return false;
+    }
+    if (Watched != FIconWindow)
+        return false;
+    switch (Event->type()) {
+    case QEvent::Enter:
+        if (OnMouseEnter)
+            OnMouseEnter(this);
+        break;
+    case QEvent::Leave:
+        if (OnMouseExit)
+            OnMouseExit(this);
+        break;
+    case QEvent::MouseMove:
+        if (OnMouseMove)
+            OnMouseMove(this, static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(Event);
+        const TTrayButton button = e->button() == Qt::RightButton    ? TTrayButton::Right
+                                   : e->button() == Qt::MiddleButton ? TTrayButton::Middle
+                                                                     : TTrayButton::Left;
+        if (OnMouseUp)
+            OnMouseUp(this, button, e->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::RightButton && OnRDblClick)
+            OnRDblClick(this);
+        break;
+    default:
+        break;
+    }
+    // Qt's own handling (the click reports) goes on.
+    return false;
 }
 
 QMenu* TTrayIcon::QMenuFor(TPopupMenu* Menu)

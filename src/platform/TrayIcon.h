@@ -9,7 +9,10 @@
 // - a right press pops up RButtonPopupMenu at the cursor when AutoPopup is set, otherwise it
 //   gives OnMouseDown for the right button;
 // - a middle click gives OnMouseDown for the middle button.
-// The tray reports no release, move, enter or leave, so there are no such events.
+// An XEmbed tray on X11 shows the icon in a window of the program's own; there the pointer's
+// release, moves, entry and exit and a right double click come as well (OnMouseUp, OnMouseMove,
+// OnMouseEnter, OnMouseExit, OnRDblClick). A tray of the StatusNotifierItem kind reports none of
+// them, so they never come there.
 #include "platform/Menu.h"
 
 #include <QIcon>
@@ -18,6 +21,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,7 +49,11 @@ public:
     using TMouseEvent = std::function<void(QObject* Sender, TTrayButton Button, const QPoint& Pos)>;
 
     // Available: whether the desktop has a tray now; QSystemTrayIcon's answer by default.
-    explicit TTrayIcon(QObject* Owner = nullptr, std::function<bool()> Available = {});
+    // TrayIdentity: which tray runs now, 0 for none; on X11 by default the window that owns the
+    // tray selection of the screen, so that a tray that restarted differs from the one before;
+    // elsewhere whether Available holds.
+    explicit TTrayIcon(QObject* Owner = nullptr, std::function<bool()> Available = {},
+                       std::function<std::uint64_t()> TrayIdentity = {});
     ~TTrayIcon() override;
 
     // The owner has set the properties: shows the icon when Visible. Until then nothing shows.
@@ -77,6 +85,11 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseClick;
     TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseUp;
+    std::function<void(QObject* Sender, const QPoint& Pos)> OnMouseMove;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseExit;
+    TNotifyEvent OnRDblClick;
 
     // Shows the QMenu at a screen position; QMenu::popup by default (no nested event loop).
     std::function<void(QMenu& Menu, const QPoint& Pos)> PopupAt;
@@ -86,15 +99,30 @@ public:
     // What the tray reported; connected to QSystemTrayIcon::activated.
     void Activated(QSystemTrayIcon::ActivationReason Reason);
 
+    // The tray is looked at every kTrayWatchMs once the icon is loaded. A tray that appears after
+    // the start or restarts gets the icon (again), one that goes takes it away; either way
+    // OnTrayChanged runs afterwards, with Shown() telling the outcome.
+    static constexpr int kTrayWatchMs = 1000;
+    TNotifyEvent OnTrayChanged;
+    void TrayChanged();
+
     // The time a second click has to make a double click, from the desktop's settings.
     static int DoubleClickInterval();
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void UpdateIcon();
+    void WatchIconWindow();
     void ClickTimerTimer();
     void RightPress(const QPoint& Pos);
 
     std::function<bool()> FAvailable;
+    std::function<std::uint64_t()> FTrayIdentity;
+    std::uint64_t FTraySeen = 0;
+    TTimer* FTrayWatch = nullptr;
+    void WatchTray();
     bool FLoaded = false;
     bool FVisible = true;
     std::string FTipHelp = "TipHelp";
@@ -104,6 +132,7 @@ private:
     QPointer<TPopupMenu> FRButtonPopupMenu;
     std::map<const TPopupMenu*, std::unique_ptr<QMenu>> FMenus;
     QSystemTrayIcon* FTray = nullptr; // made when first shown
+    QPointer<QObject> FIconWindow; // the XEmbed icon window whose pointer events are watched
     TTimer* FClickTimer = nullptr;
     bool FClickPending = false;
     QPoint FClickPos;

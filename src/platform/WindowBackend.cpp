@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace lumadesk {
@@ -44,14 +46,22 @@ void Flush()
         xcb_flush(c);
 }
 
-bool CompositorRunning()
+xcb_atom_t Atom(xcb_connection_t* c, const char* name, bool onlyIfExists = false)
+{
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, onlyIfExists, std::uint16_t(strlen(name)), name), nullptr), &free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+// Whether a client owns the selection prefix + screen number for any screen.
+bool SelectionOwned(const char* prefix)
 {
     xcb_connection_t* c = XcbConnection();
     if (!c)
         return false;
     int screens = xcb_setup_roots_length(xcb_get_setup(c));
     for (int screen = 0; screen < screens; ++screen) {
-        const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+        const std::string name = prefix + std::to_string(screen);
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(name.size()), name.c_str()), nullptr), &free);
         if (!atom || atom->atom == XCB_ATOM_NONE)
@@ -62,6 +72,11 @@ bool CompositorRunning()
             return true;
     }
     return false;
+}
+
+bool CompositorRunning()
+{
+    return SelectionOwned("_NET_WM_CM_S");
 }
 
 // QWidget::setWindowFlags re-creates a shown window and hides it; a window that exists already
@@ -133,6 +148,55 @@ void QtWindowBackend::BringToFront(QWidget& Window)
 {
     Window.raise();
     Window.activateWindow();
+}
+
+void QtWindowBackend::SetSkipTaskbar(QWidget& Window, bool On)
+{
+    xcb_connection_t* c = XcbConnection();
+    if (!c)
+        return;
+    const auto window = xcb_window_t(Window.winId());
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &free);
+    const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    if (mapped) {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &free);
+        if (geometry) {
+            xcb_client_message_event_t message {};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = window;
+            message.type = state;
+            message.data.data32[0] = On ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+            message.data.data32[1] = skip;
+            message.data.data32[3] = 1; // from an application
+            xcb_send_event(c, 0, geometry->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&message));
+        }
+    }
+    // The property itself belongs to the window manager once the window is mapped.
+    if (!mapped || !SelectionOwned("WM_S")) {
+        std::vector<xcb_atom_t> atoms;
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr),
+            &free);
+        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+            atoms.assign(data, data + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
+        }
+        std::erase(atoms, skip);
+        if (On)
+            atoms.push_back(skip);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
+                            atoms.data());
+    }
+    Flush();
 }
 
 } // namespace lumadesk

@@ -38,6 +38,9 @@ public:
     virtual void Restore(QWidget& Window) = 0;
     // Raises the window and gives it the keyboard (the desktop may refuse the focus).
     virtual void BringToFront(QWidget& Window) = 0;
+    // Keeps the window out of the taskbar (and the window switcher), or puts it back. Works on
+    // a window shown or not; a shown window keeps showing.
+    virtual void SetSkipTaskbar(QWidget& Window, bool On) = 0;
 };
 
 // Qt on X11: the flags go to the window without re-creating it; a compositing manager is one
@@ -52,6 +55,10 @@ public:
     void Minimise(QWidget& Window) override;
     void Restore(QWidget& Window) override;
     void BringToFront(QWidget& Window) override;
+    // _NET_WM_STATE_SKIP_TASKBAR: written into the property of a window not mapped (Qt keeps it
+    // when mapping); asked of the window manager for a mapped one, and written as well when no
+    // manager runs to answer.
+    void SetSkipTaskbar(QWidget& Window, bool On) override;
 };
 
 } // namespace lumadesk

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -404,6 +408,205 @@ TEST_F(PainterTest, NothingPlaysWithoutFrames)
     painter.Start(nullptr, kUnderlay);
     EXPECT_EQ(painter.Canvas(), nullptr);
     EXPECT_EQ(clock.ActiveTimers(), 0);
+}
+
+// ---- The painter's events ----------------------------------------------------------------------
+
+struct EventCase {
+    const char* name;
+    std::shared_ptr<const GifImage> gif;
+    std::int64_t stopAt = -1;  // the time Stop is called; -1: never
+    int stopOnPaintOf = -1;    // the frame whose paint event stops the painter; -1: none
+    std::vector<std::string> log; // "time event frame canvas", the canvas as letters or "-"
+    int jumpFrom = -1;         // the frame whose after-paint event chooses the next frame
+    int jumpTo = -1;
+};
+
+void PrintTo(const EventCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const EventCase kEventCases[] = {
+    // Frame 1 (60 ms) restores its area before frame 0 (120 ms) comes again: a paint event sees
+    // the canvas before its frame is drawn, the after-paint event after; the loop event comes
+    // between the passes and the end event with the last frame of the last pass.
+    {"TwoPassesThenTheEnd",
+     Strip(2, {{0, "R", 1, 10}, {1, "G", 2, 5}}, 2),
+     -1,
+     -1,
+     {"0 start 0 ..", "0 paint 0 ..", "0 after 0 R.", "120 paint 1 R.", "120 after 1 RG", "120 loop 0 RG",
+      "180 paint 0 RG", "180 after 0 R.", "300 paint 1 R.", "300 after 1 RG", "300 end -1 RG"}},
+    {"ForEverUntilStopped",
+     Strip(2, {{0, "R", 1, 10}, {1, "G", 1, 10}}, 0),
+     250,
+     -1,
+     {"0 start 0 ..", "0 paint 0 ..", "0 after 0 R.", "120 paint 1 R.", "120 after 1 RG", "120 loop 0 RG",
+      "240 paint 0 RG", "240 after 0 RG", "250 end -1 -"}},
+    {"LaterPassesStartAtTheLoopExtensionsFrame",
+     Strip(3, {{0, "R", 1, 10}, {1, "G", 1, 10}, {2, "B", 1, 10}}, 2, 1),
+     -1,
+     -1,
+     {"0 start 0 ...", "0 paint 0 ...", "0 after 0 R..", "120 paint 1 R..", "120 after 1 RG.", "240 paint 2 RG.",
+      "240 after 2 RGB", "240 loop 1 RGB", "360 paint 1 RGB", "360 after 1 RGB", "480 paint 2 RGB",
+      "480 after 2 RGB", "480 end -1 RGB"}},
+    {"SingleFrameAllAtOnce", Strip(3, {{0, "R_G"}}, 0), -1, -1,
+     {"0 start 0 ...", "0 paint 0 ...", "0 after 0 R.G", "0 end -1 R.G"}},
+    {"AfterPaintChoosesTheNextFrame",
+     Strip(3, {{0, "R", 1, 10}, {1, "G", 1, 10}, {2, "B", 1, 10}}, 2),
+     -1,
+     -1,
+     {"0 start 0 ...", "0 paint 0 ...", "0 after 0 R..", "120 paint 2 R..", "120 after 2 R.B", "120 loop 0 R.B",
+      "240 paint 0 R.B", "240 after 0 R.B", "360 paint 2 R.B", "360 after 2 R.B", "360 end -1 R.B"},
+     0,
+     2},
+    {"AfterPaintPastTheLastFrameEndsThePass",
+     Strip(3, {{0, "R", 1, 10}, {1, "G", 1, 10}, {2, "B", 1, 10}}, 2),
+     -1,
+     -1,
+     {"0 start 0 ...", "0 paint 0 ...", "0 after 0 R..", "0 loop 0 R..", "120 paint 0 R..", "120 after 0 R..",
+      "120 end -1 R.."},
+     0,
+     3},
+    {"StopInAPaintEventDrawsNothingMore",
+     Strip(2, {{0, "R", 1, 10}, {1, "G", 1, 10}}, 0),
+     -1,
+     1,
+     {"0 start 0 ..", "0 paint 0 ..", "0 after 0 R.", "120 paint 1 R.", "120 end -1 -"}},
+};
+
+class PainterEvents : public testing::TestWithParam<EventCase> {};
+
+TEST_P(PainterEvents, ComeInOrderOnTheFramesTime)
+{
+    const EventCase& c = GetParam();
+    FakeClock clock;
+    TGIFPainter painter(clock);
+    std::vector<std::string> log;
+    auto record = [&](const char* event) {
+        return [&, event](int frame) {
+            const Bitmap24* canvas = painter.Canvas();
+            log.push_back(std::to_string(clock.NowMs()) + " " + event + " " + std::to_string(frame) + " " +
+                          (canvas ? Letters(*canvas) : "-"));
+            if (std::string(event) == "paint" && frame == c.stopOnPaintOf)
+                painter.Stop();
+            if (std::string(event) == "after" && frame == c.jumpFrom)
+                painter.SetActiveImage(c.jumpTo);
+        };
+    };
+    painter.OnStart = record("start");
+    painter.OnPaint = record("paint");
+    painter.OnAfterPaint = record("after");
+    painter.OnLoop = record("loop");
+    painter.OnEnd = record("end");
+
+    painter.Start(c.gif, kUnderlay);
+    if (c.stopAt >= 0) {
+        clock.Advance(c.stopAt);
+        painter.Stop();
+    }
+    clock.Advance(10'000);
+    painter.Stop(); // ended already: no second end
+    painter.SetActiveImage(1); // outside an after-paint event: nothing
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(clock.ActiveTimers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gif, PainterEvents, testing::ValuesIn(kEventCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PainterTest, StartingAnotherPictureEndsTheOneThatPlays)
+{
+    std::vector<int> ends;
+    painter.OnEnd = [&](int frame) { ends.push_back(frame); };
+    const auto gif = Strip(2, {{0, "R"}, {1, "G"}}, 0);
+    painter.Start(gif, kUnderlay);
+    painter.Start(gif, kUnderlay);
+    EXPECT_EQ(ends, std::vector<int>{-1});
+    EXPECT_TRUE(painter.Animating());
+}
+
+// ---- Tiling ------------------------------------------------------------------------------------
+
+// A 3 x 2 picture: an opaque first frame whose area goes back to the underlay, then a smaller
+// frame with a transparent pixel.
+std::shared_ptr<const GifImage> TileGif()
+{
+    auto gif = std::make_shared<GifImage>();
+    gif->screenWidth = 3;
+    gif->screenHeight = 2;
+    gif->globalMap = kMap;
+    GifFrame first;
+    first.width = 3;
+    first.height = 2;
+    first.indexes = {0, 1, 2, 3, 0, 1};
+    first.hasControl = true;
+    first.disposal = kGifDisposalRestoreBackground;
+    GifFrame second;
+    second.left = 1;
+    second.top = 1;
+    second.width = 2;
+    second.height = 1;
+    second.indexes = {kTransparent, 2};
+    second.transparentIndex = kTransparent;
+    second.hasControl = true;
+    gif->frames = {first, second};
+    gif->loopCount = 0;
+    gif->loopFrame = 0;
+    return gif;
+}
+
+QImage ViewOf(const Bitmap24& bitmap)
+{
+    return QImage(bitmap.bits(), bitmap.width(), bitmap.height(), static_cast<qsizetype>(bitmap.stride()),
+                  QImage::Format_BGR888);
+}
+
+TEST(GifTiling, EveryFrameIsRepeatedOverTheAreaFromItsCorner)
+{
+    for (const QSize area : {QSize(8, 5), QSize(3, 2), QSize(2, 1), QSize(7, 4)}) {
+        FakeClock clock;
+        TGIFPainter tiled(clock);
+        TGIFPainter single(clock);
+        tiled.Start(TileGif(), kUnderlay, kGifDefaultDrawOptions | kGifDrawTile, 100, area);
+        single.Start(TileGif(), kUnderlay);
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_EQ(tiled.ActiveImage(), single.ActiveImage());
+            const Bitmap24& canvas = *tiled.Canvas();
+            ASSERT_EQ(QSize(canvas.width(), canvas.height()), area);
+            // The reference: the untiled canvas as Qt's texture brush repeats it.
+            QImage reference(area, QImage::Format_RGB32);
+            QPainter(&reference).fillRect(reference.rect(), QBrush(ViewOf(*single.Canvas()).copy()));
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x) {
+                    const QColor c = reference.pixelColor(x, y);
+                    EXPECT_EQ(fixtures::PixelOf(canvas, x, y),
+                              (fixtures::Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())}))
+                        << area.width() << "x" << area.height() << ", frame " << frame << " at " << x << "," << y;
+                }
+            clock.Advance(120);
+        }
+    }
+}
+
+TEST(GifTiling, TheAreaCountsOnlyWithTheTileOption)
+{
+    FakeClock clock;
+    TGIFPainter painter(clock);
+    struct Case {
+        std::uint16_t options;
+        QSize area;
+        QSize canvas;
+    };
+    for (const Case& c : {Case{kGifDefaultDrawOptions, QSize(8, 5), QSize(3, 2)},
+                          Case{kGifDefaultDrawOptions | kGifDrawTile, QSize(), QSize(3, 2)},
+                          Case{kGifDefaultDrawOptions | kGifDrawTile, QSize(8, 0), QSize(3, 2)},
+                          Case{kGifDefaultDrawOptions | kGifDrawTile, QSize(8, 5), QSize(8, 5)}}) {
+        painter.Start(TileGif(), kUnderlay, c.options, 100, c.area);
+        ASSERT_NE(painter.Canvas(), nullptr);
+        EXPECT_EQ(QSize(painter.Canvas()->width(), painter.Canvas()->height()), c.canvas)
+            << "options " << c.options << ", area " << c.area.width() << "x" << c.area.height();
+    }
 }
 
 } // namespace

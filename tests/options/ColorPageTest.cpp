@@ -141,7 +141,7 @@ protected:
 
     FakePlatform platform;
     TempFolder tmp;
-    FakeOptionHost host;
+    FakeHost host;
     std::unique_ptr<TfrmPOption> dlg;
     TColorPage* page = nullptr;
 };
@@ -254,11 +254,11 @@ TEST_F(ColorPageTest, OKGivesEveryColourToTheWindowAndCancelRestoresThemAll)
 
     dlg->FormShow();
     page->SetColors(chosen);
-    host.Log.clear();
+    host.WindowLog.clear();
     dlg->btnOKPClick();
     EXPECT_EQ(ColorsOf(host.Fields, host.Controls), chosen);
     EXPECT_EQ(PanelColor(dlg->pnlTBk), chosen[21]);
-    EXPECT_EQ(host.Log, (std::vector<std::string> {"interval 8000", "apply", "colours and fonts"}));
+    EXPECT_EQ(host.WindowLog, (std::vector<std::string> {"interval 8000", "apply", "colours and fonts"}));
 }
 
 TEST_F(ColorPageTest, PickerSamplesEveryQuarterSecondUntilShiftAndNeverKeepsThePointer)

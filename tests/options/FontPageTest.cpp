@@ -85,7 +85,7 @@ protected:
 
     FakePlatform platform;
     TempFolder tmp;
-    FakeOptionHost host;
+    FakeHost host;
     std::unique_ptr<TfrmPOption> dlg;
     TFontPage* page = nullptr;
 };

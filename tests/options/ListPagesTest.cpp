@@ -62,7 +62,7 @@ protected:
 
     FakePlatform platform;
     TempFolder tmp;
-    FakeOptionHost host;
+    FakeHost host;
 };
 
 } // namespace

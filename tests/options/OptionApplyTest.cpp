@@ -458,7 +458,7 @@ TEST_F(OptionApply, OKRedrawsByWhatChanged)
              EXPECT_EQ(std::max(f.width(), f.height()), 500);
              EXPECT_EQ(f.StandardLongSide, 500);
          }},
-        {"a frame and mat beyond the long side: the long side grows to hold them",
+        {"a short long side: the frame and mat are held to what it leaves",
          [](TfrmPOption& d) {
              d.udLongSize->setValue(136);
              d.udFrame->setValue(25);
@@ -466,9 +466,11 @@ TEST_F(OptionApply, OKRedrawsByWhatChanged)
          },
          false,
          [](const TfrmPhoto& f, QSize, QSize) {
-             EXPECT_EQ(f.FStanderdLongSize, 234) << "(27 + 60) x 2 + 60";
-             EXPECT_EQ(frmPOption->udLongSize->value(), 234);
-             EXPECT_EQ(std::max(f.width(), f.height()), 234);
+             EXPECT_EQ(f.FStanderdLongSize, 136);
+             EXPECT_EQ(f.FFrameSize, 12) << "(136 - (26 x 2 + 60)) div 2";
+             EXPECT_EQ(f.FStandMargin, 24) << "(136 - (14 x 2 + 60)) div 2";
+             EXPECT_EQ(frmPOption->udFrame->value(), 12);
+             EXPECT_EQ(std::max(f.width(), f.height()), 136);
          }},
         {"the view: rendered again at the standard size", [](TfrmPOption& d) { SetComboIndex(d.cbResize, 0); },
          false,
@@ -568,12 +570,12 @@ TEST_F(OptionApply, ChecksRefuseOKWithTheirMessagesAndChangeNothing)
         platform.Messages.ExpectInformation(c.message);
         Options([&](TfrmPOption& d) {
             c.make(d);
-            d.udFrame->setValue(20);
+            d.udClickStand->setValue(33);
             d.cbKey->setCurrentIndex(20);
             d.btnOKPClick();
             EXPECT_TRUE(d.isVisible()) << c.message;
             EXPECT_FALSE(d.OKPressed);
-            EXPECT_EQ(form->FFrameSize, 12) << "nothing applied";
+            EXPECT_EQ(form->FClickStand, 20) << "nothing applied";
             EXPECT_EQ(folder.Read("lumadesk.ini"), file) << "nothing stored";
             // Cancel always closes, whatever the controls hold.
             d.btnCancelPClick();

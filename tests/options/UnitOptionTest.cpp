@@ -1,5 +1,6 @@
 #include "options/UnitOption.h"
 
+#include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 
 #include <QCheckBox>
@@ -21,54 +22,6 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// The main window as the dialog sees it: answers from fields, commands into a log.
-class FakeHost : public TOptionHost {
-public:
-    std::string Folder;
-    bool ThumbOn = false;
-    bool NavigatorVisible = false;
-    std::optional<int> CheckedEffect;
-    std::vector<std::string> Log;
-    std::vector<std::string> Messages;
-    QObject* NextSender = nullptr;
-
-    std::string CurrentFolder() const override { return Folder; }
-    void pmnNextPClick(QObject* Sender) override
-    {
-        NextSender = Sender;
-        Log.push_back("next");
-    }
-    bool ThumbStripOn() const override { return ThumbOn; }
-    void pmnThumbClick() override { Log.push_back("thumb"); }
-    bool DirNavigatorVisible() const override { return NavigatorVisible; }
-    void pmnDirListClick() override { Log.push_back("dirlist"); }
-    void SetDirNavigatorHeight(int height) override { Log.push_back("height " + std::to_string(height)); }
-    void ScrollDirNavigatorToSelection() override { Log.push_back("scroll"); }
-    void RestoreTopMost() override { Log.push_back("topmost"); }
-    void SetTrayAutoPopup(bool on) override { Log.push_back(on ? "tray on" : "tray off"); }
-    std::optional<int> CheckedEffectItem() const override { return CheckedEffect; }
-    void SetEffectItemChecked(int index, bool checked) override
-    {
-        Log.push_back((checked ? "tick " : "untick ") + std::to_string(index));
-        CheckedEffect = checked ? std::optional<int>(index) : std::nullopt;
-    }
-    void ClickEffectItem(int index) override
-    {
-        Log.push_back("click " + std::to_string(index));
-        CheckedEffect = index;
-    }
-    void ShowInformation(const std::string& text) override { Messages.push_back(text); }
-
-    // The window's part of OK and Cancel, kept apart from the close step's log.
-    TPhotoFields Fields;
-    std::vector<std::string> WindowLog;
-    TPhotoFields& PhotoFields() override { return Fields; }
-    std::string SettingsFilePath() const override { return {}; }
-    int MonitorHeight() const override { return 1080; }
-    void SetSlideInterval(int ms) override { WindowLog.push_back("interval " + std::to_string(ms)); }
-    void ApplyOptions(bool SizesChanged, bool ViewChanged) override { WindowLog.push_back("apply"); }
-    void RestoreOptionsWindow() override { WindowLog.push_back("restore"); }
-};
 
 class OptionDialog : public testing::Test {
 protected:

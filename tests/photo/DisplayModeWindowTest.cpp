@@ -6,6 +6,7 @@
 #include "photo/PictureSurface.h"
 
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace lumadesk;
@@ -184,6 +185,48 @@ TEST_F(DisplayModes, ClosingFromFullScreenSavesTheStandBounds)
     EXPECT_EQ(form->geometry(), stand);
     const std::string ini = folder.Read("lumadesk.ini");
     EXPECT_NE(ini.find("Left=" + std::to_string(stand.left())), std::string::npos) << ini;
+}
+
+// The scroll bars follow every picture the actual size shows: a step by key, and a slideshow step.
+TEST_F(DisplayModes, ActualSizeScrollBarsFollowEachPictureShown)
+{
+    platform.Screens.Set({QRect(0, 0, 1920, 1080)});
+    const std::string dir = folder.Path("mixed");
+    QDir().mkpath(QString::fromStdString(dir));
+    fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
+    fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(2500, 1500)));
+    fixtures::WriteFile(dir, "3.bmp", EncodeBmp(fixtures::PatternBitmap(3000, 900)));
+    Start(dir + "/1.bmp");
+    Interval(3);
+    form->show();
+    form->pmnOriginalMode->Click();
+    EXPECT_FALSE(form->FModeHScroll->isVisible());
+    const int extent = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form.get());
+    const QSize client = form->ScrollBox1->ClientSize();
+
+    form->FModeHScroll->setValue(0);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    ASSERT_EQ(Shown(), "mixed/2.bmp");
+    ASSERT_TRUE(form->FModeHScroll->isVisible());
+    ASSERT_TRUE(form->FModeVScroll->isVisible());
+    EXPECT_EQ(form->FModeHScroll->maximum(), 2500 - (client.width() - extent));
+    EXPECT_EQ(form->FModeVScroll->maximum(), 1500 - (client.height() - extent));
+    form->FModeHScroll->setValue(400);
+    EXPECT_EQ(form->PaintBox1->geometry().topLeft(), QPoint(-400, 0)) << "the far part can be reached";
+
+    form->pmnSlideP->Click();
+    platform.Advance(3000);
+    ASSERT_EQ(Shown(), "mixed/3.bmp");
+    EXPECT_EQ(form->FModeHScroll->value(), 0) << "a new picture starts at its corner";
+    EXPECT_EQ(form->FModeHScroll->maximum(), 3000 - client.width());
+    EXPECT_FALSE(form->FModeVScroll->isVisible()) << "900 rows fit";
+    EXPECT_EQ(form->PaintBox1->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(form->PaintBox1->width(), 3000);
+
+    platform.Advance(3000);
+    ASSERT_EQ(Shown(), "mixed/1.bmp");
+    EXPECT_FALSE(form->FModeHScroll->isVisible());
+    EXPECT_FALSE(form->FModeVScroll->isVisible());
 }
 
 } // namespace

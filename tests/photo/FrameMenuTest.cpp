@@ -1,14 +1,19 @@
 // The frame menu: named textures (drawn by the program when no file exists), the custom-colour
 // frame and the user's own frame picture, and the recolouring behind the custom colour.
 #include "photo/FrameTextures.h"
+#include "photo/MenuImageList.h"
 #include "photo/PictureSurface.h"
 #include "photo/PictureWindow.h"
 #include "platform/AtomicFile.h"
+#include "platform/MenuQt.h"
 
+#include <QAction>
 #include <QColorDialog>
+#include <QMenu>
 #include <QFileDialog>
 
 #include <filesystem>
+#include <map>
 
 using namespace lumadesk;
 
@@ -206,6 +211,135 @@ TEST_F(FrameMenu, UnwritableFrameFolderIsReportedAndChangesNothing)
     platform.Messages.ExpectError(error);
     form->pmnNavy->Click();
     EXPECT_EQ(form->FramePath, before);
+}
+
+// ---- Icons ------------------------------------------------------------------------------------------
+
+class FrameIcons : public FrameMenu {
+protected:
+    // The frame submenu as it pops up: each offered item's icon by name.
+    std::map<std::string, QIcon> Icons()
+    {
+        std::map<std::string, QIcon> icons;
+        const std::unique_ptr<QMenu> menu = BuildQMenu(*form->PopupMenuPhoto);
+        for (QAction* action : menu->actions())
+            if (MenuItemOf(action) == form->pmnFrameP)
+                for (QAction* item : action->menu()->actions())
+                    if (TMenuItem* model = MenuItemOf(item))
+                        icons[model->Name()] = item->icon();
+        return icons;
+    }
+    static QColor Colour(const QIcon& icon) { return icon.pixmap(16, 16).toImage().pixelColor(8, 8); }
+    void ChooseColour(QColor colour)
+    {
+        platform.Modal.Expect("ColorDialog1", [colour](QDialog& d) {
+            static_cast<QColorDialog&>(d).setCurrentColor(colour);
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        form->pmnFrameCustomConf->Click();
+    }
+};
+
+TEST_F(FrameIcons, EveryTextureItemShowsItsTextureAndTheCustomFrameItsColour)
+{
+    std::map<std::string, QIcon> icons = Icons();
+    for (const char* name : {"pmnAlumiP", "pmnWood1", "pmnWood2", "pmnWood3", "pmnStone", "pmnFlower1", "pmnFlower2",
+                             "pmnFlower3", "pmnYellowGreen", "pmnOrange", "pmnCrimson", "pmnGreen",
+                             "pmnCornflowerBlue", "pmnNavy", "Purple", "pmnBrown", "pmnHotPink", "pmnWhiteSmoke"})
+        EXPECT_FALSE(icons[name].isNull()) << name;
+    EXPECT_TRUE(Near(Colour(icons["pmnCrimson"]), QColor(220, 20, 60), 30));
+    EXPECT_TRUE(icons["pmnFrameCustom"].isNull()) << "no custom colour yet";
+
+    ChooseColour(QColor(255, 0, 0));
+    EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(255, 0, 0));
+    const int count = form->ImageList1->Count();
+    // Set again: the old icon goes, the new one takes its place.
+    ChooseColour(QColor(0, 0, 255));
+    EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(0, 0, 255));
+    EXPECT_EQ(form->ImageList1->Count(), count);
+}
+
+TEST_F(FrameIcons, TheCustomFramesIconComesBackAtTheNextStart)
+{
+    ChooseColour(QColor(0, 128, 0));
+    form.reset();
+    options.reset();
+    frmPOption = nullptr;
+    Start("");
+    EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(0, 128, 0));
+}
+
+TEST(FrameTextures, TheMarkedItemFollowsWhereTheFrameFileLies)
+{
+    struct Case {
+        const char* path;
+        std::optional<std::string> mark;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"/p/frame/wood2.jpg", "wood2.jpg"},
+        {"/d/frame/alumi.jpg", "alumi.jpg"},
+        {"/p/frame/custom.jpg", "custom.jpg"},
+        {"/p/frame/../frame/whitesmoke.jpg", "whitesmoke.jpg"},
+        {"/p//frame/./navy.jpg", "navy.jpg"},
+        // The user's own pictures, even when named like a texture.
+        {"/home/u/wood.jpg", ""},
+        {"/p/frame/mine.jpg", ""},
+        {"/p/frame/old/wood.jpg", ""},
+        {"/p/wood.jpg", ""},
+        {"/p/frame/ic_custom.bmp", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameMenuMark(c.path, "/p", "/d"), c.mark) << c.path;
+    EXPECT_EQ(FrameMenuMark("/p/frame/wood.jpg", "/p", ""), "wood.jpg");
+}
+
+// The frame items with a mark, by name.
+std::vector<std::string> Marked(const TfrmPhoto& form)
+{
+    std::vector<std::string> marked;
+    for (int i = 0; i < form.pmnFrameP->Count(); ++i) {
+        const TMenuItem* item = form.pmnFrameP->Items(i);
+        if (item->Checked())
+            marked.push_back(item->Name());
+    }
+    return marked;
+}
+
+TEST_F(FrameMenu, TheFrameInUseIsMarkedFromTheStartAndAfterEachChoice)
+{
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnWood2"}) << "the default frame at start";
+
+    form->pmnNavy->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnNavy"});
+
+    platform.Modal.Expect("ColorDialog1", [](QDialog& d) {
+        static_cast<QColorDialog&>(d).setCurrentColor(QColor(10, 200, 30));
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    form->pmnFrameCustomConf->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameCustom"});
+
+    const std::string own = Pictures("mine", {"wood.bmp"}) + "/wood.bmp";
+    platform.Modal.Expect("OpenPictureDialog1", [own](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(own));
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    form->pmnFrameOriginal->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+
+    // A set-up given up changes neither the frame nor its mark.
+    platform.Modal.Expect("ColorDialog1", [](QDialog& d) { d.reject(); });
+    form->pmnFrameCustomConf->Click();
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+
+    // A start marks the stored frame.
+    frmPOption = nullptr;
+    options.reset();
+    form.reset();
+    Start("", "[Frame]\r\nPath=" + own + "\r\n");
+    EXPECT_EQ(form->FramePath, own);
+    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
 }
 
 } // namespace

@@ -260,4 +260,47 @@ TEST_F(LabelPlaces, StripLayoutOneTakesThePictureLabelsToTheBottomRightAndTheClo
     EXPECT_EQ(r[lkState], (TLabelRect {17, 18, 141, 16, true}));
 }
 
+// Digits of unequal width, as in a proportional font: "8" 9 pixels, the other digits 6, "-" 3,
+// anything else 7.
+class ProportionalDigits : public TTextMeasurer {
+public:
+    TTextSize Measure(int, const std::string& text) const override
+    {
+        int width = 0;
+        for (const QChar c : QString::fromStdString(text))
+            width += c == u'8' ? 9 : c.isDigit() ? 6 : c == u'-' ? 3 : 7;
+        return {width, 12};
+    }
+};
+
+TEST(LabelSizing, TimeLabelsAreWideEnoughForTheWidestDigits)
+{
+    struct Case {
+        int label;
+        const char* text;
+        const char* playTime;
+        int width; // + 8 of the widest sizing text
+    };
+    const Case cases[] = {
+        // 8 digits of 9, 3 separators and " Playing" of 7.
+        {lkState, "--:--/--:-- Playing", "", 72 + 21 + 56 + 8},
+        {lkState, "--:--/--:-- Playing", "00:12/03:20", 72 + 21 + 56 + 8},
+        // An hour or more: 10 digits and 5 separators; a pause leaves room for " Playing Random".
+        {lkState, "--:--/--:-- Paused Random", "1:02:03/1:30:00", 90 + 35 + 105 + 8},
+        {lkState, "--:--/--:-- Paused", "00:00/00:00", 72 + 21 + 56 + 8},
+        {lkClock, "11:11:11", "", 54 + 14 + 8},
+        // Other labels are measured as they are.
+        {lkName, "★01. 18", "", 7 + 6 + 6 + 7 + 7 + 6 + 9 + 8},
+        {lkCount, "08/10", "", 6 + 9 + 7 + 6 + 6 + 8},
+    };
+    for (const Case& c : cases) {
+        TLabelLayoutInput input;
+        input.Area = {2, 1000, 1004, 700};
+        input.Texts[c.label] = c.text;
+        input.PlayTime = c.playTime;
+        EXPECT_EQ(LayoutLabels(input, {}, ProportionalDigits())[c.label].Width, c.width)
+            << c.text << " showing " << c.playTime;
+    }
+}
+
 } // namespace

@@ -1,15 +1,20 @@
 // What the main menu offers at each opening: the state blocks with their conditions, the rules
 // after them, and that items no rule names keep what they had. Also the tray menu's restore and
 // minimise, and opening the help and ReadMe files.
+#include "components/picture/BmpCodec.h"
 #include "photo/MenuRules.h"
 #include "photo/PhotoMenus.h"
 #include "photo/UnitPhoto.h"
+#include "tools/organise/OrganiseRules.h"
 #include "platform/AppPaths.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
 #include "support/TestProgramFolder.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <set>
 #include <string>
@@ -119,7 +124,10 @@ TEST(MenuRules, EachStateBlockFollowsTheTableUnderEveryCondition)
                     const TItemChange got = it == result.Items.end() ? TItemChange{} : it->second;
                     // Enabled-only rows leave the visibility to other rules (the click-through
                     // item's follows the saver check).
-                    EXPECT_EQ(got.Enabled, want) << item;
+                    // An item whose command is not built yet is shown as the table says, disabled.
+                    const std::optional<bool> wantEnabled =
+                        want && IsNotYetBuilt(item) ? std::optional<bool>(false) : want;
+                    EXPECT_EQ(got.Enabled, wantEnabled) << item;
                     if (!row.enabledOnly) {
                         EXPECT_EQ(got.Visible, want) << item << " column " << column << " M" << c.M << " E" << c.E
                                              << " R" << c.R << " B" << c.B << " T" << c.T << " P" << c.P
@@ -353,6 +361,51 @@ TEST_F(MenuOnTree, ItemsNoRuleNamesKeepTheirLastState)
     EXPECT_TRUE(menus.pmnHelpdocP->Visible());
 }
 
+TEST_F(MenuOnTree, ItemsNotBuiltYetAreShownDisabledAndNeverTicked)
+{
+    for (S state : {S::W, S::W0, S::WS, S::F, S::FO, S::FS}) {
+        // Whatever an earlier opening, a key or the settings left on them.
+        for (const std::string& name : NotYetBuiltItems()) {
+            TMenuItem* item = FindItem(menus.PopupMenuPhoto, name);
+            ASSERT_TRUE(item) << name;
+            item->SetEnabled(true);
+            item->SetChecked(true);
+        }
+        TMenuRuleInput in;
+        in.State = state;
+        in.NaviChecked = true;
+        Open(in);
+        for (const std::string& name : NotYetBuiltItems()) {
+            const TMenuItem* item = FindItem(menus.PopupMenuPhoto, name);
+            EXPECT_FALSE(item->Enabled()) << name << " in state " << static_cast<int>(state);
+            EXPECT_FALSE(item->Checked()) << name << " in state " << static_cast<int>(state);
+        }
+    }
+    // Their visibility is still the table's: in the window with a picture they show, greyed.
+    TMenuRuleInput in;
+    Open(in);
+    EXPECT_TRUE(menus.pmnSave->Visible());
+    EXPECT_TRUE(menus.pmnFileEdit->Visible());
+    EXPECT_TRUE(menus.pmnLSaverMode->Visible());
+    EXPECT_TRUE(menus.pmnOpenP->Enabled()) << "a built command next to them stays enabled";
+}
+
+TEST_F(MenuOnTree, SettingsCannotLeaveAnItemNotBuiltYetTicked)
+{
+    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnFileEdit,
+                            menus.pmnStartUp, menus.pmnFixed, menus.pmnZenmemP})
+        item->SetChecked(true);
+    for (const std::string& name : NotYetBuiltItems())
+        FindItem(menus.PopupMenuPhoto, name)->SetChecked(true);
+    UntickNotYetBuiltItems(*menus.PopupMenuPhoto);
+    for (const std::string& name : NotYetBuiltItems())
+        EXPECT_FALSE(FindItem(menus.PopupMenuPhoto, name)->Checked()) << name;
+    for (TMenuItem* item : {menus.pmnNaviP, menus.pmnThumb, menus.pmnLSaverMode, menus.pmnStartUp, menus.pmnFileEdit})
+        EXPECT_TRUE(item->Checked()) << item->Name() << " is built: its check is its own";
+    EXPECT_TRUE(menus.pmnFixed->Checked()) << "built checks keep their state";
+    EXPECT_TRUE(menus.pmnZenmemP->Checked());
+}
+
 // ---- On the window ----------------------------------------------------------------------------
 
 class MenuRulesWindow : public testing::Test {
@@ -438,6 +491,45 @@ TEST_F(MenuRulesWindow, AMissingFileOrNoProgramForItIsTold)
     platform.Messages.ExpectInformation("「ReadMe.txt」を開くプログラムが見つかりません。");
     form->ReadMeP->Click();
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// The list of items not built yet is complete and true: an item of the main menu without a
+// command is on it (or is a submenu, or a check without a command of its own), and an item on it
+// has no command, so that whoever builds one also takes its name off the list.
+TEST_F(MenuRulesWindow, EveryItemWithoutACommandIsOnTheNotYetBuiltListAndNoOther)
+{
+    // pmnFixed is read by stepping and the mouse; pmnScroll belongs to the navigator list and is
+    // hidden and disabled whenever the navigator is off, which it always is until it is built.
+    const std::set<std::string> readByOtherCommands = {"pmnFixed", "pmnScroll"};
+    std::set<std::string> withoutCommand;
+    std::function<void(const TMenuItem*)> walk = [&](const TMenuItem* root) {
+        for (int i = 0; i < root->Count(); ++i) {
+            const TMenuItem* item = root->Items(i);
+            if (item->IsSeparator())
+                continue;
+            if (item->Count() == 0 && !item->OnClick && !readByOtherCommands.count(item->Name()))
+                withoutCommand.insert(item->Name());
+            walk(item);
+        }
+    };
+    walk(form->PopupMenuPhoto->Items());
+    const std::set<std::string> listed(NotYetBuiltItems().begin(), NotYetBuiltItems().end());
+    EXPECT_EQ(withoutCommand, listed);
+}
+
+TEST_F(MenuRulesWindow, TheOrganisingKeyRunsTheModeThatHoldsAnUnregisteredFolderOpen)
+{
+    const std::vector<std::uint8_t> bmp = EncodeBmp(Bitmap24(4, 3));
+    folder.Write("here.bmp", std::string(bmp.begin(), bmp.end()));
+    form->FGFile = folder.Path("here.bmp");
+    form->FileListBox1.SetDirectory(folder.Paths.ProgramFolder);
+    form->FileListBox1.SelectName("here.bmp");
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+    platform.Messages.ExpectInformation(LeaveUnregisteredText(folder.Paths.ProgramFolder));
+    bool canClose = true;
+    form->FormCloseQuery(form.get(), canClose);
+    EXPECT_FALSE(canClose) << "the organising mode holds the window open for an unregistered folder";
 }
 
 } // namespace

@@ -97,6 +97,39 @@ TEST(EdgeZone, CursorOverActiveBlockedAndDeadPlaces)
     EXPECT_EQ(ZoneCursor(TEdgeZone::None, false), TZoneCursor::Default);
 }
 
+TEST(SlideshowCursor, ClicksToggleItAndThePointerShowsItExceptInTheMiddleOfTheFittedFullScreen)
+{
+    using S = TMouseState;
+    using Z = TEdgeZone;
+    // A click: hidden shows; shown hides, unless a folder zone acted in full screen without strip.
+    EXPECT_FALSE(CursorHiddenAfterClick(true, S::FittedFull, false));
+    EXPECT_FALSE(CursorHiddenAfterClick(true, S::ActualSize, true));
+    EXPECT_TRUE(CursorHiddenAfterClick(false, S::FittedFull, false));
+    EXPECT_FALSE(CursorHiddenAfterClick(false, S::FittedFull, true));
+    EXPECT_FALSE(CursorHiddenAfterClick(false, S::NavigatorNoStrip, true));
+    EXPECT_TRUE(CursorHiddenAfterClick(false, S::ActualSize, true));
+    EXPECT_TRUE(CursorHiddenAfterClick(false, S::StripLayout0, true));
+
+    struct Case {
+        TZoneCursor feedback;
+        S state;
+        Z zone;
+        bool overArea;
+        bool shows;
+    };
+    const Case cases[] = {
+        {TZoneCursor::Hand, S::FittedFull, Z::Top, true, true},
+        {TZoneCursor::Unchanged, S::FittedFull, Z::Left, true, false},    // a blocked zone
+        {TZoneCursor::Default, S::FittedFull, Z::None, true, false},      // the middle
+        {TZoneCursor::Default, S::FittedFull, Z::None, false, true},      // beside the paint box
+        {TZoneCursor::Default, S::ActualSize, Z::None, true, true},
+        {TZoneCursor::Default, S::NavigatorNoStrip, Z::None, true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PointerShowsHiddenCursor(c.feedback, c.state, c.zone, c.overArea), c.shows)
+            << int(c.feedback) << " " << int(c.state) << " " << int(c.zone) << " " << c.overArea;
+}
+
 TEST(WheelCounter, StepsPerWholeNotchIncludingSmallDeltas)
 {
     TWheelCounter w;

@@ -6,6 +6,7 @@
 #include "photo/PictureSurface.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -109,6 +110,43 @@ TEST_F(PictureMouse, DuringASlideshowOnlyTheFolderEdgesAct)
     EXPECT_EQ(Shown(), before);
     Click(BottomEdge());
     EXPECT_EQ(Relative(form->FGFile).substr(0, 2), "b/");
+    form->pmnSlideP->Click();
+}
+
+TEST_F(PictureMouse, InAFullScreenSlideshowClicksToggleTheHiddenCursorAndTheEdgesShowIt)
+{
+    Interval(60);
+    form->pmnMaxMode->Click();
+    form->pmnSlideP->Click();
+    client = form->ScrollBox1->Client();
+    auto hidden = [] {
+        return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor;
+    };
+    ASSERT_TRUE(hidden()) << "the full-screen slideshow hides the cursor";
+    Click(Middle());
+    EXPECT_FALSE(hidden());
+    Click(Middle());
+    EXPECT_TRUE(hidden());
+    Click(Middle());
+    Click(BottomEdge()); // a folder step keeps it shown: the user goes on choosing
+    EXPECT_EQ(Relative(form->FGFile).substr(0, 2), "b/");
+    EXPECT_FALSE(hidden());
+    Click(Middle());
+    EXPECT_TRUE(hidden());
+    Hover(Middle());
+    EXPECT_TRUE(hidden()) << "the middle of the full screen leaves it hidden";
+    Hover(TopEdge());
+    EXPECT_FALSE(hidden()) << "an active edge shows the hand";
+    form->pmnSlideP->Click();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the stop gives the cursor back";
+}
+
+TEST_F(PictureMouse, InTheStandWindowASlideshowClickLeavesTheCursorAlone)
+{
+    Interval(60);
+    form->pmnSlideP->Click();
+    Click(Middle());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     form->pmnSlideP->Click();
 }
 

@@ -230,6 +230,25 @@ TEST_F(Music, PlayerThatCannotStartIsReportedOnceAndPicturesGoOnByTime)
     EXPECT_EQ(Shown(), "f/2.bmp");
 }
 
+TEST_F(Music, SoundOutputThatCannotStartIsToldOncePerSlideshowAndPicturesGoOnByTime)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    player().NoSoundOutput = true;
+    Interval(5, false);
+    const std::string notice =
+        "音声出力を開始できないため、このスライドショーではBGMを再生できません。\n(audio output initialization failed)";
+    for (int show = 0; show < 2; ++show) {
+        platform.Messages.ExpectInformation(notice);
+        form->pmnSlideP->Click();
+        platform.Advance(5000);
+        EXPECT_EQ(platform.Messages.Notices().size(), show + 1u) << "one notice per slideshow, not per track";
+        EXPECT_EQ(form->TimerP->Interval(), 5000) << "the pictures go on by time";
+        EXPECT_EQ(player().Opened.size(), 3u * (show + 1)) << "each track tried once, not every tick";
+        form->pmnSlideP->Click();
+    }
+    EXPECT_EQ(platform.Messages.Shown().size(), 2u);
+}
+
 TEST_F(Music, SlideshowStopEndsTheMusic)
 {
     StartWithMusic(&Music::RandomOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);

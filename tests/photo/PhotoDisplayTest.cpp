@@ -304,11 +304,14 @@ TEST(PhotoDisplay, FullScreenSlideshowStepFadesOutAndIn)
     // The new picture is in place at once; the fade only draws frames over it.
     EXPECT_EQ(SizeOf(form.FDisplayBitmap), QSize(1920, 1080));
     EXPECT_FALSE(form.FTimerStep);
-    const Bitmap24* frame = form.PaintBox1->Overlay();
+    const QImage* frame = form.PaintBox1->Overlay();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(*frame == *old); // step 8 of 8
+    EXPECT_TRUE(*frame == ImageOf(*old).convertToFormat(QImage::Format_RGB32)); // step 8 of 8
 
-    auto pixel = [&](int x, int y) { return fixtures::PixelOf(*form.PaintBox1->Overlay(), x, y); };
+    auto pixel = [&](int x, int y) {
+        const QRgb p = form.PaintBox1->Overlay()->pixel(x, y);
+        return fixtures::Rgb{std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))};
+    };
     const fixtures::Rgb full = fixtures::PixelOf(*old, 700, 500);
     platform.Advance(1); // step 7
     EXPECT_EQ(pixel(700, 500), (fixtures::Rgb{std::uint8_t(full[0] * 7 >> 3), std::uint8_t(full[1] * 7 >> 3),

@@ -2,6 +2,7 @@
 // first show, and what closing checks and writes.
 #include "options/UnitOption.h"
 #include "photo/UnitPhoto.h"
+#include "tools/organise/OrganiseRules.h"
 #include "platform/IniFile.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
@@ -276,7 +277,8 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
 
 class CloseRefusal : public PhotoLifecycle, public testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(CloseRefusal, RefusesSilentlyInASaverSlideshowAndForAnUnregisteredOrganisingFolder)
+// The saver slideshow refuses silently; the organising mode says why it stays.
+TEST_P(CloseRefusal, RefusesInASaverSlideshowAndForAnUnregisteredOrganisingFolder)
 {
     const RefusalCase& c = GetParam();
     const std::string picture = Picture("写真");
@@ -290,10 +292,13 @@ TEST_P(CloseRefusal, RefusesSilentlyInASaverSlideshowAndForAnUnregisteredOrganis
     const std::string ini = folder.Read("lumadesk.ini");
     const std::string dirs = folder.Read("Dir.dat");
 
+    const bool told = c.organising && !c.folderRegistered;
+    if (told)
+        platform.Messages.ExpectInformation(LeaveUnregisteredText(folder.Path("写真")));
     EXPECT_EQ(form->close(), c.closes);
 
     EXPECT_EQ(closedCount, c.closes ? 1 : 0);
-    EXPECT_TRUE(platform.Messages.Shown().empty());
+    EXPECT_EQ(platform.Messages.Shown().size(), told ? 1u : 0u);
     if (!c.closes) {
         EXPECT_EQ(folder.Read("lumadesk.ini"), ini);
         EXPECT_EQ(folder.Read("Dir.dat"), dirs);

@@ -381,8 +381,10 @@ TEST(PhotoMenus, MainWindowAnswersMenuKeysOfHiddenItems)
     };
     int options = 0;
     form.pmnOption->OnClick = [&](QObject*) { ++options; };
+    folder.Write("shown.bmp", "x"); // a picture is shown: stepping is offered
+    form.FGFile = folder.Path("shown.bmp");
     QTest::keyClick(&form, Qt::Key_Right);
-    form.pmnOption->SetEnabled(false);
+    form.FGFile.clear(); // no picture: the menu disables the options
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(next, 1);
     EXPECT_EQ(options, 0);

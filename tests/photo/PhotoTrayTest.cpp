@@ -106,7 +106,7 @@ TEST_F(PhotoTray, MinimiseAndEndFromTheTrayMenu)
     ASSERT_NE(minimise, nullptr);
     ASSERT_TRUE(minimise->isEnabled());
     minimise->trigger();
-    EXPECT_EQ(platform.Windows.Log, (std::vector<std::string> {"minimise"}));
+    EXPECT_EQ(platform.Windows.Log, (std::vector<std::string> {"minimise", "skip-taskbar on"}));
     EXPECT_FALSE(ActionOf(menu, form->pmnTTMinimize)->isEnabled()) << "nothing to minimise now";
 
     form->FGFile = "/pictures/last.jpg";
@@ -114,6 +114,54 @@ TEST_F(PhotoTray, MinimiseAndEndFromTheTrayMenu)
     EXPECT_EQ(closed, 1);
     EXPECT_NE(folder.Read("lumadesk.ini").find("GFile=/pictures/last.jpg"), std::string::npos)
         << "the normal close path saved the settings";
+}
+
+// The program keeps no taskbar button while its tray icon is the way back: from the first show,
+// after a minimise and after the restore from the tray. Without a tray the button stays.
+TEST_F(PhotoTray, NoTaskbarButtonWhileTheTrayIconShows)
+{
+    for (bool tray : {true, false}) {
+        Start(tray);
+        form->show();
+        EXPECT_EQ(platform.Windows.Of(*form).SkipTaskbar, tray) << "shown, tray " << tray;
+        platform.Windows.Log.clear();
+        form->pmnMinP->Click();
+        form->pmnTTRestore->Click();
+        const std::string skip = tray ? "skip-taskbar on" : "skip-taskbar off";
+        EXPECT_EQ(platform.Windows.Log,
+                  (std::vector<std::string> {"minimise", skip, "restore", skip, "topmost on"}));
+        EXPECT_EQ(platform.Windows.Of(*form).SkipTaskbar, tray);
+        form.reset();
+    }
+}
+
+TEST_F(PhotoTray, ATrayThatComesAfterTheStartTakesTheIconAndTheTaskbarButtonFollows)
+{
+    Start(false);
+    form->show();
+    EXPECT_FALSE(form->FTrayIconShown);
+    EXPECT_FALSE(platform.Windows.Of(*form).SkipTaskbar);
+    platform.Windows.Capabilities.Tray = true;
+    platform.Advance(TTrayIcon::kTrayWatchMs);
+    EXPECT_TRUE(form->FTrayIconShown);
+    EXPECT_TRUE(platform.Windows.Of(*form).SkipTaskbar);
+    platform.Windows.Capabilities.Tray = false;
+    platform.Advance(TTrayIcon::kTrayWatchMs);
+    EXPECT_FALSE(form->FTrayIconShown);
+    EXPECT_FALSE(platform.Windows.Of(*form).SkipTaskbar) << "without the icon the taskbar is the way back";
+}
+
+TEST_F(PhotoTray, WhenTheTrayGoesAWindowTheMousePassesThroughTakesTheMouseAgain)
+{
+    Start();
+    form->pmnAlphaTrans->SetChecked(false);
+    form->pmnAlphaTransClick(form.get()); // as the options dialog applies it: no question
+    ASSERT_TRUE(platform.Windows.Of(*form).ClickThrough);
+    platform.Windows.Capabilities.Tray = false;
+    platform.Advance(TTrayIcon::kTrayWatchMs);
+    EXPECT_FALSE(platform.Windows.Of(*form).ClickThrough);
+    EXPECT_TRUE(form->pmnAlpha->Checked()) << "still translucent";
+    EXPECT_FALSE(form->pmnAlphaTrans->Checked());
 }
 
 TEST_F(PhotoTray, ClickOnTheIconBringsTheWindowToTheFront)

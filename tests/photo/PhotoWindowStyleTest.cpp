@@ -282,13 +282,13 @@ TEST_F(PhotoWindowStyle, HotKeyOfTheSettingsMinimisesAndRestores)
 
     ASSERT_TRUE(Press(kModControl | kModAlt, 'A'));
     EXPECT_TRUE(Window().Minimised);
-    EXPECT_EQ(platform.Windows.Log, (Log {"front", "minimise"}));
+    EXPECT_EQ(platform.Windows.Log, (Log {"front", "minimise", "skip-taskbar on"}));
 
     platform.Windows.Log.clear();
     ASSERT_TRUE(Press(kModControl | kModAlt, 'A'));
     EXPECT_FALSE(Window().Minimised);
     // Up to the top through the topmost layer, where a window kept on top stays.
-    EXPECT_EQ(platform.Windows.Log, (Log {"front", "restore", "topmost on"}));
+    EXPECT_EQ(platform.Windows.Log, (Log {"front", "restore", "skip-taskbar on", "topmost on"}));
 }
 
 TEST_F(PhotoWindowStyle, HotKeyRestoreLeavesTheTopmostLayerOfAWindowNotKeptOnTop)
@@ -298,7 +298,7 @@ TEST_F(PhotoWindowStyle, HotKeyRestoreLeavesTheTopmostLayerOfAWindowNotKeptOnTop
     EXPECT_EQ(form->FTrayPopupMenu, form->PopupMenuTaskTray) << "a minimised window comes back through the tray";
     platform.Windows.Log.clear();
     ASSERT_TRUE(Press(kModAlt, 112));
-    EXPECT_EQ(platform.Windows.Log, (Log {"front", "restore", "topmost on", "topmost off"}));
+    EXPECT_EQ(platform.Windows.Log, (Log {"front", "restore", "skip-taskbar on", "topmost on", "topmost off"}));
     EXPECT_EQ(form->FTrayPopupMenu, form->PopupMenuPhoto);
 }
 

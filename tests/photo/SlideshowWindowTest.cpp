@@ -4,10 +4,15 @@
 #include "PictureWindow.h"
 
 #include "photo/PictureSurface.h"
+#include "platform/MenuQt.h"
 
 #include <QCursor>
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
+
+#include <filesystem>
 
 using namespace lumadesk;
 using phototest::PictureWindow;
@@ -280,6 +285,23 @@ TEST_F(Slideshow, StartUpSlideshowStartsAfterTheListCheckAndClosingStopsIt)
     EXPECT_EQ(form->pmnSlideP->Caption(), "スライドショー開始(&S)");
 }
 
+TEST_F(Slideshow, TheSlideshowItemsTipSaysWhatItDoesNow)
+{
+    StartWithPictures();
+    auto tip = [this] {
+        const std::unique_ptr<QMenu> menu = PreparePopupMenu(*form->PopupMenuPhoto);
+        for (QAction* action : menu->actions())
+            if (MenuItemOf(action) == form->pmnSlideP)
+                return action->toolTip().toStdString();
+        return std::string("(not offered)");
+    };
+    EXPECT_EQ(tip(), "スライドショーを開始");
+    form->pmnSlideP->Click();
+    EXPECT_EQ(tip(), "スライドショーを停止");
+    form->pmnSlideP->Click();
+    EXPECT_EQ(tip(), "スライドショーを開始");
+}
+
 TEST_F(Slideshow, TabStartsAndStops)
 {
     StartWithPictures();
@@ -287,6 +309,77 @@ TEST_F(Slideshow, TabStartsAndStops)
     EXPECT_TRUE(Running());
     QTest::keyClick(form.get(), Qt::Key_Tab);
     EXPECT_FALSE(Running());
+}
+
+// ---- Pictures that cannot be shown ----------------------------------------------------------------
+
+// An unattended show must not stand still: a broken picture is passed over at once, told about
+// once per file in a box that does not wait, and the show keeps its interval.
+TEST_F(Slideshow, BrokenPicturesAreSkippedAndToldOnceWithoutHoldingTheShow)
+{
+    pictures = Pictures("f", {"1.bmp", "3.bmp", "5.jpg"});
+    std::vector<std::uint8_t> png = EncodePng(fixtures::PatternBitmap(40, 30));
+    png.resize(png.size() / 2);
+    const std::string empty = fixtures::WriteFile(pictures, "2.jpg", {});
+    const std::string cut = fixtures::WriteFile(pictures, "4.png", png);
+    const std::string wrong = fixtures::WriteFile(pictures, "6.gif", EncodeBmp(fixtures::PatternBitmap(8, 8)));
+    Start(pictures + "/1.bmp");
+    Interval(3);
+    auto reason = [](const std::string& file) {
+        try {
+            TPicture::fromFile(file);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("decoded");
+    };
+    for (const std::string& bad : {empty, cut, wrong}) {
+        ASSERT_NE(reason(bad), "decoded") << bad;
+        platform.Messages.ExpectInformation("次の画像は壊れているか形式が違うため表示できません。"
+                                            "スライドショーはこの画像を飛ばして続けます。\r"
+                                            + bad + "\r(" + reason(bad) + ")");
+    }
+
+    form->pmnSlideP->Click();
+    const char* expected[] = {"f/3.bmp", "f/5.jpg", "f/1.bmp", "f/3.bmp", "f/5.jpg"};
+    for (const char* want : expected) {
+        platform.Advance(2999);
+        platform.Advance(1);
+        EXPECT_EQ(Shown(), want);
+        EXPECT_TRUE(Running());
+    }
+    // Three notices, one per broken file, none of them a box that waited for an answer.
+    EXPECT_EQ(platform.Messages.Notices().size(), 3u);
+    EXPECT_EQ(platform.Messages.Shown().size(), 3u);
+}
+
+// A folder whose other pictures are all broken: every tick comes back to the one that shows, and
+// when that one goes too, the tick gives up after one round instead of looping.
+TEST_F(Slideshow, AFolderOfBrokenPicturesLeavesTheShownPictureAndTheShowRunning)
+{
+    pictures = Pictures("f", {"1.bmp"});
+    for (const char* name : {"2.bmp", "3.bmp"}) {
+        const std::string bad = fixtures::WriteFile(pictures, name, {'B', 'M'});
+        std::string reason;
+        try {
+            TPicture::fromFile(bad);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+        platform.Messages.ExpectInformation("次の画像は壊れているか形式が違うため表示できません。"
+                                            "スライドショーはこの画像を飛ばして続けます。\r"
+                                            + bad + "\r(" + reason + ")");
+    }
+    Start(pictures + "/1.bmp");
+    Interval(3);
+    form->pmnSlideP->Click();
+    platform.Advance(6000);
+    EXPECT_EQ(Shown(), "f/1.bmp");
+    std::filesystem::remove(pictures + "/1.bmp");
+    platform.Advance(6000);
+    EXPECT_EQ(Shown(), "f/1.bmp") << "the picture on screen stays";
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(platform.Messages.Notices().size(), 2u);
 }
 
 } // namespace

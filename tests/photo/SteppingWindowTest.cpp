@@ -231,6 +231,28 @@ TEST_F(PictureWindow, RandomSlideshowShowsEveryOtherPictureOnceBeforeAnyRepeats)
     EXPECT_EQ(form->FileListBox1.ItemIndex(), (at + 1) % 5);
 }
 
+// The dialog opens below no window: a window kept on top leaves its layer while it shows, and
+// gets it back when it closes, chosen or cancelled.
+TEST_F(PictureWindow, OpenDialogShowsOutsideTheTopmostLayer)
+{
+    const std::string f = Pictures("f", {"a.bmp", "b.bmp"});
+    Start(f + "/a.bmp", "Front=1\r\n");
+    ASSERT_TRUE(form->pmnZenmemP->Checked());
+    for (bool choose : {true, false}) {
+        platform.Windows.Log.clear();
+        platform.Modal.Expect("OpenPictureDialog1", [&](QDialog& d) {
+            EXPECT_FALSE(platform.Windows.Of(*form).Topmost) << "while the dialog shows";
+            auto& dialog = static_cast<QFileDialog&>(d);
+            dialog.selectFile(QString::fromStdString(f + "/b.bmp"));
+            QMetaObject::invokeMethod(&dialog, choose ? "accept" : "reject");
+        });
+        form->pmnOpenP->Click();
+        EXPECT_EQ(platform.Windows.Log, (std::vector<std::string> {"topmost off", "topmost on"})) << choose;
+        EXPECT_TRUE(platform.Windows.Of(*form).Topmost);
+    }
+    EXPECT_EQ(Shown(), "f/b.bmp");
+}
+
 // ---- Pictures that cannot be shown ---------------------------------------------------------------
 
 TEST_F(PictureWindow, PictureThatCannotBeShownIsReportedOnceAndSkipped)
@@ -330,6 +352,38 @@ TEST_F(PictureWindow, OpenCancelledChangesNothing)
     EXPECT_FALSE(form->Label1->isHidden());
     EXPECT_TRUE(options->FolderList().empty());
     EXPECT_EQ(form->CurrentFolder(), "");
+}
+
+TEST_F(PictureWindow, OpenDialogKeepsItsFolderWhileNoPictureShows)
+{
+    const std::string f = Pictures("f", {"a.bmp"});
+    const std::string g = Pictures("g", {"x.bmp"});
+    Start(f + "/a.bmp");
+    // Every run of the dialog, by either command: the folder it starts in, and the file chosen
+    // ("" cancels).
+    auto run = [&](TMenuItem* command, const std::string& file) {
+        std::string started;
+        platform.Modal.Expect("OpenPictureDialog1", [&started, file](QDialog& d) {
+            auto& dialog = static_cast<QFileDialog&>(d);
+            started = dialog.directory().absolutePath().toStdString();
+            if (file.empty()) {
+                dialog.reject();
+                return;
+            }
+            dialog.selectFile(QString::fromStdString(file));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        command->Click();
+        platform.Modal.Verify();
+        return started;
+    };
+    EXPECT_EQ(run(form->pmnOpenP, g + "/x.bmp"), f);
+    EXPECT_EQ(run(form->pmnOpenP, ""), g);
+    EXPECT_EQ(run(form->pmnFrameOriginal, ""), g) << "the frame's own picture: the same dialog";
+
+    form->FGFile.clear(); // no picture shown, as after its folder was emptied
+    EXPECT_EQ(run(form->pmnOpenP, ""), g);
+    EXPECT_EQ(run(form->pmnFrameOriginal, ""), g);
 }
 
 } // namespace

@@ -107,6 +107,26 @@ TEST_F(MpvTimedPlayer, ShortTrackPlaysToItsEnd)
     EXPECT_EQ(player.Mode(), TPlayerMode::Closed);
 }
 
+// A sound output that cannot start (here a file output into a folder that does not exist) fails
+// every track with one error of its own, which the music tells once per slideshow.
+class MpvPlayerWithoutSound : public MpvPlayerBase {
+protected:
+    MpvPlayerWithoutSound() : MpvPlayerBase({{"ao", "pcm"}, {"ao-pcm-file", "/nonexistent-lumadesk/out.wav"}}) {}
+};
+
+TEST_F(MpvPlayerWithoutSound, TrackFailsWithTheSoundOutputError)
+{
+    ASSERT_TRUE(player.Usable());
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("silence.wav").toStdString();
+    WriteSilentWav(path, 8000, 200);
+    ASSERT_TRUE(player.Open(path));
+    player.Play();
+    ASSERT_TRUE(WaitUntilNotPlaying());
+    EXPECT_EQ(player.Mode(), TPlayerMode::Stopped);
+    EXPECT_EQ(player.Error(), kSoundOutputError);
+}
+
 TEST_F(MpvPlayer, MissingFileFailsWithAnError)
 {
     ASSERT_TRUE(player.Usable());

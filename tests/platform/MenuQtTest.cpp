@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPalette>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +130,45 @@ TEST(MenuQt, BuildShowsVisibleItemsWithStateAccessKeysAndShortcutText)
         EXPECT_TRUE(action->shortcut().isEmpty());
     EXPECT_EQ(MenuItemOf(qmenu->actions()[0]), f.open);
     EXPECT_EQ(MenuItemOf(sub->actions()[1]), f.r2);
+}
+
+// Styles draw no check beside an icon: a checked item's icon carries the mark, a frame and a dot
+// in the selection colour, over the picture it keeps in the middle.
+TEST(MenuQt, ACheckedItemWithAnIconShowsItsMarkOnTheIcon)
+{
+    ModelFixture f;
+    f.r1->SetImageIndex(7);
+    f.r2->SetImageIndex(7);
+    std::unique_ptr<QMenu> qmenu = BuildQMenu(f.menu);
+    const QList<QAction*> sub = qmenu->actions().back()->menu()->actions();
+    const QImage unchecked = sub[0]->icon().pixmap(16, 16).toImage();
+    const QImage checked = sub[1]->icon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(sub[0]->isChecked());
+    ASSERT_TRUE(sub[1]->isChecked());
+    const QColor mark = QGuiApplication::palette().color(QPalette::Highlight);
+    ASSERT_NE(mark, QColor(Qt::red));
+    for (const QPoint p : {QPoint(1, 1), QPoint(14, 1), QPoint(1, 14), QPoint(12, 12)}) {
+        EXPECT_EQ(unchecked.pixelColor(p), QColor(Qt::red)) << p.x() << "," << p.y();
+        EXPECT_EQ(checked.pixelColor(p), mark) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(checked.pixelColor(6, 6), QColor(Qt::red));
+}
+
+TEST(MenuQt, AnItemsHintIsItsTipInTheMenu)
+{
+    TPopupMenu menu("PopupMenuHints");
+    TMenuItem* both = menu.Items()->Add("both", "停止(&S)");
+    both->SetHint("停止(&S)|スライドショーを停止");
+    TMenuItem* plain = menu.Items()->Add("plain", "開始(&S)");
+    plain->SetHint("開始する");
+    menu.Items()->Add("none", "なし(&N)");
+    std::unique_ptr<QMenu> qmenu = BuildQMenu(menu);
+    EXPECT_TRUE(qmenu->toolTipsVisible());
+    ASSERT_EQ(qmenu->actions().size(), 3);
+    EXPECT_EQ(qmenu->actions()[0]->toolTip(), QStringLiteral("スライドショーを停止"));
+    EXPECT_EQ(qmenu->actions()[0]->statusTip(), QStringLiteral("スライドショーを停止"));
+    EXPECT_EQ(qmenu->actions()[1]->toolTip(), QStringLiteral("開始する"));
+    EXPECT_TRUE(qmenu->actions()[2]->statusTip().isEmpty());
 }
 
 TEST(MenuQt, TriggeringAnActionClicksTheModelItem)

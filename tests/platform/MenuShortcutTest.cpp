@@ -186,5 +186,25 @@ TEST(MenuShortcut, MenusCanBeReplacedAndRemoved)
     EXPECT_EQ(f.clicks, std::vector<std::string>{"label"});
 }
 
+TEST(MenuShortcut, TheMenuWorksItsStatesOutBeforeTheKeyIsLookedUp)
+{
+    DispatchFixture f;
+    // The menu's own rule of the moment: the disabled item comes alive, the live one goes.
+    std::vector<std::string> refreshes;
+    f.mainMenu.OnShortCutKey = [&](QObject* Sender) {
+        refreshes.push_back(static_cast<TPopupMenu*>(Sender)->Name());
+        f.last->SetEnabled(true);
+        f.zoom->SetEnabled(false);
+    };
+    QTest::keyClick(f.edit, Qt::Key_Left);
+    QTest::keyClick(f.edit, Qt::Key_Up);
+    EXPECT_EQ(f.clicks, std::vector<std::string>{"last"});
+    EXPECT_EQ(refreshes, (std::vector<std::string>{"Main", "Main"}));
+    // A key no item of the menu has leaves the menu alone and reaches the control.
+    QTest::keyClick(f.edit, Qt::Key_A);
+    EXPECT_EQ(refreshes.size(), 2u);
+    EXPECT_EQ(f.editSpy.keys, std::vector<int>{Qt::Key_A});
+}
+
 } // namespace
 } // namespace lumadesk

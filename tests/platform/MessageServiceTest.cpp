@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -157,6 +158,18 @@ TEST(MessageDialog, ButtonsAndWaysOfClosing)
     }
 }
 
+// A question about a step that cannot be undone answers No to Enter.
+TEST(MessageDialog, EnterAnswersWithTheDefaultButton)
+{
+    for (const bool second : {false, true}) {
+        MessageDialog d({MsgKind::Confirmation, "確認", "delete?", MsgButtons::YesNo, second});
+        d.show();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&d, &enter);
+        EXPECT_EQ(d.Answer(), second ? MsgResult::No : MsgResult::Yes);
+    }
+}
+
 TEST(MessageDialog, ShowsCaptionAndPlainTextWithLineBreaks)
 {
     MessageDialog d({MsgKind::Warning, "警告", "a\rb & <i>c</i>", MsgButtons::OK});
@@ -175,6 +188,41 @@ TEST(QtMessageService, WaitsForTheAnswer)
         box->Buttons()[1]->click();
     });
     EXPECT_EQ(messages.Confirmation("続けますか？"), MsgResult::No);
+}
+
+TEST(QtMessageService, NoticeShowsWithoutWaitingAndGoesWhenClosed)
+{
+    QtMessageService messages;
+    int hooks = 0;
+    messages.SetHooks([&] { ++hooks; }, [&] { ++hooks; });
+    messages.Notice("飛ばしました。\r/p/a.jpg");
+    // Back at once: no modal loop ran, and the box is still there.
+    MessageDialog* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<MessageDialog*>(w); d && d->isVisible())
+            box = d;
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("情報"));
+    EXPECT_EQ(box->TextLabel()->text(), QStringLiteral("飛ばしました。\n/p/a.jpg"));
+    EXPECT_EQ(hooks, 0) << "a notice holds no topmost state";
+    QPointer<MessageDialog> gone = box;
+    box->Buttons()[0]->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST(FakeMessageService, NoticesMeetTheScriptAndAreRecordedApart)
+{
+    FakeMessageService m;
+    m.ExpectInformation("a");
+    m.ExpectInformation("b");
+    m.Information("a");
+    m.Notice("b");
+    EXPECT_EQ(m.Shown().size(), 2u);
+    ASSERT_EQ(m.Notices().size(), 1u);
+    EXPECT_EQ(m.Notices()[0].Text, "b");
 }
 
 TEST(FakeMessageService, AnswersFromTheScriptAndRecordsBoxes)

@@ -180,4 +180,42 @@ TEST(TrayIconPicture, IsAFrameAroundAPictureAtEverySize)
     }
 }
 
+// The watch looks at the tray once a second: an icon for a tray that came after the start, again
+// for a tray that restarted, and none while there is no tray.
+TEST(TrayIconWatch, IconFollowsATrayThatAppearsRestartsAndGoes)
+{
+    FakePlatform platform;
+    std::uint64_t tray = 0; // which tray runs; 0 none
+    TTrayIcon icon(nullptr, [&] { return tray != 0; }, [&] { return tray; });
+    std::vector<bool> changes;
+    icon.OnTrayChanged = [&](QObject* Sender) {
+        EXPECT_EQ(Sender, &icon);
+        changes.push_back(icon.Shown());
+    };
+    icon.Loaded();
+    EXPECT_FALSE(icon.Shown());
+
+    tray = 7;
+    platform.Advance(TTrayIcon::kTrayWatchMs - 1);
+    EXPECT_FALSE(icon.Shown()) << "not looked at yet";
+    platform.Advance(1);
+    EXPECT_TRUE(icon.Shown());
+    platform.Advance(5 * TTrayIcon::kTrayWatchMs);
+    EXPECT_EQ(changes, std::vector<bool> {true}) << "the same tray is no change";
+
+    tray = 9; // restarted between two looks
+    platform.Advance(TTrayIcon::kTrayWatchMs);
+    EXPECT_TRUE(icon.Shown());
+    tray = 0;
+    platform.Advance(TTrayIcon::kTrayWatchMs);
+    EXPECT_FALSE(icon.Shown());
+    EXPECT_EQ(changes, (std::vector<bool> {true, true, false}));
+
+    // A hidden icon stays hidden whatever the tray does.
+    icon.SetVisible(false);
+    tray = 11;
+    platform.Advance(TTrayIcon::kTrayWatchMs);
+    EXPECT_FALSE(icon.Shown());
+}
+
 } // namespace

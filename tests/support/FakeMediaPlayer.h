@@ -21,6 +21,7 @@ public:
     int CloseCount = 0;
     bool Unusable = false; // Open refuses every track, as a player that could not start
     bool Throws = false;   // Open and Stop throw, as a player library failing badly
+    bool NoSoundOutput = false; // every track fails once played, as without a sound device
 
     bool Open(const std::string& path) override
     {
@@ -43,6 +44,11 @@ public:
             return;
         if (mode_ == TPlayerMode::Stopped && position_ >= length_)
             position_ = 0;
+        if (NoSoundOutput) {
+            error_ = kSoundOutputError;
+            mode_ = TPlayerMode::Stopped;
+            return;
+        }
         if (Broken.count(path_)) {
             error_ = "unrecognized file format";
             mode_ = TPlayerMode::Stopped;

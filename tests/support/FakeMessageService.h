@@ -29,18 +29,26 @@ public:
     void ExpectQuestion(std::string text, MsgResult answer);
     void ExpectError(std::string text);
 
-    // Every box shown so far, expected or not, in order.
+    // Every box shown so far, expected or not, in order (notices included).
     const std::vector<MessageBoxSpec>& Shown() const { return shown_; }
+    // The boxes shown without waiting (MessageService::Notice); each also meets the script.
+    const std::vector<MessageBoxSpec>& Notices() const { return notices_; }
     std::size_t PendingCount() const { return script_.size(); }
     // Fails the test for every expected box not shown yet, and forgets them.
     void Verify();
 
 protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
+    void DoNotice(const MessageBoxSpec& box) override
+    {
+        notices_.push_back(box);
+        DoShow(box);
+    }
 
 private:
     std::deque<Expected> script_;
     std::vector<MessageBoxSpec> shown_;
+    std::vector<MessageBoxSpec> notices_;
 };
 
 } // namespace lumadesk

@@ -18,6 +18,8 @@ FakePlatform::FakePlatform()
     s.Workers = &Workers;
     s.Idle = &Idle;
     s.ScreenSaver = &ScreenSaver;
+    s.Desktop = &Desktop;
+    s.Files = &Files;
     s.Picker = &Picker;
     scope_ = std::make_unique<ServicesScope>(s);
 }

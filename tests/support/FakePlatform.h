@@ -4,6 +4,8 @@
 // services come back and the message and dialog scripts are checked for leftovers.
 #include "FakeBackgroundWork.h"
 #include "FakeClock.h"
+#include "FakeDesktopShell.h"
+#include "FakeFileOperations.h"
 #include "FakeHotKeyService.h"
 #include "FakeIdleTime.h"
 #include "FakeMediaPlayer.h"
@@ -43,6 +45,8 @@ public:
     FakeBackgroundWork Workers;
     FakeIdleTime Idle {Time}; // idle since the clock's start until Touch
     FakeScreenSaverInhibit ScreenSaver;
+    FakeDesktopShell Desktop;
+    FakeFileOperations Files;
     FakeScreenPicker Picker;
 
 private:

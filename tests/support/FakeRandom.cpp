@@ -29,4 +29,12 @@ int FakeRandom::Random(int range)
     return value;
 }
 
+std::unique_ptr<RandomSource> FakeRandom::Clone() const
+{
+    auto copy = std::make_unique<FakeRandom>();
+    copy->script_ = script_;
+    copy->fallback_ = fallback_;
+    return copy;
+}
+
 } // namespace lumadesk

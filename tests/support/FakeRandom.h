@@ -22,6 +22,9 @@ public:
     void SetStrict(bool strict) { strict_ = strict; }
 
     int Random(int range) override;
+    // The scripted values still waiting and the same fallback sequence; the copy records
+    // nothing here and is never strict (a look ahead past the script is no test failure).
+    std::unique_ptr<RandomSource> Clone() const override;
 
     const std::vector<Draw>& Draws() const { return draws_; }
     std::size_t PendingCount() const { return script_.size(); }

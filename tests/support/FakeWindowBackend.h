@@ -16,6 +16,7 @@ public:
         int Alpha = 255;
         bool ClickThrough = false;
         bool Minimised = false;
+        bool SkipTaskbar = false;
     };
 
     // Everything available until a test says otherwise.
@@ -28,7 +29,7 @@ public:
         return it == states_.end() ? State {} : it->second;
     }
     // Calls so far: "topmost on", "topmost off", "opacity 191", "click-through on",
-    // "click-through off", "minimise", "restore", "front".
+    // "click-through off", "minimise", "restore", "front", "skip-taskbar on", "skip-taskbar off".
     std::vector<std::string> Log;
 
     TWindowCapabilities Probe() const override { return Capabilities; }
@@ -59,6 +60,11 @@ public:
         Log.push_back("restore");
     }
     void BringToFront(QWidget& window) override { Log.push_back("front"); }
+    void SetSkipTaskbar(QWidget& window, bool on) override
+    {
+        states_[&window].SkipTaskbar = on;
+        Log.push_back(on ? "skip-taskbar on" : "skip-taskbar off");
+    }
 
 private:
     std::map<const QWidget*, State> states_;

@@ -95,7 +95,7 @@ TEST(OptionsMusicX11, TwoFilesChosenInTheFileDialogReachBGMDatAtOK)
     services.Time = &clock;
     const ServicesScope scope(services);
 
-    optionstest::FakeOptionHost host;
+    optionstest::FakeHost host;
     host.Fields.FMFile = folder + "/first.wav"; // the file dialog starts in its folder
     TOptionSetup setup;
     setup.ProgramFolder = folder;
@@ -162,7 +162,7 @@ TEST(OptionsColorX11, ColourPageShowsTheMockUpInTheWindowsColours)
     if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11") || QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the virtual X server of scripts/test";
     QTemporaryDir dir;
-    optionstest::FakeOptionHost host;
+    optionstest::FakeHost host;
     host.Fields.FBkColor = 0x0040A0F0;        // (240, 160, 64)
     host.Controls.GnameBkColor = 0x00600000;  // (0, 0, 96)
     host.Controls.GnameColor = 0x0000FFFF;    // (255, 255, 0)

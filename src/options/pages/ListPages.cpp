@@ -34,9 +34,11 @@ QPushButton* MakeButton(QWidget* parent, const std::string& name, const char* ca
 
 const char* const kFolderExplanations[] = {
     "※ 開いた画像のフォルダは自動的に追加されます。",
+    "※ 表示中の画像フォルダの名前の変更はできません。",
     "※ リストの選択フォルダを（から）巡回します。",
     "※ 選択されてない場合は現在表示中のフォルダを（から）巡回。",
     "※ 選択はクリック。選択解除はダブルクリック。",
+    "※ 選択して右クリックでフォルダの名前を変更できます。",
 };
 const char* const kMusicExplanations[] = {
     "※ リストの選択曲を（から）再生します。",

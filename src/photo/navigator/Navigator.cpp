@@ -5,6 +5,7 @@
 #include "photo/UnitPhoto.h"
 #include "photo/navigator/FolderSearch.h"
 #include "photo/navigator/SearchDlg.h"
+#include "tools/organise/OrganiseRules.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -430,6 +431,8 @@ void TNavigator::pmnNaviPClick(QObject* Sender)
         f.UpdateLabels(Sender);
         return;
     }
+    if (DirShown() && f.pmnThumb->Checked())
+        f.sbtnThumbCloseClick(Sender);
     pnlListBoxDir->hide();
     HideMusicPanel();
     f.DisplayPicture();
@@ -450,13 +453,22 @@ void TNavigator::RebuildDirEntries()
     const std::vector<std::string> folders = frmPOption ? frmPOption->FolderList() : std::vector<std::string>();
     const bool wasSyncing = FSyncing;
     FSyncing = true;
-    FDirModel->setStringList(ToQStrings(DirEntryTexts(folders)));
+    QStringList entries = ToQStrings(DirEntryTexts(folders));
+    // While organising, the last entry stands for a shown folder that is not registered.
+    if (FForm.FOrganiseUnregisteredEntry)
+        entries << QString::fromUtf8(kUnregisteredFolderEntry);
+    FDirModel->setStringList(entries);
     FSyncing = wasSyncing;
 }
 
 void TNavigator::SelectCurrentFolder(bool ScrollTop)
 {
     SelectRow(ListBoxDir, frmPOption ? ListBoxItemIndex(frmPOption->ListBox2) : -1, ScrollTop);
+}
+
+void TNavigator::SelectUnregisteredEntry()
+{
+    SelectRow(ListBoxDir, FDirModel->rowCount() - 1, true);
 }
 
 void TNavigator::pmnDirListClick(QObject* Sender)
@@ -513,6 +525,10 @@ void TNavigator::ListBoxDirClick(int Index)
     const TFolderScan scan = ScanFolder(folder);
     if (!scan.Exists)
         return;
+    if (FForm.pmnFileEdit->Checked()) {
+        FForm.OrganiseShowFolderFromList(folder);
+        return;
+    }
     if (!scan.Readable) {
         // A folder that cannot be read may come back (a mount, a permission): it stays registered.
         FForm.ShowInformation("フォルダ、 \" " + folder + " \" を読み取れないので表示できません。\r"

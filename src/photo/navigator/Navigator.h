@@ -82,6 +82,8 @@ public:
     // The folder navigator selects the folder list's current entry; with ScrollTop it is scrolled
     // to the top of the list.
     void SelectCurrentFolder(bool ScrollTop);
+    // The organising mode's last entry, for a shown folder that is not registered.
+    void SelectUnregisteredEntry();
     // The folder navigator's entries are built again from the folder list.
     void RebuildDirEntries();
 

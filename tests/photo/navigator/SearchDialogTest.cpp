@@ -167,11 +167,14 @@ TEST_F(SearchDialog, TenThousandFoldersAreSearchedInStepsWhileTheTimersRun)
     timer.SetEnabled(true);
 
     TSearchDlg& dlg = Open();
+    // The next picture decoded ahead (a posted call starts it): not part of the search.
+    while (platform.Poster.RunAll() + platform.Workers.RunAll() > 0) {
+    }
     dlg.ComboBox1->setEditText("NEEDLE");
     dlg.btnTopSearch->click();
     EXPECT_TRUE(dlg.Searching()) << "the click returns before the walk is done";
     int steps = 0;
-    while (platform.Workers.PendingCount() > 0) {
+    while (dlg.Searching()) {
         platform.Advance(100);
         ASSERT_TRUE(platform.Workers.RunOne());
         ++steps;
@@ -197,6 +200,21 @@ TEST_F(SearchDialog, StaysInFrontAcrossDisplayModes)
     EXPECT_TRUE(platform.Windows.Of(dlg).Topmost) << "shown again in front of the full-screen window";
     form->pmnPhotoMode->Click();
     EXPECT_TRUE(dlg.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The options change what the search dialog shows: it closes before the options open.
+TEST_F(SearchDialog, OpeningTheOptionsClosesIt)
+{
+    StartWithFolders();
+    FolderList({a, b, c}, 0);
+    TSearchDlg& dlg = Open();
+    platform.Modal.Expect("frmPOption", [&](QDialog&) { EXPECT_FALSE(dlg.isVisible()); });
+    form->pmnOption->Click();
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 } // namespace

@@ -1,0 +1,621 @@
+#include "platform/FileOperations.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace lumadesk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TFileOp Result(TFileOpKind kind, const std::string& source, const std::string& target, std::string reason = {})
+{
+    return TFileOp {kind, source, target, std::move(reason)};
+}
+
+TFileOpKind KindOfErrno(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return TFileOpKind::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return TFileOpKind::NotWritable;
+    case EEXIST:
+    case ENOTEMPTY: return TFileOpKind::TargetExists;
+    default: return TFileOpKind::Failed;
+    }
+}
+
+TFileOp ErrnoResult(int err, const std::string& source, const std::string& target)
+{
+    return Result(KindOfErrno(err), source, target, std::strerror(err));
+}
+
+// The path without trailing "/" (the root stays "/").
+std::string Trimmed(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::string trimmed = Trimmed(path);
+    const std::size_t slash = trimmed.rfind('/');
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+std::string ParentOf(const std::string& path)
+{
+    const std::string trimmed = Trimmed(path);
+    const std::size_t slash = trimmed.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return trimmed.substr(0, slash);
+}
+
+std::string Join(const std::string& folder, const std::string& name)
+{
+    const std::string trimmed = Trimmed(folder);
+    return trimmed == "/" ? "/" + name : trimmed + "/" + name;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { Close(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool Close()
+    {
+        if (fd_ < 0)
+            return true;
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads up to `size` bytes, short only at the end of the file; -1 on an error.
+ssize_t ReadFull(int fd, char* data, std::size_t size)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+constexpr std::size_t kChunk = 1 << 20;
+
+// Puts `from` in place as `to` unless `to` exists. Returns 0 or an errno value.
+int PlaceWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS)
+        return err;
+    // A file system without the no-replace flag: a hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+bool SameIdentity(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool Unchanged(const struct stat& before, const struct stat& now)
+{
+    return SameIdentity(before, now) && before.st_size == now.st_size
+        && before.st_mtim.tv_sec == now.st_mtim.tv_sec && before.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+}
+
+// ---- the freedesktop trash ----
+
+std::string DefaultDataHome()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/") + "/.local/share";
+}
+
+// The device of a path, or of the nearest folder above it that exists.
+bool DeviceOf(std::string path, dev_t* dev)
+{
+    for (;;) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) {
+            *dev = st.st_dev;
+            return true;
+        }
+        if (path == "/" || path == ".")
+            return false;
+        path = ParentOf(path);
+    }
+}
+
+// The folder at the top of the mount that holds `folder` (a real path).
+std::string MountTop(const std::string& folder, dev_t dev)
+{
+    std::string top = folder;
+    while (top != "/") {
+        const std::string up = ParentOf(top);
+        struct stat st {};
+        if (::stat(up.c_str(), &st) != 0 || st.st_dev != dev)
+            break;
+        top = up;
+    }
+    return top;
+}
+
+// Makes a folder for the trash's own use (owner only) unless it is there as a real folder.
+bool EnsurePrivateFolder(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0700) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The top-directory trash of a mount: "$topdir/.Trash/$uid" when the administrator made
+// "$topdir/.Trash" (a real folder with the sticky bit), else "$topdir/.Trash-$uid".
+std::string TopDirTrash(const std::string& top)
+{
+    const std::string uid = std::to_string(::getuid());
+    const std::string shared = Join(top, ".Trash");
+    struct stat st {};
+    if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+        const std::string own = Join(shared, uid);
+        if (EnsurePrivateFolder(own))
+            return own;
+    }
+    const std::string own = Join(top, ".Trash-" + uid);
+    if (!EnsurePrivateFolder(own))
+        return {};
+    if (::lstat(own.c_str(), &st) != 0 || st.st_uid != ::getuid())
+        return {};
+    return own;
+}
+
+std::string LocalDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+// The name of the n-th try for `name` in the trash: "name", "stem.2.ext", "stem.3.ext" ...
+std::string TrashName(const std::string& name, int n)
+{
+    if (n == 1)
+        return name;
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        return name + "." + std::to_string(n);
+    return name.substr(0, dot) + "." + std::to_string(n) + name.substr(dot);
+}
+
+} // namespace
+
+TFileOutcome OutcomeOf(TFileOpKind kind)
+{
+    switch (kind) {
+    case TFileOpKind::Done: return TFileOutcome::Done;
+    case TFileOpKind::TargetExists:
+    case TFileOpKind::SameFile:
+    case TFileOpKind::SourceMissing:
+    case TFileOpKind::InvalidName: return TFileOutcome::Skipped;
+    default: return TFileOutcome::Failed;
+    }
+}
+
+std::string FileOpReason(const TFileOp& op)
+{
+    auto with = [&op](const char* text) {
+        return op.Reason.empty() ? std::string(text) : std::string(text) + " (" + op.Reason + ")";
+    };
+    switch (op.Kind) {
+    case TFileOpKind::Done: return {};
+    case TFileOpKind::TargetExists: return "同じ名前のファイルがすでにあります";
+    case TFileOpKind::SameFile: return "コピー/移動元と同じファイルです";
+    case TFileOpKind::SourceMissing: return "ファイルが見つかりません";
+    case TFileOpKind::FolderMissing: return "フォルダが見つかりません";
+    case TFileOpKind::InvalidName: return "「/」を含む名前や「.」「..」は使えません";
+    case TFileOpKind::NotWritable: return with("書き込みが許可されていません");
+    case TFileOpKind::NoSpace: return with("空き容量が足りません");
+    case TFileOpKind::Changed: return "コピー中にファイルが変更されました";
+    case TFileOpKind::VerifyFailed: return "コピーした内容が元のファイルと一致しません";
+    case TFileOpKind::TrashUnavailable: return with("ごみ箱を使えません");
+    case TFileOpKind::Failed: return op.Reason.empty() ? std::string("失敗しました") : op.Reason;
+    }
+    return {};
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && SameIdentity(sa, sb);
+}
+
+bool IsValidNewName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos
+        && name.find('\0') == std::string_view::npos;
+}
+
+std::string PercentEncodePath(std::string_view path)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(path.size());
+    for (const char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '.'
+            || u == '_' || u == '~' || u == '/') {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        }
+    }
+    return out;
+}
+
+PosixFileOperations::PosixFileOperations(std::string dataHome)
+    : dataHome_(std::move(dataHome))
+{
+}
+
+std::string PosixFileOperations::HomeTrash() const
+{
+    return Join(dataHome_.empty() ? DefaultDataHome() : dataHome_, "Trash");
+}
+
+void PosixFileOperations::AfterCopy(const std::string&) {}
+
+TFileOp PosixFileOperations::CopyInto(const std::string& file, const std::string& folder)
+{
+    return Transfer(file, folder, false);
+}
+
+TFileOp PosixFileOperations::MoveInto(const std::string& file, const std::string& folder)
+{
+    return Transfer(file, folder, true);
+}
+
+TFileOp PosixFileOperations::Transfer(const std::string& file, const std::string& folder, bool move)
+{
+    const std::string name = NameOf(file);
+    const std::string target = Join(folder, name);
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0)
+        return errno == ENOENT ? Result(TFileOpKind::SourceMissing, file, target) : ErrnoResult(errno, file, target);
+    if (!IsFolder(folder))
+        return Result(TFileOpKind::FolderMissing, file, target);
+    // Checked before anything is opened for writing: a copy onto itself would empty the file.
+    if (SameFile(file, target))
+        return Result(TFileOpKind::SameFile, file, target);
+    if (Exists(target))
+        return Result(TFileOpKind::TargetExists, file, target);
+    if (!move)
+        return CopyVerified(file, target, false);
+
+    const int err = PlaceWithoutReplacing(file, target);
+    if (err == 0) {
+        SyncFolder(Trimmed(folder));
+        SyncFolder(ParentOf(file));
+        return Result(TFileOpKind::Done, file, target);
+    }
+    if (err == EXDEV)
+        return CopyVerified(file, target, true);
+    if (err == ENOENT && !Exists(file))
+        return Result(TFileOpKind::SourceMissing, file, target);
+    return ErrnoResult(err, file, target);
+}
+
+TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::string& target, bool removeSource)
+{
+    Fd source(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0)
+        return errno == ENOENT ? Result(TFileOpKind::SourceMissing, file, target) : ErrnoResult(errno, file, target);
+    struct stat before {};
+    if (::fstat(source.get(), &before) != 0)
+        return ErrnoResult(errno, file, target);
+    if (!S_ISREG(before.st_mode))
+        return Result(TFileOpKind::Failed, file, target, "通常のファイルではありません");
+
+    const std::string folder = ParentOf(target);
+    std::string temp = Join(folder, "." + NameOf(target) + ".lumadesk-XXXXXX");
+    Fd copy(::mkostemp(temp.data(), O_CLOEXEC));
+    if (copy.get() < 0)
+        return ErrnoResult(errno, file, target);
+    auto abandon = [&](TFileOp op) {
+        copy.Close();
+        ::unlink(temp.c_str());
+        return op;
+    };
+
+    std::vector<char> buffer(kChunk);
+    for (;;) {
+        const ssize_t n = ReadFull(source.get(), buffer.data(), buffer.size());
+        if (n < 0)
+            return abandon(ErrnoResult(errno, file, target));
+        if (n == 0)
+            break;
+        if (!WriteAll(copy.get(), buffer.data(), static_cast<std::size_t>(n)))
+            return abandon(ErrnoResult(errno, file, target));
+    }
+    ::fchmod(copy.get(), before.st_mode & 07777);
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ::futimens(copy.get(), times);
+    if (::fsync(copy.get()) != 0)
+        return abandon(ErrnoResult(errno, file, target));
+    AfterCopy(temp);
+
+    struct stat after {};
+    if (::fstat(source.get(), &after) != 0 || !Unchanged(before, after))
+        return abandon(Result(TFileOpKind::Changed, file, target));
+    // Read both back and compare: the copy must hold exactly the source's bytes.
+    std::vector<char> other(kChunk);
+    if (::lseek(source.get(), 0, SEEK_SET) != 0 || ::lseek(copy.get(), 0, SEEK_SET) != 0)
+        return abandon(ErrnoResult(errno, file, target));
+    for (;;) {
+        const ssize_t a = ReadFull(source.get(), buffer.data(), buffer.size());
+        const ssize_t b = ReadFull(copy.get(), other.data(), other.size());
+        if (a < 0 || b < 0)
+            return abandon(ErrnoResult(errno, file, target));
+        if (a != b || std::memcmp(buffer.data(), other.data(), static_cast<std::size_t>(a)) != 0)
+            return abandon(Result(TFileOpKind::VerifyFailed, file, target));
+        if (a == 0)
+            break;
+    }
+    if (!copy.Close())
+        return abandon(ErrnoResult(errno, file, target));
+
+    const int err = PlaceWithoutReplacing(temp, target);
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        return ErrnoResult(err, file, target);
+    }
+    SyncFolder(folder);
+    if (!removeSource)
+        return Result(TFileOpKind::Done, file, target);
+
+    // The source goes only when it is still the file that was copied; otherwise the copy goes,
+    // so that every file is in exactly one place.
+    struct stat now {};
+    if (::lstat(file.c_str(), &now) != 0 || (!S_ISLNK(now.st_mode) && !Unchanged(before, now))) {
+        ::unlink(target.c_str());
+        return Result(TFileOpKind::Changed, file, target);
+    }
+    if (::unlink(file.c_str()) != 0) {
+        const int unlinkErr = errno;
+        ::unlink(target.c_str());
+        SyncFolder(folder);
+        return ErrnoResult(unlinkErr, file, target);
+    }
+    SyncFolder(ParentOf(file));
+    return Result(TFileOpKind::Done, file, target);
+}
+
+TFileOp PosixFileOperations::Rename(const std::string& path, const std::string& newName)
+{
+    if (!IsValidNewName(newName))
+        return Result(TFileOpKind::InvalidName, path, {});
+    const std::string target = Join(ParentOf(path), newName);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? Result(TFileOpKind::SourceMissing, path, target) : ErrnoResult(errno, path, target);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(ParentOf(path));
+        return Result(TFileOpKind::Done, path, target);
+    }
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // No no-replace flag on this file system: a file goes by a hard link, which refuses an
+        // existing name; a folder by a plain rename once its new name was seen free.
+        if (S_ISDIR(st.st_mode)) {
+            if (Exists(target))
+                return Result(TFileOpKind::TargetExists, path, target);
+            err = ::rename(path.c_str(), target.c_str()) == 0 ? 0 : errno;
+        } else {
+            err = PlaceWithoutReplacing(path, target);
+        }
+        if (err == 0)
+            return Result(TFileOpKind::Done, path, target);
+    }
+    if (err == ENOENT && !Exists(path))
+        return Result(TFileOpKind::SourceMissing, path, target);
+    return ErrnoResult(err, path, target);
+}
+
+TFileOp PosixFileOperations::Trash(const std::string& file)
+{
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0)
+        return errno == ENOENT ? Result(TFileOpKind::SourceMissing, file, {}) : ErrnoResult(errno, file, {});
+
+    // The file's folder as the system sees it, so that the mount top and the relative path in
+    // a top-directory trash are right even when the path runs through links.
+    char* real = ::realpath(ParentOf(file).c_str(), nullptr);
+    if (!real)
+        return ErrnoResult(errno, file, {});
+    const std::string folder = real;
+    std::free(real);
+    const std::string absolute = Join(folder, NameOf(file));
+
+    std::string trash;
+    std::string infoPath; // the Path= value
+    const std::string home = HomeTrash();
+    dev_t homeDev {};
+    if (DeviceOf(home, &homeDev) && homeDev == st.st_dev) {
+        std::error_code ec;
+        fs::create_directories(home, ec);
+        ::chmod(home.c_str(), 0700);
+        if (IsFolder(home))
+            trash = home;
+        infoPath = absolute;
+    } else {
+        const std::string top = MountTop(folder, st.st_dev);
+        trash = TopDirTrash(top);
+        infoPath = top == "/" ? absolute.substr(1) : absolute.substr(top.size() + 1);
+    }
+    if (trash.empty())
+        return Result(TFileOpKind::TrashUnavailable, file, {});
+    const std::string files = Join(trash, "files");
+    const std::string info = Join(trash, "info");
+    if (!EnsurePrivateFolder(files) || !EnsurePrivateFolder(info))
+        return Result(TFileOpKind::TrashUnavailable, file, {}, std::strerror(errno));
+
+    const std::string text = "[Trash Info]\nPath=" + PercentEncodePath(infoPath) + "\nDeletionDate=" + LocalDate() + "\n";
+    const std::string name = NameOf(file);
+    for (int n = 1; n < 100000; ++n) {
+        const std::string trashName = TrashName(name, n);
+        const std::string infoFile = Join(info, trashName + ".trashinfo");
+        // The info file is made first and exclusively: it claims the name in the trash.
+        Fd fd(::open(infoFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd.get() < 0) {
+            if (errno == EEXIST)
+                continue;
+            return Result(TFileOpKind::TrashUnavailable, file, {}, std::strerror(errno));
+        }
+        if (!WriteAll(fd.get(), text.data(), text.size()) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+            const int err = errno;
+            ::unlink(infoFile.c_str());
+            return Result(KindOfErrno(err) == TFileOpKind::NoSpace ? TFileOpKind::NoSpace : TFileOpKind::TrashUnavailable,
+                file, {}, std::strerror(err));
+        }
+        const std::string target = Join(files, trashName);
+        const int err = PlaceWithoutReplacing(file, target);
+        if (err == 0) {
+            SyncFolder(files);
+            SyncFolder(folder);
+            return Result(TFileOpKind::Done, file, target);
+        }
+        ::unlink(infoFile.c_str());
+        if (err == EEXIST)
+            continue; // a file without its info file holds that name
+        if (err == ENOENT && !Exists(file))
+            return Result(TFileOpKind::SourceMissing, file, {});
+        if (err == EXDEV)
+            return Result(TFileOpKind::TrashUnavailable, file, {}, std::strerror(err));
+        return ErrnoResult(err, file, target);
+    }
+    return Result(TFileOpKind::TrashUnavailable, file, {});
+}
+
+TFileOp PosixFileOperations::DeletePermanently(const std::string& file)
+{
+    if (::unlink(file.c_str()) == 0) {
+        SyncFolder(ParentOf(file));
+        return Result(TFileOpKind::Done, file, {});
+    }
+    return errno == ENOENT ? Result(TFileOpKind::SourceMissing, file, {}) : ErrnoResult(errno, file, {});
+}
+
+TFileOp PosixFileOperations::MakeFolder(const std::string& parent, const std::string& name)
+{
+    const std::string target = parent.empty() ? std::string() : Join(parent, name);
+    if (!IsValidNewName(name))
+        return Result(TFileOpKind::InvalidName, parent, target);
+    if (parent.empty() || parent.front() != '/' || !IsFolder(parent))
+        return Result(TFileOpKind::FolderMissing, parent, target);
+    if (::mkdir(target.c_str(), 0777) == 0) {
+        SyncFolder(parent);
+        return Result(TFileOpKind::Done, parent, target);
+    }
+    return ErrnoResult(errno, parent, target);
+}
+
+TFileOp PosixFileOperations::MakeFolderPath(const std::string& folder)
+{
+    if (folder.empty() || folder.front() != '/')
+        return Result(TFileOpKind::FolderMissing, folder, folder);
+    for (const auto& part : fs::path(folder)) {
+        if (part == "..")
+            return Result(TFileOpKind::InvalidName, folder, folder);
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!IsFolder(folder) && Exists(folder))
+        return Result(TFileOpKind::TargetExists, folder, folder);
+    if (ec)
+        return ErrnoResult(ec.value(), folder, folder);
+    return Result(TFileOpKind::Done, folder, folder);
+}
+
+} // namespace lumadesk

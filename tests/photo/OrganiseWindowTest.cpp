@@ -1,0 +1,207 @@
+// The organising mode in the main window: entering over the thumbnail strip, leaving, the
+// commands on the selected thumbnails with the view read again, registering, closing.
+#include "PictureWindow.h"
+
+#include "components/thumbs/ImgPanel.h"
+#include "photo/navigator/Navigator.h"
+#include "tools/organise/OrganiseCommands.h"
+#include "tools/organise/OrganiseMode.h"
+#include "tools/organise/OrganiseRules.h"
+#include "tools/thumbs/ThumbStrip.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace phototest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OrganiseWindow : public PictureWindow {
+protected:
+    void SetUp() override
+    {
+        src = Pictures("src", {"a.jpg", "b.jpg", "c.png"});
+        dst = Pictures("dst", {"z.jpg"});
+    }
+    void StartIn(bool registered, const std::string& settings = "")
+    {
+        Start(src + "/a.jpg", settings);
+        FolderList(registered ? std::vector<std::string> {dst, src} : std::vector<std::string> {dst}, registered ? 1 : 0);
+    }
+    void Enter()
+    {
+        form->pmnFileEdit->Click();
+        platform.Workers.RunAll();
+    }
+    // The folder navigator's entries and its selected row.
+    std::vector<std::string> NavigatorEntries() const
+    {
+        std::vector<std::string> out;
+        const QAbstractItemModel* m = form->FNavigator->ListBoxDir->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out.push_back(m->index(r, 0).data().toString().toStdString());
+        return out;
+    }
+    int NavigatorRow() const { return form->FNavigator->ListBoxDir->currentIndex().row(); }
+    std::string src, dst;
+};
+
+TEST_F(OrganiseWindow, EnteringTurnsTheStripIntoTheOrganiser)
+{
+    StartIn(true);
+    Enter();
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+    EXPECT_TRUE(form->pmnThumb->Checked());
+    EXPECT_EQ(form->FThumbLayout, 1);
+    // The strip is 114 pixels shorter; the panel lies under it.
+    EXPECT_EQ(form->Panel2->geometry(), QRect(9, 9, 1592, 948));
+    EXPECT_EQ(form->ImgPanel1->geometry(), QRect(8, 8, 1576, 884));
+    EXPECT_EQ(form->FOrganise->pnlFileEdit->geometry(), QRect(9, 961, 1592, 110));
+    EXPECT_TRUE(form->FOrganise->pnlFileEdit->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->FOrganise->pnlFileEditBtn->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Panel2->sbtnThumbClose->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Panel2->sbtnNextPage->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->ImgPanel1->MultiSelect());
+    EXPECT_EQ(form->FOrganise->SourceHistory(), std::vector<std::string> {src});
+    EXPECT_TRUE(form->FHomeShown);
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
+    EXPECT_EQ(form->Panel2->Label13->text().toStdString(), kHintMultiSelect);
+
+    form->pmnFileEdit->Click();
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    EXPECT_FALSE(form->ImgPanel1->MultiSelect());
+    EXPECT_FALSE(form->FOrganise->pnlFileEdit->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Panel2->sbtnThumbClose->isVisibleTo(form.get()));
+    EXPECT_EQ(form->Panel2->geometry(), QRect(9, 9, 1592, 1062));
+    EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int> {0});
+}
+
+TEST_F(OrganiseWindow, AnUnregisteredFolderKeepsTheModeAndTheWindowOpen)
+{
+    StartIn(false);
+    Enter();
+    platform.Messages.ExpectInformation(LeaveUnregisteredText(src));
+    form->pmnFileEdit->Click();
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+
+    platform.Messages.ExpectInformation(LeaveUnregisteredText(src));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+
+    // Registered from the mode, the folder lets the window close; only the list was stored.
+    form->FOrganise->sbtnAddList->click();
+    EXPECT_EQ(folder.Read("Dir.dat"), dst + "\r\n" + src + "\r\n");
+    EXPECT_EQ(options->FolderList(), (std::vector<std::string> {dst, src}));
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+}
+
+TEST_F(OrganiseWindow, TheNavigatorEndsWithTheUnregisteredFolderEntryWhileOrganising)
+{
+    StartIn(false);
+    Enter();
+    ASSERT_TRUE(form->DirNavigatorVisible());
+    std::vector<std::string> entries = NavigatorEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.back(), kUnregisteredFolderEntry);
+    EXPECT_EQ(NavigatorRow(), 1) << "the shown folder is not registered";
+
+    // A registered folder clicked in the navigator shows as the source.
+    form->ListBoxDirClick(0);
+    EXPECT_EQ(form->FileListBox1.Directory(), dst);
+    EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {dst, src}));
+    EXPECT_EQ(NavigatorRow(), 0);
+
+    form->pmnFileEdit->Click();
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    EXPECT_EQ(NavigatorEntries().size(), 1u) << "the entry goes with the mode";
+}
+
+TEST_F(OrganiseWindow, AtTheEndOfTheSessionTheWindowClosesAndSavesWithoutAsking)
+{
+    StartIn(false);
+    Enter();
+    form->SessionEnding();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    EXPECT_NE(folder.Read("lumadesk.ini").find("[DirFrom]\r\n1=" + src + "\r\n"), std::string::npos);
+}
+
+TEST_F(OrganiseWindow, MovingTheSelectionReadsTheFolderAgainAndShowsTheFirstPictureLeft)
+{
+    StartIn(true, "[DirTo]\r\n1=" + dst + "\r\n");
+    Enter();
+    EXPECT_TRUE(form->FOrganise->sbtnTarget->isEnabled());
+    // a.jpg is selected; Ctrl and a click add b.jpg.
+    form->ImgPanel1->SelectItem(1, false, true, true);
+    platform.Messages.ExpectInformation("正常に移動しました。");
+    form->pmnEditMove->Click();
+    platform.Workers.RunAll();
+    EXPECT_TRUE(fs::exists(dst + "/a.jpg"));
+    EXPECT_TRUE(fs::exists(dst + "/b.jpg"));
+    EXPECT_EQ(form->FThumbFiles, std::vector<std::string> {src + "/c.png"});
+    EXPECT_EQ(form->FGFile, src + "/c.png");
+    EXPECT_EQ(form->FileListBox1.Names(), std::vector<std::string> {"c.png"});
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1 All");
+
+    // The target shows its three pictures; copy and move are not offered there.
+    form->FOrganise->sbtnTarget->click();
+    platform.Workers.RunAll();
+    EXPECT_EQ(form->FThumbFiles.size(), 3u);
+    EXPECT_EQ(form->FGFile, dst + "/a.jpg");
+    EXPECT_FALSE(form->FOrganise->sbtnMove->isEnabled());
+}
+
+TEST_F(OrganiseWindow, TheHistoriesAreKeptInTheSettings)
+{
+    StartIn(true, "[DirTo]\r\n1=" + dst + "\r\n");
+    Enter();
+    form->FOrganise->sbtnDirChange->click();
+    EXPECT_EQ(form->FGFile, dst + "/z.jpg");
+    platform.Messages.ExpectInformation(AlreadyRegisteredText(dst));
+    form->FOrganise->sbtnAddList->click();
+    ASSERT_TRUE(form->close());
+    const std::string ini = folder.Read("lumadesk.ini");
+    EXPECT_NE(ini.find("[DirFrom]\r\n1=" + dst + "\r\n2=" + src + "\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[DirTo]\r\n1=" + src + "\r\n2=" + dst + "\r\n"), std::string::npos) << ini;
+}
+
+TEST_F(OrganiseWindow, OtherDisplayModesFirstLeaveTheMode)
+{
+    StartIn(false);
+    Enter();
+    // The photo stand: refused while the folder is not registered.
+    platform.Messages.ExpectInformation(LeaveUnregisteredText(src));
+    form->pmnPhotoModeClick(form.get());
+    EXPECT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+
+    // Actual size offers to register the folder: No changes nothing, Yes registers and goes on.
+    platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::No);
+    form->pmnOriginalModeClick(form.get());
+    EXPECT_FALSE(form->OriginalSizeMode);
+    EXPECT_TRUE(form->pmnFileEdit->Checked());
+
+    platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::Yes);
+    form->pmnOriginalModeClick(form.get());
+    EXPECT_TRUE(form->OriginalSizeMode);
+    EXPECT_FALSE(form->pmnFileEdit->Checked());
+    EXPECT_EQ(folder.Read("Dir.dat"), dst + "\r\n" + src + "\r\n");
+}
+
+TEST_F(OrganiseWindow, TheThumbnailMenusPropertiesAreThoseOfTheShownPicture)
+{
+    StartIn(true);
+    Enter();
+    form->pmnEditProperty->Click();
+    ASSERT_FALSE(platform.Desktop.Log.empty());
+    EXPECT_EQ(platform.Desktop.Log.back(), "properties " + src + "/a.jpg");
+}
+
+} // namespace
+} // namespace phototest

@@ -1,0 +1,255 @@
+// The thumbnail strip in the main window: opening it from any mode, its placements, the click
+// on a thumbnail, stepping with the strip open, an empty folder, the pop-up menus and the
+// about box.
+#include "PictureWindow.h"
+
+#include "components/thumbs/ImgPanel.h"
+#include "photo/PictureSurface.h"
+#include "photo/navigator/Navigator.h"
+#include "platform/TrayIcon.h"
+#include "tools/UnitAbout.h"
+#include "tools/thumbs/ThumbStrip.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+#include <filesystem>
+
+namespace phototest {
+namespace {
+
+class ThumbStripWindow : public PictureWindow {
+protected:
+    void StartIn(const std::string& shown)
+    {
+        folderPath = Pictures("pics", {"a.jpg", "b.jpg", "c.png", "d.bmp", "notes.txt"});
+        Start(folderPath + "/" + shown);
+    }
+    void OpenStrip()
+    {
+        form->pmnThumb->Click();
+        platform.Workers.RunAll();
+    }
+    std::string Path(const std::string& name) const { return folderPath + "/" + name; }
+    std::string folderPath;
+};
+
+TEST_F(ThumbStripWindow, OpeningFromTheFramedWindowGoesFullScreenAndFillsTheStrip)
+{
+    StartIn("b.jpg");
+    OpenStrip();
+    EXPECT_TRUE(form->pmnThumb->Checked());
+    EXPECT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
+    EXPECT_TRUE(form->pmnNaviP->Checked());
+    EXPECT_TRUE(form->Panel2->isVisibleTo(form.get()));
+    // Placement 1: the thumbnails left of the folder list, the picture small under it.
+    EXPECT_EQ(form->Panel2->geometry(), QRect(9, 9, 1592, 1062));
+    EXPECT_EQ(form->ImgPanel1->geometry(), QRect(8, 8, 1576, 998));
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(1605, 238, 306, 833));
+    const std::vector<std::string> files = {Path("a.jpg"), Path("b.jpg"), Path("c.png"), Path("d.bmp")};
+    EXPECT_EQ(form->FThumbFiles, files);
+    EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{1});
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(form->ImgPanel1->Thumbnail(i), nullptr) << i;
+        EXPECT_FALSE(form->ImgPanel1->Thumbnail(i)->empty());
+    }
+    // The strip's colour comes from the settings ([ColorNew] TBkColor, 36, 36, 36 by default).
+    EXPECT_EQ(form->Panel2->palette().color(QPalette::Window), QColor(36, 36, 36));
+}
+
+TEST_F(ThumbStripWindow, CtrlMThenCtrlTOpensTheStripAndCtrlTClosesIt)
+{
+    StartIn("a.jpg");
+    QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(form->pmnThumb->Checked());
+    EXPECT_TRUE(form->Panel2->isVisibleTo(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(form->pmnThumb->Checked());
+    EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+}
+
+TEST_F(ThumbStripWindow, SmallMonitorGivesSmallerThumbnails)
+{
+    platform.Screens.Set({QRect(0, 0, 800, 600)});
+    StartIn("a.jpg");
+    EXPECT_EQ(form->ImgPanel1->ViewImage().ImageWidth, 72);
+    EXPECT_EQ(form->ImgPanel1->ViewImage().ImageHeight, 72);
+}
+
+TEST_F(ThumbStripWindow, TheFolderListShowsAboveThePictureAndTurningItOffClosesTheStrip)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    const QFrame* list = form->FNavigator->pnlListBoxDir;
+    ASSERT_TRUE(list->isVisibleTo(form.get()));
+    EXPECT_EQ(list->geometry(), QRect(1605, 9, 306, 225));
+    form->pmnNaviP->Click(); // the navigator off
+    EXPECT_FALSE(form->pmnThumb->Checked());
+    EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+    EXPECT_FALSE(list->isVisibleTo(form.get()));
+}
+
+TEST_F(ThumbStripWindow, OpeningInActualSizeGivesTheFittedFullScreen)
+{
+    StartIn("a.jpg");
+    form->pmnOriginalModeClick(form.get());
+    ASSERT_TRUE(form->OriginalSizeMode);
+    OpenStrip();
+    EXPECT_FALSE(form->OriginalSizeMode);
+    EXPECT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
+    EXPECT_TRUE(form->Panel2->isVisibleTo(form.get()));
+}
+
+TEST_F(ThumbStripWindow, PlacementsAndClosingInPlacementZeroComesBackInOne)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    form->pmnChange->Click();
+    EXPECT_EQ(form->FThumbLayout, 0);
+    EXPECT_EQ(form->Panel2->geometry(), QRect(1605, 238, 306, 829));
+    EXPECT_EQ(form->ImgPanel1->geometry(), QRect(5, 5, 296, 765));
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1601, 1080));
+    form->sbtnThumbCloseClick(form.get());
+    EXPECT_FALSE(form->pmnThumb->Checked());
+    EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+    EXPECT_EQ(form->FThumbLayout, 1);
+    OpenStrip();
+    EXPECT_EQ(form->Panel2->geometry(), QRect(9, 9, 1592, 1062));
+    // Closed from placement 1: the thumbnails go, the picture takes the screen left of the list.
+    form->pmnThumb->Click();
+    EXPECT_EQ(form->ImgPanel1->Count(), 0);
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1601, 1080));
+    EXPECT_EQ(form->Panel2->geometry(), QRect(1605, 238, 306, 822));
+}
+
+TEST_F(ThumbStripWindow, InPlacementOneTheClockSitsUnderTheFolderList)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    if (!form->lblClock->isVisibleTo(form.get()))
+        form->pmnClockP->Click();
+    ASSERT_TRUE(form->lblClock->isVisibleTo(form.get()));
+    EXPECT_EQ(form->lblClock->geometry().topLeft(), QPoint(1605, 238));
+}
+
+TEST_F(ThumbStripWindow, ClickingAThumbnailShowsItsPictureOnce)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    const int decodes = form->FDecodeCount;
+    form->ImgPanel1->Select(2, true);
+    form->ImgPanel1Click(form->ImgPanel1);
+    EXPECT_EQ(form->FGFile, Path("c.png"));
+    EXPECT_EQ(form->FileListBox1.FileName(), Path("c.png"));
+    EXPECT_EQ(form->FDecodeCount, decodes + 1);
+    form->ImgPanel1Click(form->ImgPanel1); // the picture already shown: nothing more
+    EXPECT_EQ(form->FDecodeCount, decodes + 1);
+}
+
+TEST_F(ThumbStripWindow, AClickWithNoSelectionAndAPictureGoneDoesNothing)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    form->ImgPanel1->ClearSelection();
+    form->FileListBox1.SetItemIndex(-1);
+    form->ImgPanel1Click(form.get());
+    EXPECT_EQ(form->FGFile, Path("a.jpg"));
+}
+
+TEST_F(ThumbStripWindow, SteppingSelectsTheShownPicturesThumbnail)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    form->pmnNextPClick(form.get());
+    EXPECT_EQ(form->FGFile, Path("b.jpg"));
+    EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{1});
+    form->pmnLastPClick(form.get());
+    form->pmnLastPClick(form.get()); // wraps to the last picture
+    EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{3});
+}
+
+TEST_F(ThumbStripWindow, AnEmptyFolderOpensAnEmptyStripAndClearsThePicture)
+{
+    StartIn("a.jpg");
+    for (const char* name : {"a.jpg", "b.jpg", "c.png", "d.bmp"})
+        std::filesystem::remove(Path(name));
+    form->FileListBox1.SetDirectory(folderPath);
+    OpenStrip();
+    EXPECT_EQ(form->ImgPanel1->Count(), 0);
+    EXPECT_TRUE(form->FGFile.empty());
+    EXPECT_FALSE(form->lblGName->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->lblNum->text().isEmpty());
+}
+
+TEST_F(ThumbStripWindow, SelectionLabelInTheOrganisingMode)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    form->pmnFileEdit->SetChecked(true);
+    form->ImgPanel1->SetMultiSelect(true);
+    form->ImgPanel1->SelectAll();
+    form->ImgPanel1Click(form->ImgPanel1);
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 4 All");
+    form->ImgPanel1->Select(3, false);
+    form->ImgPanel1Click(form->ImgPanel1);
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 3");
+}
+
+TEST_F(ThumbStripWindow, ThumbnailMenuOutsideTheOrganisingModeOffersTheProperties)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    form->PopupMenuThumb->DoPopup();
+    EXPECT_TRUE(form->pmnEditProperty->Visible());
+    for (TMenuItem* item : {form->pmnEditCopy, form->pmnEditMove, form->pmnEditDelete, form->pmnEditRename})
+        EXPECT_FALSE(item->Visible()) << item->Name();
+}
+
+TEST_F(ThumbStripWindow, LeavingFullScreenOrStartingASlideshowClosesTheStrip)
+{
+    StartIn("a.jpg");
+    OpenStrip();
+    form->pmnPhotoModeClick(form.get());
+    EXPECT_FALSE(form->pmnThumb->Checked());
+    EXPECT_FALSE(form->pmnNaviP->Checked());
+    EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+
+    OpenStrip();
+    form->pmnSlidePClick(form.get());
+    ASSERT_TRUE(form->TimerP->Enabled());
+    EXPECT_FALSE(form->pmnThumb->Checked());
+    EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
+    form->pmnSlidePClick(form.get());
+}
+
+TEST_F(ThumbStripWindow, AboutBoxOpensTheLinkAndGivesTheTrayMenuBack)
+{
+    StartIn("a.jpg");
+    std::string opened;
+    bool trayMenuWhileShown = true;
+    platform.Modal.Expect("AboutBox", [&](QDialog& d) {
+        auto& box = static_cast<TAboutBox&>(d);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
+        EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.9"));
+        trayMenuWhileShown = form->TrayIcon1->AutoPopup();
+        box.OpenAddress = [&](const std::string& a) {
+            opened = a;
+            return true;
+        };
+        box.Label1Click();
+    });
+    form->pmnAboutP->Click();
+    EXPECT_FALSE(trayMenuWhileShown);
+    EXPECT_EQ(opened, kHomePageAddress);
+    EXPECT_TRUE(form->TrayIcon1->AutoPopup());
+
+    platform.Modal.Expect("AboutBox", [](QDialog& d) { static_cast<TAboutBox&>(d).OKButtonClick(); });
+    form->pmnAboutP->Click();
+    EXPECT_TRUE(form->TrayIcon1->AutoPopup());
+}
+
+} // namespace
+} // namespace phototest

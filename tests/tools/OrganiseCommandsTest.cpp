@@ -1,0 +1,231 @@
+// The organising commands with scripted message boxes and dialogs, on real temporary folders.
+#include "tools/organise/OrganiseCommands.h"
+#include "support/FakePlatform.h"
+
+#include <QInputDialog>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace lumadesk;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteRaw(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class OrganiseCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::canonical(dir.path().toStdString()).string();
+        src = root + "/src";
+        dst = root + "/dst";
+        for (const char* name : {"a.jpg", "b.jpg", "c.png"})
+            WriteRaw(src + "/" + name, std::string("bytes of ") + name);
+        fs::create_directories(dst);
+    }
+
+    QTemporaryDir dir;
+    FakePlatform platform;
+    std::string root, src, dst;
+};
+
+} // namespace
+
+TEST_F(OrganiseCommandsTest, CopyAndMoveAreRefusedBeforeAnyFileIsTouched)
+{
+    fs::create_directory_symlink(src, root + "/alias");
+    const struct {
+        const char* Name;
+        TOrganiseCommand Command;
+        std::vector<std::string> Selected;
+        std::string Target;
+        const char* Message;
+    } cases[] = {
+        {"copy without a selection", TOrganiseCommand::Copy, {}, dst, kCopyNoSelection},
+        {"move without a selection", TOrganiseCommand::Move, {}, dst, kMoveNoSelection},
+        {"without a target", TOrganiseCommand::Copy, {"a.jpg"}, "", kNoTarget},
+        {"the same text", TOrganiseCommand::Copy, {"a.jpg"}, src, kSameFolders},
+        {"the same folder with a slash", TOrganiseCommand::Move, {"a.jpg"}, src + "/", kSameFolders},
+        {"the same folder through a link", TOrganiseCommand::Copy, {"a.jpg"}, root + "/alias", kSameFolders},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        platform.Messages.ExpectInformation(c.Message);
+        EXPECT_FALSE(RunCopyOrMove(c.Command, src, c.Selected, c.Target).Started);
+        platform.Messages.Verify();
+    }
+    EXPECT_TRUE(platform.Files.Calls().empty());
+    EXPECT_EQ(ReadAll(src + "/a.jpg"), "bytes of a.jpg");
+}
+
+TEST_F(OrganiseCommandsTest, AMissingTargetIsOfferedForCopyAndForMove)
+{
+    for (const TOrganiseCommand command : {TOrganiseCommand::Copy, TOrganiseCommand::Move}) {
+        const std::string target = root + (command == TOrganiseCommand::Copy ? "/new/copy" : "/new/move");
+        SCOPED_TRACE(target);
+        platform.Messages.ExpectQuestion(kMakeTarget, MsgResult::Cancel);
+        EXPECT_FALSE(RunCopyOrMove(command, src, {"a.jpg"}, target).Started);
+        EXPECT_FALSE(fs::exists(target));
+
+        platform.Messages.ExpectQuestion(kMakeTarget, MsgResult::OK);
+        platform.Messages.ExpectInformation(
+            command == TOrganiseCommand::Copy ? "正常にコピーしました。" : "正常に移動しました。");
+        const TOrganiseRun run = RunCopyOrMove(command, src, {"a.jpg"}, target);
+        EXPECT_TRUE(run.AnyDone());
+        EXPECT_EQ(ReadAll(target + "/a.jpg"), "bytes of a.jpg");
+        EXPECT_EQ(fs::exists(src + "/a.jpg"), command == TOrganiseCommand::Copy);
+        platform.Messages.Verify();
+    }
+}
+
+TEST_F(OrganiseCommandsTest, ATargetThatCannotBeMadeIsReported)
+{
+    const std::string target = root + "/locked/new";
+    platform.Files.FailNext("MakeFolderPath", target, TFileOpKind::NotWritable, "Permission denied");
+    platform.Messages.ExpectQuestion(kMakeTarget, MsgResult::OK);
+    platform.Messages.ExpectInformation(
+        "コピー/移動先フォルダを作成できませんでした。\r書き込みが許可されていません (Permission denied)");
+    EXPECT_FALSE(RunCopyOrMove(TOrganiseCommand::Move, src, {"a.jpg"}, target).Started);
+    EXPECT_TRUE(fs::exists(src + "/a.jpg"));
+}
+
+TEST_F(OrganiseCommandsTest, APartialMoveReportsEachFileAndReplacesNothing)
+{
+    WriteRaw(dst + "/b.jpg", "the target's own b");
+    platform.Messages.ExpectInformation(
+        "3 個のファイルのうち 2 個を移動しました。\r・b.jpg … 同じ名前のファイルがすでにあります");
+    const TOrganiseRun run = RunCopyOrMove(TOrganiseCommand::Move, src, {"a.jpg", "b.jpg", "c.png"}, dst);
+    ASSERT_EQ(run.Results.size(), 3u);
+    EXPECT_TRUE(run.AnyDone());
+    EXPECT_EQ(ReadAll(dst + "/b.jpg"), "the target's own b");
+    EXPECT_EQ(ReadAll(src + "/b.jpg"), "bytes of b.jpg");
+    EXPECT_EQ(ReadAll(dst + "/a.jpg"), "bytes of a.jpg");
+    EXPECT_FALSE(fs::exists(src + "/a.jpg"));
+}
+
+TEST_F(OrganiseCommandsTest, TrashAsksFirstAndDecliningKeepsEverything)
+{
+    platform.Messages.ExpectInformation(kDeleteNoSelection);
+    EXPECT_FALSE(RunTrash(src, {}).Started);
+
+    platform.Messages.ExpectConfirmation("選択した 2 個のファイルをごみ箱へ移動しますか？", MsgResult::No);
+    platform.Messages.ExpectInformation(kDeleteFailed);
+    EXPECT_FALSE(RunTrash(src, {"a.jpg", "b.jpg"}).Started);
+    EXPECT_TRUE(platform.Files.Calls().empty());
+
+    platform.Messages.ExpectConfirmation("\"a.jpg\" をごみ箱へ移動しますか？", MsgResult::Yes);
+    platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
+    EXPECT_TRUE(RunTrash(src, {"a.jpg"}).AnyDone());
+    EXPECT_FALSE(fs::exists(src + "/a.jpg"));
+    EXPECT_EQ(ReadAll(platform.Files.HomeTrash() + "/files/a.jpg"), "bytes of a.jpg");
+    EXPECT_TRUE(fs::exists(platform.Files.HomeTrash() + "/info/a.jpg.trashinfo"));
+}
+
+TEST_F(OrganiseCommandsTest, AFileNoTrashTakesIsDeletedForGoodOnlyOnAnExplicitYes)
+{
+    for (const MsgResult answer : {MsgResult::No, MsgResult::Closed, MsgResult::Yes}) {
+        SCOPED_TRACE(ToString(answer));
+        WriteRaw(src + "/a.jpg", "bytes of a.jpg");
+        platform.Files.FailNext("Trash", src + "/a.jpg", TFileOpKind::TrashUnavailable);
+        platform.Messages.ExpectConfirmation("選択した 2 個のファイルをごみ箱へ移動しますか？", MsgResult::Yes);
+        platform.Messages.ExpectConfirmation(
+            "\"a.jpg\" はごみ箱へ移動できません。\r完全に削除しますか？（元に戻すことはできません）", answer);
+        platform.Messages.ExpectInformation(answer == MsgResult::Yes
+                ? "正常にごみ箱へ移動しました。"
+                : "2 個のファイルのうち 1 個をごみ箱へ移動しました。\r・a.jpg … ごみ箱を使えません");
+        WriteRaw(src + "/b.jpg", "bytes of b.jpg");
+        RunTrash(src, {"a.jpg", "b.jpg"});
+        platform.Messages.Verify();
+        // The question about deleting for good answers No to Enter.
+        const auto& shown = platform.Messages.Shown();
+        EXPECT_TRUE(shown[shown.size() - 2].DefaultSecond);
+        EXPECT_EQ(fs::exists(src + "/a.jpg"), answer != MsgResult::Yes);
+        EXPECT_FALSE(fs::exists(src + "/b.jpg"));
+    }
+}
+
+namespace {
+
+// The input box as the user fills it: each entry in turn, "" meaning Cancel.
+FakeModalService::Script Type(std::string text)
+{
+    return [text](QDialog& d) { static_cast<QInputDialog&>(d).setTextValue(QString::fromStdString(text)); };
+}
+
+} // namespace
+
+TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
+{
+    platform.Messages.ExpectInformation(kRenameNoSelection);
+    EXPECT_EQ(RunRename(src, {}, nullptr), "");
+    platform.Messages.ExpectInformation(kRenameSeveral);
+    EXPECT_EQ(RunRename(src, {"a.jpg", "b.jpg"}, nullptr), "");
+
+    // Each refusal asks again, preset with the file's own name.
+    std::vector<std::string> presets;
+    auto typed = [&presets](std::string text) {
+        return [&presets, text](QDialog& d) {
+            auto& box = static_cast<QInputDialog&>(d);
+            presets.push_back(box.textValue().toStdString());
+            box.setTextValue(QString::fromStdString(text));
+        };
+    };
+    platform.Modal.Expect("RenameInputBox", typed(""), mrOk);
+    platform.Messages.ExpectInformation(kRenameEmpty);
+    platform.Modal.Expect("RenameInputBox", typed("b.png"), mrOk);
+    platform.Messages.ExpectInformation(kRenameOtherExtension);
+    platform.Modal.Expect("RenameInputBox", typed("../up"), mrOk);
+    platform.Messages.ExpectInformation(kRenameInvalid);
+    platform.Modal.Expect("RenameInputBox", typed("b"), mrOk); // b.jpg is taken
+    platform.Messages.ExpectInformation(kRenameTaken);
+    platform.Modal.Expect("RenameInputBox", typed("summer"), mrOk);
+    platform.Messages.ExpectPlain(kRenameDone);
+    EXPECT_EQ(RunRename(src, {"a.jpg"}, nullptr), "summer.jpg");
+    EXPECT_EQ(presets, std::vector<std::string>(5, "a.jpg"));
+    EXPECT_EQ(ReadAll(src + "/summer.jpg"), "bytes of a.jpg");
+    EXPECT_EQ(ReadAll(src + "/b.jpg"), "bytes of b.jpg");
+
+    platform.Modal.Expect("RenameInputBox", Type("x"), mrCancel);
+    EXPECT_EQ(RunRename(src, {"b.jpg"}, nullptr), "");
+    EXPECT_TRUE(fs::exists(src + "/b.jpg"));
+}
+
+TEST_F(OrganiseCommandsTest, RenameOntoAnExistingNameWithOtherCaseNeverReplacesIt)
+{
+    WriteRaw(src + "/d.JPG", "bytes of d.JPG");
+    platform.Modal.Expect("RenameInputBox", Type("b.jpg"), mrOk);
+    platform.Messages.ExpectInformation(kRenameTaken);
+    platform.Modal.Expect("RenameInputBox", Type("e.jpg"), mrOk);
+    platform.Messages.ExpectPlain(kRenameDone);
+    EXPECT_EQ(RunRename(src, {"d.JPG"}, nullptr), "e.jpg");
+    EXPECT_EQ(ReadAll(src + "/b.jpg"), "bytes of b.jpg");
+    EXPECT_EQ(ReadAll(src + "/e.jpg"), "bytes of d.JPG");
+}
+
+TEST_F(OrganiseCommandsTest, ARenameTheSystemRefusesIsReportedWithItsReason)
+{
+    platform.Files.FailNext("Rename", src + "/a.jpg", TFileOpKind::NotWritable, "Permission denied");
+    platform.Modal.Expect("RenameInputBox", Type("b2"), mrOk);
+    platform.Messages.ExpectPlain("ファイル名を変更できませんでした。\r書き込みが許可されていません (Permission denied)");
+    EXPECT_EQ(RunRename(src, {"a.jpg"}, nullptr), "");
+    EXPECT_TRUE(fs::exists(src + "/a.jpg"));
+
+    // A file gone before the box opens is left alone without a word.
+    EXPECT_EQ(RunRename(src, {"gone.jpg"}, nullptr), "");
+}

@@ -1,0 +1,105 @@
+// The start-up item of the main window: the check at start, switching on and off with its
+// questions, and a check that always says what is in force.
+#include "photo/PictureWindow.h"
+
+#include "tools/startup/Autostart.h"
+#include "tools/startup/DesktopEntry.h"
+#include "tools/startup/StartupCommand.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace lumadesk;
+using phototest::PictureWindow;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupWindow : public PictureWindow {
+protected:
+    const TAutostartPlace& Place() const { return platform.Desktop.Place; }
+    std::string Put(const std::string& folder, const std::string& name, const std::string& text)
+    {
+        fs::create_directories(folder);
+        std::ofstream(folder + "/" + name, std::ios::binary) << text;
+        return folder + "/" + name;
+    }
+    std::string Ours() const { return *MakeAutostartEntry(Place().Executable); }
+};
+
+TEST_F(StartupWindow, TheCheckAtStartFollowsTheEntries)
+{
+    Start("");
+    EXPECT_FALSE(form->pmnStartUp->Checked());
+    Put(Place().UserFolder, "mine.desktop", Ours());
+    Start("");
+    EXPECT_TRUE(form->pmnStartUp->Checked());
+}
+
+TEST_F(StartupWindow, SwitchingOnAsksAndCreatesAnEntryStartingThisProgram)
+{
+    Start("");
+    platform.Messages.ExpectConfirmation(kStartupCreateQuestion, MsgResult::Yes);
+    platform.Messages.ExpectInformation(kStartupCreated);
+    form->pmnStartUp->Click();
+    EXPECT_TRUE(form->pmnStartUp->Checked());
+    const TAutostartScan scan = ScanAutostart(Place());
+    EXPECT_EQ(scan.UserEntry, Place().UserFolder + "/lumadesk.desktop");
+
+    // Once more: the entry is reported by its name and the item stays ticked.
+    form->pmnStartUp->SetChecked(false);
+    platform.Messages.ExpectInformation("スタートアップにはすでにショートカット 'lumadesk.desktop' があります。");
+    form->pmnStartUp->Click();
+    EXPECT_TRUE(form->pmnStartUp->Checked());
+}
+
+TEST_F(StartupWindow, DecliningCreatesNothing)
+{
+    Start("");
+    platform.Messages.ExpectConfirmation(kStartupCreateQuestion, MsgResult::No);
+    form->pmnStartUp->Click();
+    EXPECT_FALSE(form->pmnStartUp->Checked());
+    EXPECT_FALSE(fs::exists(Place().UserFolder));
+}
+
+TEST_F(StartupWindow, AnEntryThatCannotBeWrittenLeavesTheItemUnticked)
+{
+    Start("");
+    fs::create_directories(fs::path(Place().UserFolder).parent_path());
+    std::ofstream(Place().UserFolder) << "a file where the folder should be";
+    platform.Messages.ExpectConfirmation(kStartupCreateQuestion, MsgResult::Yes);
+    platform.Messages.ExpectWarning("スタートアップにショートカットを作成できません。\r" + Place().UserFolder +
+                                    " を作成できません\rNot a directory");
+    form->pmnStartUp->Click();
+    EXPECT_FALSE(form->pmnStartUp->Checked());
+}
+
+TEST_F(StartupWindow, SwitchingOffAsksForEachEntryAndKeepsTheTickWhileOneIsInForce)
+{
+    const std::string user = Put(Place().UserFolder, "lumadesk.desktop", Ours());
+    const std::string system = Put(Place().SystemFolders[0], "luma-system.desktop", Ours());
+    Start("");
+    ASSERT_TRUE(form->pmnStartUp->Checked());
+
+    platform.Messages.ExpectConfirmation(kStartupDeleteUserQuestion, MsgResult::Yes);
+    platform.Messages.ExpectInformation(kStartupUserDeleted);
+    platform.Messages.ExpectConfirmation(kStartupDeleteCommonQuestion, MsgResult::No);
+    form->pmnStartUp->Click();
+    EXPECT_FALSE(fs::exists(user));
+    EXPECT_TRUE(fs::exists(platform.Desktop.Trashed() + "/lumadesk.desktop"));
+    EXPECT_TRUE(form->pmnStartUp->Checked()); // the system entry still starts the program
+
+    platform.Messages.ExpectConfirmation(kStartupDeleteCommonQuestion, MsgResult::Yes);
+    platform.Messages.ExpectInformation(kStartupCommonDeleted);
+    form->pmnStartUp->Click();
+    EXPECT_FALSE(form->pmnStartUp->Checked());
+    EXPECT_TRUE(fs::exists(system));
+    EXPECT_FALSE(ScanAutostart(Place()).Found());
+
+    platform.Messages.ExpectInformation(kStartupNotFound);
+    form->pmnStartUp->SetChecked(true);
+    form->pmnStartUp->Click();
+    EXPECT_FALSE(form->pmnStartUp->Checked());
+}
+
+} // namespace

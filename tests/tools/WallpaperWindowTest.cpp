@@ -1,0 +1,198 @@
+// The wallpaper commands of the main window: at the picture's own size, through the screen-size
+// dialog, the two alternating files, failures, show desktop, display settings and properties.
+#include "photo/PictureWindow.h"
+
+#include "components/BitmapUtils.h"
+#include "tools/wallpaper/WallDialog.h"
+#include "tools/wallpaper/Wallpaper.h"
+#include "tools/wallpaper/WallpaperFile.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <filesystem>
+
+using namespace lumadesk;
+using phototest::PictureWindow;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SamePixels(const Bitmap24& a, const Bitmap24& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), 3 * std::size_t(a.width())) != 0)
+            return false;
+    return true;
+}
+
+Bitmap24 Decoded(const std::string& bytes)
+{
+    return DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+class WallpaperWindow : public PictureWindow {
+protected:
+    void StartWithPicture()
+    {
+        pictures = Pictures("f", {"a.png", "b.png"});
+        Start(pictures + "/a.png");
+        sourceBytes = folder.Read("f/a.png");
+    }
+    Bitmap24 Loaded() const { return *form->FPicture.bitmap(); }
+    std::string First() const { return folder.Paths.WallpaperFile(); }
+    std::string Second() const { return SecondWallpaperFile(First()); }
+    bool Minimised() const { return platform.Windows.Of(*form).Minimised; }
+    std::string pictures;
+    std::string sourceBytes;
+};
+
+TEST_F(WallpaperWindow, OwnSizeSetsThePictureWithItsEffectThenShowsTheDesktop)
+{
+    StartWithPicture();
+    form->pmnSepia->Click();
+    form->pmnWallOP->Click();
+    ASSERT_EQ(platform.Desktop.Log, (std::vector<std::string> {"wallpaper " + First(), "show desktop"}));
+    // The file was complete when the desktop got it, and holds the effect at the picture's size.
+    EXPECT_TRUE(SamePixels(Decoded(platform.Desktop.WallpaperBytes[0]), form->ApplyColorEffect(Loaded())));
+    EXPECT_TRUE(Minimised());
+    EXPECT_EQ(folder.Read("f/a.png"), sourceBytes); // the picture file itself is never changed
+}
+
+TEST_F(WallpaperWindow, TheFileAlternatesBetweenTwoNamesAndTheOldOneGoes)
+{
+    StartWithPicture();
+    form->pmnWallOP->Click();
+    EXPECT_TRUE(fs::exists(First()));
+    form->pmnWallOP->Click();
+    EXPECT_EQ(platform.Desktop.Log[2], "wallpaper " + Second());
+    EXPECT_TRUE(fs::exists(Second()));
+    EXPECT_FALSE(fs::exists(First()));
+    form->pmnWallOP->Click();
+    EXPECT_EQ(platform.Desktop.Log[4], "wallpaper " + First());
+    EXPECT_FALSE(fs::exists(Second()));
+}
+
+TEST_F(WallpaperWindow, AFailingDesktopIsReportedAndKeepsTheWallpaperInUse)
+{
+    StartWithPicture();
+    form->pmnWallOP->Click();
+    const std::string inUse = folder.Read(fs::path(First()).filename().string());
+    platform.Desktop.WallpaperResult = TDesktopResult::Failed("gsettings を実行できません。");
+    platform.Messages.ExpectWarning("壁紙を設定できません。\rgsettings を実行できません。");
+    form->pmnNegaPosi->Click();
+    form->pmnWallOP->Click();
+    EXPECT_FALSE(fs::exists(Second()));
+    EXPECT_EQ(folder.Read(fs::path(First()).filename().string()), inUse);
+    EXPECT_EQ(platform.Desktop.Log.back(), "wallpaper " + Second()); // no show desktop after a failure
+}
+
+TEST_F(WallpaperWindow, NoPictureNoWallpaper)
+{
+    Start("");
+    platform.Messages.ExpectInformation("壁紙にする画像が表示されていません。");
+    form->pmnWallOP->Click();
+    EXPECT_TRUE(platform.Desktop.Log.empty());
+}
+
+TEST_F(WallpaperWindow, TheDialogCropsStretchesToTheScreenAndSets)
+{
+    StartWithPicture(); // 40 x 30: the screen's 16:9 frame spans the width
+    form->pmnGrayScale->Click();
+    form->pmnWallDispP->Click();
+    TfrmWall* dialog = form->FWallpaper->Dialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->Label8->text(), QStringLiteral("40 × 30"));
+    EXPECT_EQ(dialog->Label9->text(), QStringLiteral("1920 × 1080"));
+    EXPECT_EQ(dialog->Crop()->FrameMode(), 1);
+
+    // Set before a crop: asked to crop first, nothing set.
+    platform.Messages.ExpectInformation("「切り取り」ボタンを押してから実行してください。");
+    dialog->btnWall->click();
+    EXPECT_TRUE(platform.Desktop.Log.empty());
+
+    dialog->ScrollBar3->setValue(120); // half the width
+    dialog->ScrollBar1->setValue(dialog->ScrollBar1->maximum());
+    dialog->ScrollBar2->setValue(dialog->ScrollBar2->maximum());
+    const TWallCropArea a = dialog->Crop()->Crop();
+    EXPECT_EQ(a, (TWallCropArea {20, 18, 40, 29}));
+    dialog->btnTrim->click();
+    ASSERT_TRUE(dialog->Trimmed());
+
+    Bitmap24 cut(a.Width(), a.Height());
+    for (int y = 0; y < a.Height(); ++y)
+        std::memcpy(cut.row(y), Loaded().pixel(a.X0, a.Y0 + y), 3 * std::size_t(a.Width()));
+    const Bitmap24 expected = form->ApplyColorEffect(StretchBitmapBilinear(cut, 1920, 1080));
+
+    dialog->btnWall->click();
+    ASSERT_EQ(platform.Desktop.Log, (std::vector<std::string> {"wallpaper " + First(), "show desktop"}));
+    EXPECT_TRUE(SamePixels(Decoded(platform.Desktop.WallpaperBytes[0]), expected));
+    EXPECT_FALSE(dialog->isVisible()); // show desktop closed it
+    EXPECT_TRUE(Minimised());
+
+    // Shown again, it starts fresh: a second set asks for a crop again.
+    form->pmnWallDispP->Click();
+    EXPECT_FALSE(dialog->Trimmed());
+    EXPECT_FALSE(dialog->Crop()->Changed());
+    platform.Messages.ExpectInformation("「切り取り」ボタンを押してから実行してください。");
+    dialog->btnWall->click();
+}
+
+TEST_F(WallpaperWindow, ClosingTheDialogPutsTheWindowBackOnTop)
+{
+    StartWithPicture();
+    form->pmnZenmemP->SetChecked(true); // always on top
+    form->pmnZenmemPClick(form.get());
+    ASSERT_TRUE(platform.Windows.Of(*form).Topmost);
+    form->pmnWallDispP->Click();
+    EXPECT_FALSE(platform.Windows.Of(*form).Topmost);
+    form->FWallpaper->Dialog()->btnCansel->click();
+    EXPECT_FALSE(form->FWallpaper->Dialog()->isVisible());
+    EXPECT_TRUE(platform.Windows.Of(*form).Topmost);
+}
+
+TEST_F(WallpaperWindow, ShowDesktopMinimisesThisWindowEvenWithoutAWindowManager)
+{
+    StartWithPicture();
+    platform.Desktop.WindowManagerShowsDesktop = false;
+    form->pmnDeskP->Click();
+    EXPECT_EQ(platform.Desktop.Log, std::vector<std::string> {"show desktop"});
+    EXPECT_TRUE(Minimised());
+}
+
+TEST_F(WallpaperWindow, DisplaySettingsAndPropertiesSayWhenNothingAnswers)
+{
+    StartWithPicture();
+    form->pmnDisplayP->Click();
+    form->pmnGFileProperty->Click();
+    EXPECT_EQ(platform.Desktop.Log,
+              (std::vector<std::string> {"display settings", "properties " + pictures + "/a.png"}));
+
+    platform.Desktop.DisplaySettingsResult = TDesktopResult::Failed("画面の設定を開くプログラムが見つかりません。");
+    platform.Desktop.PropertiesResult = TDesktopResult::Failed("no file manager");
+    platform.Messages.ExpectInformation("画面の設定を開くプログラムが見つかりません。");
+    platform.Messages.ExpectInformation("ファイルのプロパティを表示できるファイルマネージャーが見つかりません。\r" +
+                                       pictures + "/a.png");
+    form->pmnDisplayP->Click();
+    form->pmnGFileProperty->Click();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WallpaperWindow, TheWindowCanGoWhileTheDialogShows)
+{
+    StartWithPicture();
+    form->pmnWallDispP->Click();
+    ASSERT_TRUE(form->FWallpaper->DialogShowing());
+    const std::size_t calls = platform.Windows.Log.size();
+    form.reset();
+    // The dialog went without its close step: nothing reached the window any more.
+    EXPECT_EQ(platform.Windows.Log.size(), calls);
+}
+
+} // namespace

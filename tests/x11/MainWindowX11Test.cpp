@@ -1,0 +1,223 @@
+// The running program's main window on a real X server: keys in full screen keep the window over
+// the whole screen whether or not the menu was ever opened, and the window leaves the taskbar
+// while a tray holds the program's icon (the test plays the tray by owning its selection).
+// Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
+#include "support/PictureFixtures.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Xlib last: its macros (None, Bool, KeyPress, ...) would clash with the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+using namespace lumadesk;
+
+namespace {
+
+constexpr int kDeadlineMs = 15000;
+
+bool PollUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(kDeadlineMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QStringList Xdotool(const QStringList& args)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), args);
+    if (!tool.waitForFinished(5000))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+class MainWindowOnX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+            GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished(5000);
+        }
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    // Starts a copy of the program showing a picture; its window, or 0.
+    Window Launch()
+    {
+        const QString exe = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
+        const QString copy = folder_.filePath(QStringLiteral("lumadesk"));
+        if (!QFile::copy(exe, copy))
+            return 0;
+        fixtures::PngFixture png {40, 30, 2, 8, false, std::vector<std::uint16_t>(40 * 30 * 3, 200)};
+        const std::string dir = folder_.path().toStdString();
+        const std::string picture = fixtures::WriteFile(dir, "写真.png", fixtures::MakePng(png));
+        std::ofstream(dir + "/lumadesk.ini", std::ios::binary)
+            << "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" << picture << "\r\n";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+        program_.setProcessEnvironment(env);
+        program_.start(copy, {});
+        if (!program_.waitForStarted(5000))
+            return 0;
+        Window found = 0;
+        PollUntil([&] {
+            const QStringList ids = Windows(QStringLiteral("Lumadesk"));
+            found = ids.isEmpty() ? 0 : Window(ids.front().toULong());
+            return found != 0;
+        });
+        return found;
+    }
+
+    // Visible windows of the program with this exact title.
+    QStringList Windows(const QString& title)
+    {
+        return Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(program_.processId()), QStringLiteral("--name"),
+                        u'^' + title + u'$'});
+    }
+
+    void PressKey(Window window, const char* key)
+    {
+        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
+        Xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
+    }
+
+    QRect Geometry(Window window)
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, rootX = 0, rootY = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth))
+            return {};
+        XTranslateCoordinates(display_, window, root, 0, 0, &rootX, &rootY, &child);
+        return QRect(rootX, rootY, int(width), int(height));
+    }
+    QRect Screen()
+    {
+        XWindowAttributes root {};
+        XGetWindowAttributes(display_, DefaultRootWindow(display_), &root);
+        return QRect(0, 0, root.width, root.height);
+    }
+
+    // The atoms of the window's _NET_WM_STATE, by name.
+    std::vector<std::string> WmState(Window window)
+    {
+        std::vector<std::string> names;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False,
+                               XA_ATOM, &type, &format, &count, &after, &data) != Success)
+            return names;
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; data && i < count; ++i) {
+            char* name = XGetAtomName(display_, atoms[i]);
+            names.emplace_back(name ? name : "");
+            XFree(name);
+        }
+        if (data)
+            XFree(data);
+        return names;
+    }
+    bool SkipsTaskbar(Window window)
+    {
+        const auto state = WmState(window);
+        return std::find(state.begin(), state.end(), "_NET_WM_STATE_SKIP_TASKBAR") != state.end();
+    }
+
+    // Plays a system tray: owns the tray selection of screen 0 and says so on the root window, as
+    // a tray that starts does.
+    Window StartTray()
+    {
+        const Window tray = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        const Atom selection = XInternAtom(display_, "_NET_SYSTEM_TRAY_S0", False);
+        XSetSelectionOwner(display_, selection, tray, CurrentTime);
+        XClientMessageEvent manager {};
+        manager.type = ClientMessage;
+        manager.window = DefaultRootWindow(display_);
+        manager.message_type = XInternAtom(display_, "MANAGER", False);
+        manager.format = 32;
+        manager.data.l[0] = CurrentTime;
+        manager.data.l[1] = long(selection);
+        manager.data.l[2] = long(tray);
+        XSendEvent(display_, DefaultRootWindow(display_), False, StructureNotifyMask,
+                   reinterpret_cast<XEvent*>(&manager));
+        XSync(display_, False);
+        return tray;
+    }
+
+    Display* display_ = nullptr;
+    QTemporaryDir folder_;
+    QProcess program_;
+};
+
+TEST_F(MainWindowOnX11, ZoomAndStandardSizeKeysLeaveFullScreenOverTheWholeScreen)
+{
+    const Window window = Launch();
+    ASSERT_NE(window, 0u) << "the program's window did not appear";
+    const QRect screen = Screen();
+    PressKey(window, "ctrl+m");
+    ASSERT_TRUE(PollUntil([&] { return Geometry(window) == screen; })) << "Ctrl+M did not reach full screen";
+
+    // The menu was never opened. The options dialog comes after the two keys in the window's
+    // queue, so once it shows, both keys have been dealt with.
+    PressKey(window, "Down");
+    PressKey(window, "space");
+    PressKey(window, "ctrl+p");
+    ASSERT_TRUE(PollUntil([&] { return !Windows(QStringLiteral("オプション")).isEmpty(); }))
+        << "the options dialog did not open";
+    EXPECT_EQ(Geometry(window), screen);
+}
+
+TEST_F(MainWindowOnX11, WindowLeavesTheTaskbarWhileATrayHoldsItsIcon)
+{
+    const Window window = Launch();
+    ASSERT_NE(window, 0u);
+    EXPECT_FALSE(SkipsTaskbar(window)) << "no tray: the taskbar is the way back to the window";
+
+    const Window tray = StartTray();
+    EXPECT_TRUE(PollUntil([&] { return SkipsTaskbar(window); })) << "a tray appeared after the start";
+
+    XDestroyWindow(display_, tray);
+    XSync(display_, False);
+    EXPECT_TRUE(PollUntil([&] { return !SkipsTaskbar(window); })) << "the tray went away";
+}
+
+TEST_F(MainWindowOnX11, WindowStartedWithATrayHasNoTaskbarButton)
+{
+    const Window tray = StartTray();
+    const Window window = Launch();
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(PollUntil([&] { return SkipsTaskbar(window); }));
+    XDestroyWindow(display_, tray);
+    XSync(display_, False);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The tray icon in an XEmbed tray on a real X server: the test plays the tray (it owns the tray
+// selection, takes the icon's dock request and maps the icon window inside its own) and moves and
+// clicks the pointer there; the icon reports the entry, moves, release, right double click and
+// exit that Qt's tray class does not.
+// Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
+#include "platform/Services.h"
+#include "platform/TrayIcon.h"
+
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Xlib last: its macros (None, Bool, KeyPress, ...) would clash with the headers above.
+#include <X11/Xlib.h>
+
+using namespace lumadesk;
+
+namespace {
+
+constexpr int kDeadlineMs = 10000;
+
+void Xdotool(const QStringList& args)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), args);
+    tool.waitForFinished(5000);
+}
+
+class XEmbedTray {
+public:
+    XEmbedTray() : display_(XOpenDisplay(nullptr)) {}
+    ~XEmbedTray()
+    {
+        if (!display_)
+            return;
+        if (tray_)
+            XDestroyWindow(display_, tray_);
+        XCloseDisplay(display_);
+    }
+    bool Open() const { return display_ != nullptr; }
+
+    // A tray in the top-left corner of the screen, announced as a starting tray does.
+    void Start()
+    {
+        const Window root = DefaultRootWindow(display_);
+        tray_ = XCreateSimpleWindow(display_, root, 0, 0, 120, 40, 0, 0, 0);
+        XMapWindow(display_, tray_);
+        const Atom selection = XInternAtom(display_, "_NET_SYSTEM_TRAY_S0", False);
+        XSetSelectionOwner(display_, selection, tray_, CurrentTime);
+        XClientMessageEvent manager {};
+        manager.type = ClientMessage;
+        manager.window = root;
+        manager.message_type = XInternAtom(display_, "MANAGER", False);
+        manager.format = 32;
+        manager.data.l[0] = CurrentTime;
+        manager.data.l[1] = long(selection);
+        manager.data.l[2] = long(tray_);
+        XSendEvent(display_, root, False, StructureNotifyMask, reinterpret_cast<XEvent*>(&manager));
+        XSync(display_, False);
+    }
+
+    // Waits for the icon's dock requests and embeds the window of the last one (Qt may make the
+    // icon window again once it has seen the tray); false when none comes.
+    bool DockIcon()
+    {
+        const Atom opcode = XInternAtom(display_, "_NET_SYSTEM_TRAY_OPCODE", False);
+        Window icon = 0;
+        auto read = [&] {
+            while (XPending(display_)) {
+                XEvent e;
+                XNextEvent(display_, &e);
+                if (e.type == ClientMessage && e.xclient.message_type == opcode && e.xclient.data.l[1] == 0)
+                    icon = Window(e.xclient.data.l[2]);
+            }
+            return icon != 0;
+        };
+        if (!QTest::qWaitFor(read, kDeadlineMs))
+            return false;
+        QTest::qWait(500);
+        read();
+        XReparentWindow(display_, icon, tray_, 4, 4);
+        XResizeWindow(display_, icon, 24, 24);
+        XMapWindow(display_, icon);
+        XSync(display_, False);
+        return true;
+    }
+
+private:
+    Display* display_;
+    Window tray_ = 0;
+};
+
+bool Logged(const std::vector<std::string>& log, const std::string& entry)
+{
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+TEST(TrayIconOnX11, PointerEventsOfAnXEmbedTrayReachTheIcon)
+{
+    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+        GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
+    RealServices services;
+    XEmbedTray tray;
+    ASSERT_TRUE(tray.Open());
+    tray.Start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, kDeadlineMs));
+
+    TTrayIcon icon;
+    std::vector<std::string> log;
+    icon.OnMouseEnter = [&](QObject*) { log.push_back("enter"); };
+    icon.OnMouseExit = [&](QObject*) { log.push_back("exit"); };
+    icon.OnMouseMove = [&](QObject*, const QPoint&) { log.push_back("move"); };
+    icon.OnMouseUp = [&](QObject*, TTrayButton b, const QPoint&) {
+        log.push_back(b == TTrayButton::Left ? "up left" : b == TTrayButton::Right ? "up right" : "up middle");
+    };
+    icon.OnRDblClick = [&](QObject*) { log.push_back("right double"); };
+    icon.SetAutoPopup(false);
+    icon.Loaded();
+    ASSERT_TRUE(icon.Shown());
+    ASSERT_TRUE(tray.DockIcon()) << "no dock request from the icon";
+
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("10")});
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("14"), QStringLiteral("12")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "enter") && Logged(log, "move"); }, kDeadlineMs));
+    Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "up left"); }, kDeadlineMs));
+    Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("40"), QStringLiteral("3")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "right double"); }, kDeadlineMs));
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("600")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "exit"); }, kDeadlineMs));
+}
+
+} // namespace
