@@ -3,6 +3,7 @@
 // its old sizes, when it closes.
 #include "photo/UnitPhoto.h"
 
+#include "components/thumbs/ImgPanel.h"
 #include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
 #include "platform/ModalService.h"
@@ -113,6 +114,11 @@ void TfrmPhoto::ApplyColorsAndFonts()
     ApplyBackColor();
     if (FNavigator)
         FNavigator->ApplyLook();
+    if (Panel2 && ImgPanel1) {
+        // The selected thumbnail's frame takes the new colour at once.
+        ApplyThumbColors();
+        ImgPanel1->update();
+    }
     UpdateLabels(this);
 }
 

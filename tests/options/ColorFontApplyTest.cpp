@@ -7,6 +7,7 @@
 #include "options/pages/ColorPage.h"
 #include "options/pages/FontPage.h"
 #include "photo/UnitPhoto.h"
+#include "components/thumbs/ImgPanel.h"
 #include "photo/navigator/Navigator.h"
 #include "support/FakePlatform.h"
 #include "support/PictureFixtures.h"
@@ -89,6 +90,9 @@ TEST_F(ColorFontApply, OKShowsTheNewColoursAndFontsInTheWindowAndItsNavigator)
     EXPECT_EQ(nav.ListBoxSlide->palette().color(QPalette::Base), Rgb(colors[20]));
     EXPECT_EQ(nav.pnlBGMBtn->palette().color(QPalette::Window), Rgb(colors[25]));
     EXPECT_EQ(nav.pnlBGMBtn->palette().color(QPalette::WindowText), Rgb(colors[24]));
+    ASSERT_NE(form->ImgPanel1, nullptr);
+    EXPECT_EQ(form->ImgPanel1->ViewImage().SelectColor, Rgb(colors[23])) << "the thumbnail selection frame";
+    EXPECT_EQ(form->ImgPanel1->ImgUtil().BKColor(), colors[21]) << "the thumbnail background";
     EXPECT_EQ(nav.ListBoxDir->font().family().toStdString(), DefaultFontSpec().Name);
     EXPECT_EQ(nav.ListBoxDir->font().pointSize(), 10);
 
