@@ -3,6 +3,8 @@
 #include "platform/IniFile.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSpinBox>
@@ -344,6 +346,9 @@ TOptionKeys OptionKeysOf(const TfrmPOption& dialog)
 
 void SetOptionKeys(TfrmPOption& dialog, const TOptionKeys& keys)
 {
+    // The values land as stored, whatever order the keys come in; the dialog's creation runs the
+    // music switch's handler once they are all in.
+    const QSignalBlocker music(dialog.CheckBox1);
     for (const TKey& k : kKeys)
         PutKey(dialog, k, keys);
     for (int row = 0; row < kEffectRowCount; ++row)

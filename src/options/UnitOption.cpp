@@ -1,8 +1,12 @@
 #include "options/UnitOption.h"
 
 #include "options/ProcessList.h"
+#include "options/pages/ColorPage.h"
+#include "options/pages/ColorPreview.h"
 #include "options/pages/EffectPage.h"
+#include "options/pages/FontPage.h"
 #include "options/pages/LabelPage.h"
+#include "options/pages/ListPages.h"
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 
@@ -304,10 +308,11 @@ void TfrmPOption::BuildControls()
 
     AddPage(TabColor, "TabColor", "デザイン > 配色");
     pnlTBk = MakePanel(TabColor, "pnlTBk", 2368548); // (36, 36, 36)
-    PageLayout(TabColor)->addWidget(MakeRow(TabColor, {MakeLabel(TabColor, "サムネイルの背景 ： "), pnlTBk}));
+    pnlTBk->hide(); // holds the thumbnail background; the mock-up shows it
     chkUseLabelBk = MakeCheck(TabColor, "chkUseLabelBk", "ラベルの背景色を使用する", true);
-    PageLayout(TabColor)->addWidget(chkUseLabelBk);
+    BuildColorPage();
     AddPage(TabFont, "TabFont", "デザイン > フォント");
+    BuildFontPage();
     AddPage(TabLabel, "TabLabel", "デザイン > ラベル");
     BuildLabelPage();
 
@@ -364,11 +369,9 @@ void TfrmPOption::BuildControls()
     // Lists.
     AddPage(TabDir, "TabDir", "リスト > フォルダリスト");
     ListBox2 = MakeList(TabDir, "ListBox2");
-    PageLayout(TabDir)->addWidget(MakeGroup(TabDir, " 画像のフォルダリストの編集 ", {ListBox2}));
     CreatePopupMenuDir();
     AddPage(TabBGM, "TabBGM", "リスト > BGMリスト");
     ListBox1 = MakeList(TabBGM, "ListBox1");
-    PageLayout(TabBGM)->addWidget(MakeGroup(TabBGM, " BGMリストの編集 ", {ListBox1}));
 
     // Slideshow.
     AddPage(TabSlidePic, "TabSlidePic", "スライドショー > 画像");
@@ -462,6 +465,7 @@ void TfrmPOption::BuildControls()
     PageLayout(TabOthers)->addWidget(
         MakeGroup(TabOthers, " ホットキー（最小化/元に戻す） ", {MakeRow(TabOthers, {cbShiftKey, cbKey})}));
 
+    BuildListPages();
     TViewPage::Build(*this);
 
     MakeRadioGroup(this, {RadioButton10, RadioButton11}, RadioButton10);
@@ -634,9 +638,12 @@ void TfrmPOption::FormCreate()
     LoadFolderList();
     SelectStartMusic();
     SelectStartFolder();
-    // Music cannot be in use without a music list.
+    // Music cannot be in use without a music list. The switch's handler runs whether or not this
+    // changes it, since the settings were loaded without it: without music the pictures change
+    // by time.
     if (ListBox1->count() == 0)
         CheckBox1->setChecked(false);
+    CheckBox1Click();
     FViewPage->ApplyEnablingRules();
     // Each track bar starts where its up-down is.
     const std::pair<QSlider*, QSpinBox*> pairs[] = {
@@ -667,6 +674,9 @@ void TfrmPOption::TreeView1Change()
     }
     PageControl1->setCurrentIndex(node->data(0, kPageRole).toInt());
     ShowListSelection();
+    FolderPage->UpdateButtons();
+    MusicPage->UpdateButtons();
+    SetListScrollWidth();
     // A sub-page of the effect page shows again with its page.
     if (PageControl1->currentWidget() == TabEffect)
         EffectSheetShow(PageControl2->currentWidget());
@@ -754,6 +764,10 @@ void TfrmPOption::FormClose()
     // List edits are not undone by Cancel, so they are stored after Cancel too.
     if (!CancelPressed || ListsEdited)
         StoreLists();
+    // The pointer is never left grabbed by the colour picker; the font items are plain again.
+    ColorPage->StopPicker();
+    ColorPage->Preview->SetPicture({});
+    FontPage->Close();
     // With OK or Cancel pressed, unticking the preview leaves the effect to the steps below.
     CheckBox8->setChecked(false);
     if (!OKPressed && !CancelPressed)

@@ -13,6 +13,7 @@
 #include "photo/PhotoSettings.h"
 
 #include <QDialog>
+#include <QImage>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,9 @@ namespace lumadesk {
 class TfrmPOption;
 class TMenuItem;
 class TPopupMenu;
+class TListPage;
+class TColorPage;
+class TFontPage;
 
 // What the dialog's close step needs from the main window. The main window implements it.
 class TOptionHost {
@@ -113,6 +117,16 @@ public:
     // The font and colours of one of the six information labels (name, count, date, music,
     // state, clock), for the label page's preview.
     virtual void LabelLook(int Label, QFont& Font, QColor& Text, QColor& Back) const = 0;
+    // The window's colours and fonts as its controls hold them; null when it keeps none.
+    virtual TPhotoControlValues* ControlValues() { return nullptr; }
+    // OK has put the colours and fonts into PhotoFields() and ControlValues(): the window, its
+    // labels and its navigator lists show them.
+    virtual void ApplyColorsAndFonts() {}
+    // The six labels' texts for the picture and music of the moment, as the font page's
+    // samples; empty texts when there is nothing to show.
+    virtual std::array<std::string, 6> LabelSampleTexts() { return {}; }
+    // The picture shown, for the colour page's mock-up; null when none is shown.
+    virtual QImage PreviewPicture() { return {}; }
 };
 
 // What the dialog is created with.
@@ -326,6 +340,56 @@ public:
     // Button17: the password-set dialog, modally; what it stores becomes FPassword.
     void Button17Click();
 
+    // The folder list page (TabDir) and the music list page (TabBGM), and their handlers.
+    TListPage* FolderPage = nullptr;
+    TListPage* MusicPage = nullptr;
+    void btnSelFolderClick();
+    void btnUpFClick();
+    void btnDownFClick();
+    void btnDelFClick();
+    void btnDelAllFClick();
+    void btnDelRepeatFClick();
+    void ListBox2Click();
+    void ListBox2DblClick();
+    void Button6Click();
+    void btnSelSoundClick();
+    void btnUpClick();
+    void btnDownClick();
+    void btnDelClick();
+    void btnDelAllClick();
+    void btnDelRepeatClick();
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void Button7Click();
+    void SetListScrollWidth();
+    // Folder cycling through the list: the folder page's buttons follow its selection.
+    void RadioButton4Click();
+    // Music on or off: the music page and the per-track picture change follow it; switching
+    // music off while pictures change per track makes them change by time.
+    void CheckBox1Click();
+
+    // The colour page (TabColor): its live colours, and its handlers.
+    TColorPage* ColorPage = nullptr;
+    void ComboBox1Change();
+    void ColorElementClick(int item); // a click on an element of the mock-up
+    void sbColordlgClick();
+    void sbPickerClick();
+    void TimerPickerTimer();
+    void btnChangeColorClick();
+    void btnUndoColorClick();
+    void btnDefColorClick();
+    void btnAllDefClick();
+    void chkUseLabelBkClick();
+    void ArrangeColorPreview();
+
+    // The font page (TabFont) and its handlers.
+    TFontPage* FontPage = nullptr;
+    void cbFontChange();
+    void btnFontDlgClick();
+    void Button23Click();
+    void Button24Click();
+    void Button25Click();
+
     QPushButton* btnOKP = nullptr;
     QPushButton* btnCancelP = nullptr;
 
@@ -523,6 +587,14 @@ private:
     QWidget* AddPage(QWidget*& page, const char* objectName, const char* title);
     void BuildTree();
     void BuildLabelPage();
+    void BuildListPages();
+    void BuildColorPage();
+    void ShowColorPage();
+    void ApplyColorPage();
+    void CancelColorPage();
+    void BuildFontPage();
+    void ShowFontPage();
+    void ApplyFontPage();
     void LoadMusicList();
     void LoadFolderList();
     void SelectStartMusic();
@@ -542,6 +614,7 @@ private:
     bool closing_ = false;
     bool musicFileUnreadable_ = false;
     bool folderFileUnreadable_ = false;
+    std::array<TColorRef, 27> colorsAtShow_ {}; // the colour page's colours when the dialog was shown
 };
 
 extern TfrmPOption* frmPOption;

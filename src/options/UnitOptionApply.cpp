@@ -5,6 +5,7 @@
 #include "options/OptionSettings.h"
 #include "options/OptionValues.h"
 #include "options/ProcessList.h"
+#include "options/pages/ListPages.h"
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 #include "options/UnitOption.h"
@@ -298,12 +299,13 @@ void TfrmPOption::FormShow()
     }
     // The music page is usable only while music is in use; without music, pictures cannot change
     // per track.
-    const bool music = CheckBox1->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*> {RadioButton1, RadioButton2, RadioButton5, cbTag, ListBox1,
-                                                        RadioButton11})
-        w->setEnabled(music);
-    if (!music && RadioButton11->isChecked())
-        RadioButton10->setChecked(true);
+    CheckBox1Click();
+    FolderPage->UpdateButtons();
+    // Each showing starts with the list pages' explanations folded away.
+    if (FolderPage->ExplanationShown())
+        Button6Click();
+    if (MusicPage->ExplanationShown())
+        Button7Click();
 
     if (!PageControl1->currentWidget()) {
         PageControl1->setCurrentWidget(TabStyle);
@@ -361,6 +363,8 @@ void TfrmPOption::FormShow()
         udClickStand->setValue(f.FClickStand);
         udClickMax->setValue(f.FClickMax);
     }
+    ShowColorPage();
+    ShowFontPage();
     FViewPage->ApplyEnablingRules();
     // Opacity needs a desktop that can show translucent windows.
     const bool layered = setup_.Host && setup_.Host->LayeredAvailable();
@@ -443,6 +447,10 @@ void TfrmPOption::ApplyToMainWindow()
     f.FIndex = chkIndex->isChecked();
     f.FTime = chkTime->isChecked();
 
+    // Fonts, then colours: the colour page decides the text colours.
+    ApplyFontPage();
+    ApplyColorPage();
+
     f.FResizeType = cbResize->currentIndex();
     f.FCanEnlarge = chkCanEnlarge->isChecked();
     f.FSharpenType = cbSharpen->currentIndex();
@@ -454,6 +462,7 @@ void TfrmPOption::ApplyToMainWindow()
                              cbSharpen->currentIndex() != s.cbSharpen ||
                              chkSharpStand->isChecked() != s.chkSharpStand || udStandMargin->value() != s.udStandMargin;
     host->ApplyOptions(sizesChanged, viewChanged);
+    host->ApplyColorsAndFonts();
 
     // The hot key is stored for the next registration; an index outside the tables leaves it.
     if (const std::optional<int> bits = HotKeyShiftOfIndex(cbShiftKey->currentIndex()))
@@ -514,6 +523,7 @@ void TfrmPOption::btnCancelPClick()
     }
 
     RestoreControls(gRandom);
+    CancelColorPage();
     RestoreControls(gLabels);
     RestoreControls(gView);
     FViewPage->ApplyEnablingRules();

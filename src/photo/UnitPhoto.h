@@ -147,6 +147,10 @@ public:
     void SetSlideInterval(int ms) override;
     void ApplyOptions(bool SizesChanged, bool ViewChanged) override;
     void RestoreOptionsWindow() override;
+    TPhotoControlValues* ControlValues() override;
+    void ApplyColorsAndFonts() override;
+    std::array<std::string, 6> LabelSampleTexts() override;
+    QImage PreviewPicture() override;
     // The frame width and mat of the ticked frame style take FFrameSize and FStandMargin.
     void ApplyStyleSizes();
     void ConnectOptionCommand();

@@ -3,6 +3,9 @@
 // its old sizes, when it closes.
 #include "photo/UnitPhoto.h"
 
+#include "components/thumbs/ImgPanel.h"
+#include "photo/PictureSurface.h"
+#include "photo/navigator/Navigator.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -99,6 +102,40 @@ void TfrmPhoto::ApplyOptions(bool SizesChanged, bool ViewChanged)
     if (!maximised)
         FitFormToPicture(this);
     UpdateLabels(this);
+}
+
+TPhotoControlValues* TfrmPhoto::ControlValues()
+{
+    return &FControlValues;
+}
+
+void TfrmPhoto::ApplyColorsAndFonts()
+{
+    ApplyBackColor();
+    if (FNavigator)
+        FNavigator->ApplyLook();
+    if (Panel2 && ImgPanel1) {
+        // The selected thumbnail's frame takes the new colour at once.
+        ApplyThumbColors();
+        ImgPanel1->update();
+    }
+    UpdateLabels(this);
+}
+
+std::array<std::string, 6> TfrmPhoto::LabelSampleTexts()
+{
+    ComposeLabelTexts();
+    std::array<std::string, 6> texts;
+    std::copy_n(FLabelTexts.begin(), texts.size(), texts.begin());
+    return texts;
+}
+
+QImage TfrmPhoto::PreviewPicture()
+{
+    if (FPicture.empty())
+        return {};
+    const std::shared_ptr<const Bitmap24> pixels = FPicture.bitmap(kWhite);
+    return pixels && !pixels->empty() ? ImageOf(*pixels) : QImage();
 }
 
 void TfrmPhoto::RestoreOptionsWindow()

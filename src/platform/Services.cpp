@@ -11,6 +11,7 @@
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
 #include "platform/RandomSource.h"
+#include "platform/ScreenPicker.h"
 #include "platform/ScreenSaverInhibit.h"
 #include "platform/WindowBackend.h"
 #include "platform/XdgDesktopShell.h"
@@ -48,6 +49,7 @@ struct RealServices::Backends {
     DesktopScreenSaverInhibit screenSaver;
     XdgDesktopShell desktop;
     PosixFileOperations files;
+    X11ScreenPicker picker;
     ThreadPoolWork workers; // last: its jobs finish before the other backends go
 };
 
@@ -69,6 +71,7 @@ RealServices::RealServices()
     s.ScreenSaver = &backends_->screenSaver;
     s.Desktop = &backends_->desktop;
     s.Files = &backends_->files;
+    s.Picker = &backends_->picker;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

@@ -18,6 +18,7 @@ class ModalService;
 class Monitors;
 class RandomSource;
 class ScreenSaverInhibit;
+class ScreenPicker;
 class WindowBackend;
 
 struct Services {
@@ -35,6 +36,7 @@ struct Services {
     ScreenSaverInhibit* ScreenSaver = nullptr; // keeping the desktop's screen saver off
     DesktopShell* Desktop = nullptr;   // wallpaper, show desktop, clipboard, autostart folders
     FileOperations* Files = nullptr;   // copy, move, rename, trash and new folders
+    ScreenPicker* Picker = nullptr;    // screen colours for the colour picker
 };
 
 // The services in use.

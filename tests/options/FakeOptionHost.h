@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +83,15 @@ public:
     void ReapplyTranslucentStyle() override { WindowLog.push_back("alpha " + std::to_string(Fields.FAlphaValue)); }
     bool LayeredAvailable() const override { return Layered; }
     void LabelLook(int Label, QFont& Font, QColor& Text, QColor& Back) const override {}
+
+    // The colours, fonts and samples of the colour and font pages.
+    TPhotoControlValues Controls;
+    std::array<std::string, 6> LabelTexts;
+    QImage Picture;
+    TPhotoControlValues* ControlValues() override { return &Controls; }
+    void ApplyColorsAndFonts() override { WindowLog.push_back("colours and fonts"); }
+    std::array<std::string, 6> LabelSampleTexts() override { return LabelTexts; }
+    QImage PreviewPicture() override { return Picture; }
 };
 
 } // namespace optionstest

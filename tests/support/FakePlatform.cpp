@@ -20,6 +20,7 @@ FakePlatform::FakePlatform()
     s.ScreenSaver = &ScreenSaver;
     s.Desktop = &Desktop;
     s.Files = &Files;
+    s.Picker = &Picker;
     scope_ = std::make_unique<ServicesScope>(s);
 }
 

@@ -14,6 +14,7 @@
 #include "FakeMonitors.h"
 #include "FakePoster.h"
 #include "FakeRandom.h"
+#include "FakeScreenPicker.h"
 #include "FakeScreenSaverInhibit.h"
 #include "FakeWindowBackend.h"
 #include "platform/Services.h"
@@ -46,6 +47,7 @@ public:
     FakeScreenSaverInhibit ScreenSaver;
     FakeDesktopShell Desktop;
     FakeFileOperations Files;
+    FakeScreenPicker Picker;
 
 private:
     std::unique_ptr<ServicesScope> scope_;

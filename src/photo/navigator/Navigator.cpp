@@ -310,7 +310,7 @@ void TNavigator::ApplyLook()
     SetBackground(pnlListBoxSlide, ColorOfRef(v.LBSlideColor), ColorOfRef(v.MnameLColor));
     SetBackground(ListBoxSlide, ColorOfRef(v.LBSlideColor), ColorOfRef(v.MnameLColor));
     SetBackground(ListBoxSlide->viewport(), ColorOfRef(v.LBSlideColor), ColorOfRef(v.MnameLColor));
-    SetBackground(pnlBGMBtn, ColorOfRef(v.LBSlideColor), ColorOfRef(v.MnameLColor));
+    SetBackground(pnlBGMBtn, ColorOfRef(v.BGMCtrlBkColor), ColorOfRef(v.BGMCtrlFntColor));
 }
 
 // ---- State -----------------------------------------------------------------------------------------

@@ -110,9 +110,12 @@ public:
     std::function<bool(const std::string& Program)> StartProgram;
     void pmnVolumeClick(QObject* Sender);
 
+    // The lists' fonts and colours and the music control's colours, from the window's controls
+    // (the options dialog's OK changes them).
+    void ApplyLook();
+
 private:
     friend class TNavigatorDelegate;
-    void ApplyLook();
     void SelectRow(QListView* List, int Row, bool ScrollTop);
     int CurrentRow(const QListView* List) const;
     void FillSlideEntries();

@@ -1,0 +1,106 @@
+#include "options/pages/FontRules.h"
+
+#include "options/BGMNames.h"
+#include "options/ListFiles.h"
+
+#include <QFontInfo>
+#include <algorithm>
+
+namespace lumadesk {
+
+namespace {
+
+using C = TPhotoControlValues;
+constexpr const char* kMark = "● ";
+
+} // namespace
+
+const std::array<TFontItem, kFontItemCount>& FontItems()
+{
+    static const std::array<TFontItem, kFontItemCount> items = {{
+        {"画像ファイル/フォルダ名の文字（ラベル）", &C::GNameFont},
+        {"画像枚数の文字（ラベル）", &C::NumFont},
+        {"撮影日付の文字（ラベル）", &C::DateFont},
+        {"BGM曲名の文字（ラベル）", &C::BGMFont},
+        {"再生状態の文字（ラベル）", &C::StateFont},
+        {"時刻の文字（ラベル）", &C::ClockFont},
+        {"フォルダ名の文字（フォルダリスト）", &C::DirFont},
+        {"BGM曲名の文字（BGMリスト）", &C::SlideFont},
+    }};
+    return items;
+}
+
+TFontSet FontsOf(const TPhotoControlValues& controls)
+{
+    TFontSet fonts;
+    for (int i = 0; i < kFontItemCount; ++i)
+        fonts[i] = controls.*FontItems()[i].Font;
+    return fonts;
+}
+
+TFontSpec DefaultFontSpec()
+{
+    return TFontSpec {};
+}
+
+std::string FontDescription(const TFontSpec& font)
+{
+    std::string style;
+    if (font.Style & 1)
+        style += "太字";
+    if (font.Style & 2)
+        style += "斜体";
+    if (font.Style & 4)
+        style += "下線付き";
+    if (font.Style & 8)
+        style += "打ち消し線付き";
+    if (!(font.Style & 3))
+        style += "標準";
+    return "フォント名：" + font.Name + " / スタイル：" + style + " / サイズ：" + std::to_string(font.Size);
+}
+
+std::string FolderListSample(int selected, int count, const std::string& shownPicture)
+{
+    const std::string folder = shownPicture.empty() ? std::string() : FolderOfFile(shownPicture);
+    const std::size_t slash = folder.find_last_of('/');
+    const std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
+    return "★" + ZeroPaddedNumber(selected + 1, count) + ". " + name;
+}
+
+std::string MusicListSample(const std::vector<std::string>& names, int selected, int tagOrder)
+{
+    if (!names.empty() && selected >= 0 && selected < static_cast<int>(names.size()))
+        return names[static_cast<std::size_t>(selected)];
+    return tagOrder == 0 ? "Artist - Title" : "Title - Artist";
+}
+
+std::string MarkedCaption(const std::string& caption)
+{
+    return caption.rfind(kMark, 0) == 0 ? caption : kMark + caption;
+}
+
+QFont QFontOf(const TFontSpec& spec)
+{
+    QFont font(QString::fromStdString(spec.Name));
+    font.setPointSize(std::max(1, spec.Size));
+    font.setBold((spec.Style & 1) != 0);
+    font.setItalic((spec.Style & 2) != 0);
+    font.setUnderline((spec.Style & 4) != 0);
+    font.setStrikeOut((spec.Style & 8) != 0);
+    font.setFixedPitch(spec.Pitch == 2);
+    return font;
+}
+
+TFontSpec FontSpecOf(const QFont& font, const TFontSpec& previous)
+{
+    TFontSpec spec;
+    spec.Name = font.family().toStdString();
+    spec.Size = font.pointSize() > 0 ? font.pointSize() : std::max(1, QFontInfo(font).pointSize());
+    spec.Style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                 (font.strikeOut() ? 8 : 0);
+    spec.Pitch = font.fixedPitch() ? 2 : previous.Pitch;
+    spec.Charset = previous.Charset;
+    return spec;
+}
+
+} // namespace lumadesk

@@ -1,0 +1,173 @@
+// The font page: the description of a font, the samples of the previews, choosing a font with the
+// dialog or the defaults, the mark of a changed item, and what OK, Cancel and the close do.
+#include "options/UnitOption.h"
+
+#include "FakeOptionHost.h"
+#include "OptionsTestFiles.h"
+#include "options/pages/FontPage.h"
+#include "support/FakePlatform.h"
+
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using namespace lumadesk;
+using namespace optionstest;
+
+TEST(FontRules, DescriptionNamesTheStyleWordsInOrder)
+{
+    const std::pair<int, const char*> styles[] = {
+        {0, "標準"}, {1 | 2, "太字斜体"}, {4, "下線付き標準"}, {1 | 8, "太字打ち消し線付き"}, {2 | 4 | 8, "斜体下線付き打ち消し線付き"},
+    };
+    for (const auto& [style, words] : styles) {
+        TFontSpec font;
+        font.Name = "IPAPGothic";
+        font.Size = 12;
+        font.Style = style;
+        EXPECT_EQ(FontDescription(font), std::string("フォント名：IPAPGothic / スタイル：") + words + " / サイズ：12");
+    }
+    EXPECT_EQ(FontDescription(DefaultFontSpec()), "フォント名：ＭＳ Ｐゴシック / スタイル：標準 / サイズ：10");
+}
+
+TEST(FontRules, ListSamplesAndTheMark)
+{
+    EXPECT_EQ(FolderListSample(6, 100, "/p/旅行/1.jpg"), "★007. 旅行");
+    EXPECT_EQ(FolderListSample(6, 99, "/p/旅行/1.jpg"), "★07. 旅行");
+    const std::vector<std::string> names = {"♪01. a", "♪02. b"};
+    EXPECT_EQ(MusicListSample(names, 1, 0), "♪02. b");
+    EXPECT_EQ(MusicListSample(names, -1, 1), "Title - Artist") << "no track selected";
+    EXPECT_EQ(MusicListSample({}, 0, 0), "Artist - Title");
+    EXPECT_EQ(MarkedCaption("時刻"), "● 時刻");
+    EXPECT_EQ(MarkedCaption(MarkedCaption("時刻")), "● 時刻");
+}
+
+namespace {
+
+class FontPageTest : public testing::Test {
+protected:
+    FontPageTest()
+    {
+        host.LabelTexts = {"01. 旅行", "1/3", "2024/01/02", "♪01. 曲", "再生中", "12:00"};
+        TFontSpec big;
+        big.Name = "DejaVu Serif";
+        big.Size = 20;
+        big.Style = 1;
+        for (const TFontItem& item : FontItems())
+            host.Controls.*item.Font = big;
+        TOptionSetup setup;
+        setup.ProgramFolder = tmp.Path();
+        setup.Host = &host;
+        dlg = std::make_unique<TfrmPOption>(std::move(setup));
+        page = dlg->FontPage;
+        dlg->FormShow();
+    }
+    void Select(int item)
+    {
+        page->cbFont->setCurrentIndex(item);
+        emit page->cbFont->activated(item);
+    }
+    std::string Caption(int item) const { return page->cbFont->itemText(item).toStdString(); }
+    // The font dialog is expected, starting at `startsAt`; the user takes `font` in it.
+    void FontDialog(const QFont& font, const std::string& startsAt)
+    {
+        platform.Modal.Expect("FontDialog1", [font, startsAt](QDialog& d) {
+            auto& dialog = static_cast<QFontDialog&>(d);
+            EXPECT_EQ(dialog.currentFont().family().toStdString(), startsAt);
+            dialog.setCurrentFont(font);
+            dialog.accept();
+        });
+        dlg->btnFontDlgClick();
+        platform.Modal.Verify();
+    }
+
+    FakePlatform platform;
+    TempFolder tmp;
+    FakeHost host;
+    std::unique_ptr<TfrmPOption> dlg;
+    TFontPage* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(FontPageTest, ChoosingAFontMarksTheItemOnceAndOKGivesItToTheWindow)
+{
+    Select(2);
+    EXPECT_EQ(page->lblBefFont->text().toStdString(), "2024/01/02");
+    EXPECT_EQ(page->edtBefore->text().toStdString(), "フォント名：DejaVu Serif / スタイル：太字 / サイズ：20");
+    EXPECT_TRUE(page->edtAfter->text().isEmpty());
+
+    QFont first("DejaVu Sans Mono", 14);
+    first.setItalic(true);
+    FontDialog(first, "DejaVu Serif");
+    EXPECT_EQ(Caption(2), "● 撮影日付の文字（ラベル）");
+    EXPECT_EQ(page->edtAfter->text().toStdString(), "フォント名：DejaVu Sans Mono / スタイル：斜体 / サイズ：14");
+    EXPECT_EQ(page->lblAftFont->text().toStdString(), "2024/01/02");
+    Select(5);
+    FontDialog(QFont("DejaVu Sans", 9), "DejaVu Sans Mono"); // the dialog starts where it was left
+    EXPECT_EQ(Caption(5), "● 時刻の文字（ラベル）");
+    FontDialog(QFont("DejaVu Serif", 11), "DejaVu Sans");
+    EXPECT_EQ(Caption(5), "● 時刻の文字（ラベル）") << "the mark is never doubled";
+    EXPECT_EQ(page->cbFont->currentIndex(), 5);
+
+    const TPhotoControlValues before = host.Controls;
+    dlg->btnOKPClick();
+    EXPECT_EQ(host.Controls.DateFont.Name, "DejaVu Sans Mono");
+    EXPECT_EQ(host.Controls.DateFont.Size, 14);
+    EXPECT_EQ(host.Controls.DateFont.Style, 2);
+    EXPECT_EQ(host.Controls.DateFont.Charset, before.DateFont.Charset);
+    EXPECT_EQ(host.Controls.ClockFont.Name, "DejaVu Serif");
+    EXPECT_EQ(host.Controls.ClockFont.Size, 11);
+    EXPECT_EQ(host.Controls.GNameFont, before.GNameFont) << "an item not chosen stays";
+    EXPECT_EQ(Caption(2), "撮影日付の文字（ラベル）") << "the close makes the captions plain";
+    EXPECT_EQ(Caption(5), "時刻の文字（ラベル）");
+    EXPECT_EQ(page->cbFont->currentIndex(), 5) << "the close keeps the item";
+    EXPECT_TRUE(page->edtBefore->text().isEmpty());
+    EXPECT_TRUE(page->lblAftFont->text().isEmpty());
+}
+
+TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
+{
+    Select(3);
+    dlg->Button25Click();
+    for (int i = 0; i < kFontItemCount; ++i)
+        EXPECT_EQ(Caption(i), MarkedCaption(FontItems()[i].Caption)) << i;
+    EXPECT_EQ(page->cbFont->currentIndex(), 3);
+    EXPECT_EQ(page->edtAfter->text().toStdString(), FontDescription(DefaultFontSpec()));
+
+    dlg->btnOKPClick();
+    EXPECT_EQ(FontsOf(host.Controls), [] {
+        TFontSet all;
+        all.fill(DefaultFontSpec());
+        return all;
+    }());
+}
+
+TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
+{
+    Select(6);
+    dlg->Button24Click();
+    EXPECT_EQ(Caption(6), "● フォルダ名の文字（フォルダリスト）");
+    dlg->Button23Click();
+    EXPECT_EQ(Caption(6), "フォルダ名の文字（フォルダリスト）");
+    EXPECT_FALSE(page->FontChanged[6]);
+    EXPECT_TRUE(page->lblAftFont->isHidden());
+
+    // With no sample text (no picture shown) the item's choice can still be dropped.
+    host.LabelTexts = {};
+    dlg->FormShow();
+    Select(0);
+    dlg->Button24Click();
+    dlg->Button23Click();
+    EXPECT_FALSE(page->FontChanged[0]);
+    EXPECT_EQ(Caption(0), "画像ファイル/フォルダ名の文字（ラベル）");
+
+    dlg->Button25Click();
+    const TPhotoControlValues before = host.Controls;
+    dlg->btnCancelPClick();
+    EXPECT_EQ(FontsOf(host.Controls), FontsOf(before));
+    for (int i = 0; i < kFontItemCount; ++i)
+        EXPECT_EQ(Caption(i), FontItems()[i].Caption) << i;
+}

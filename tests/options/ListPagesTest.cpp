@@ -1,0 +1,231 @@
+// The folder and music list pages driven through the dialog's handlers: the edits, the buttons
+// they leave usable, the lists-edited flag, the file dialogs, and what OK stores.
+#include "options/UnitOption.h"
+
+#include "FakeOptionHost.h"
+#include "OptionsTestFiles.h"
+#include "options/pages/ListPages.h"
+#include "support/FakePlatform.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace lumadesk;
+using namespace optionstest;
+
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class ListPages : public testing::Test {
+protected:
+    std::unique_ptr<TfrmPOption> Create()
+    {
+        TOptionSetup setup;
+        setup.ProgramFolder = tmp.Path();
+        setup.Host = &host;
+        auto dlg = std::make_unique<TfrmPOption>(std::move(setup));
+        dlg->FormShow();
+        return dlg;
+    }
+    // The page's buttons as "udxar": up, down, delete, delete all, delete repeats; "-" disabled.
+    static std::string Buttons(const TListPage& page)
+    {
+        std::string s;
+        for (auto [button, c] : {std::pair {page.btnUp, 'u'}, std::pair {page.btnDown, 'd'}, std::pair {page.btnDel, 'x'},
+                                 std::pair {page.btnDelAll, 'a'}, std::pair {page.btnDelRepeat, 'r'}})
+            s += button->isEnabled() ? c : '-';
+        return s;
+    }
+    // The file dialog `name` is expected; the user chooses `files` in it (none: cancels).
+    void Choose(const char* name, const Lines& files)
+    {
+        platform.Modal.Expect(name, [files](QDialog& d) {
+            auto& dialog = static_cast<QFileDialog&>(d);
+            if (files.empty()) {
+                dialog.reject();
+                return;
+            }
+            QString text;
+            for (const std::string& f : files)
+                text += "\"" + QString::fromStdString(f) + "\" ";
+            dialog.selectFile(text.trimmed());
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+    }
+
+    FakePlatform platform;
+    TempFolder tmp;
+    FakeHost host;
+};
+
+} // namespace
+
+TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
+{
+    const std::string a = tmp.Dir("p/a"), b = tmp.Dir("p/b"), c = tmp.Dir("p/c");
+    const std::string picture = tmp.File("p/c/1.jpg");
+    WriteRaw(tmp.At("Dir.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");
+    host.Folder = b;
+    host.Fields.FGFile = tmp.At("p/a/x.jpg");
+    const auto dlg = Create();
+    const TListPage& page = *dlg->FolderPage;
+    dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(0));
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Lines list;
+        int index;
+        const char* buttons;
+        bool edited;
+    };
+    const Step steps[] = {
+        {"the page selects its first entry", [] {}, {a, b, c}, 0, "udxar", false},
+        {"double click deselects", [&] { dlg->ListBox2DblClick(); }, {a, b, c}, -1, "---ar", false},
+        {"click selects",
+         [&] {
+             dlg->ListBox2->setCurrentRow(1);
+         },
+         {a, b, c}, 1, "udxar", false},
+        {"up", [&] { dlg->btnUpFClick(); }, {b, a, c}, 0, "udxar", true},
+        {"deleting the folder on display selects the one that took its place", [&] { dlg->btnDelFClick(); }, {a, c}, 0,
+         "udxar", true},
+        {"deleting another leaves no selection", [&] { dlg->btnDelFClick(); }, {c}, -1, "---a-", true},
+        {"add takes the picture's folder and selects it",
+         [&] {
+             Choose("OpenPictureDialog1", {picture});
+             dlg->btnSelFolderClick();
+         },
+         {c, c}, 1, "udxar", true},
+        {"a cancelled dialog adds nothing",
+         [&] {
+             Choose("OpenPictureDialog1", {});
+             dlg->btnSelFolderClick();
+         },
+         {c, c}, 1, "udxar", true},
+        {"down at the bottom", [&] { dlg->btnDownFClick(); }, {c, c}, 1, "udxar", true},
+        {"delete repeats", [&] { dlg->btnDelRepeatFClick(); }, {c}, 0, "udxa-", true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        platform.Modal.Verify();
+        EXPECT_EQ(dlg->FolderList(), s.list) << s.what;
+        EXPECT_EQ(ListBoxItemIndex(dlg->ListBox2), s.index) << s.what;
+        EXPECT_EQ(Buttons(page), s.buttons) << s.what;
+        EXPECT_EQ(dlg->ListsEdited, s.edited) << s.what;
+    }
+
+    dlg->btnOKPClick();
+    EXPECT_EQ(ReadAll(tmp.At("Dir.dat")), c + "\r\n");
+}
+
+TEST_F(ListPages, DeleteAllAsksFirstOnBothPages)
+{
+    const std::string a = tmp.Dir("a");
+    const std::string song = tmp.File("song.wav");
+    WriteRaw(tmp.At("Dir.dat"), a + "\r\n");
+    WriteRaw(tmp.At("BGM.dat"), song + "\r\n");
+    const auto dlg = Create();
+    dlg->CheckBox1->setChecked(true);
+
+    platform.Messages.ExpectConfirmation("リストの「画像フォルダ名」を全て削除します。\rよろしいですか？", MsgResult::No);
+    dlg->btnDelAllFClick();
+    EXPECT_EQ(dlg->FolderList(), Lines {a});
+    EXPECT_FALSE(dlg->ListsEdited);
+    platform.Messages.ExpectConfirmation("リストの「BGMファイル名」を全て削除します。\rよろしいですか？", MsgResult::Yes);
+    dlg->btnDelAllClick();
+    EXPECT_TRUE(dlg->MusicList().empty());
+    EXPECT_TRUE(dlg->FBGMNameList.empty());
+    EXPECT_EQ(Buttons(*dlg->MusicPage), "-----");
+    EXPECT_TRUE(dlg->ListsEdited);
+    platform.Messages.Verify();
+}
+
+TEST_F(ListPages, MusicEditsRenumberTheNamesAndOKStoresTheList)
+{
+    Lines songs;
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) {
+        songs.push_back(tmp.File("m/" + std::to_string(1000 + i) + ".wav"));
+        bytes += songs.back() + "\r\n";
+    }
+    WriteRaw(tmp.At("BGM.dat"), bytes);
+    const std::string x = tmp.File("new/x.mid"), y = tmp.File("new/y.mp3");
+    host.Fields.FMFile = songs[5];
+    const auto dlg = Create();
+    dlg->CheckBox1->setChecked(true);
+    EXPECT_EQ(dlg->FBGMNameList[0], "♪001. 1000");
+
+    SetListBoxItemIndex(dlg->ListBox1, 0);
+    dlg->btnDelClick();
+    EXPECT_EQ(dlg->FBGMNameList[0], "♪01. 1001") << "99 entries number with two digits";
+    EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), -1);
+    EXPECT_EQ(Buttons(*dlg->MusicPage), "---ar");
+
+    platform.Modal.Expect("OpenDialog1", [&](QDialog& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), tmp.At("m"));
+        dialog.setDirectory(QString::fromStdString(tmp.At("new")));
+        dialog.selectFile("\"x.mid\" \"y.mp3\"");
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    dlg->btnSelSoundClick();
+    platform.Modal.Verify();
+    ASSERT_EQ(dlg->MusicList().size(), 101u);
+    EXPECT_EQ(dlg->MusicList()[99], x);
+    EXPECT_EQ(dlg->MusicList()[100], y);
+    EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), 100);
+    EXPECT_EQ(dlg->FBGMNameList[100], "♪101. y");
+    dlg->btnUpClick();
+    EXPECT_EQ(dlg->FBGMNameList[99], "♪100. y");
+
+    dlg->btnOKPClick();
+    Lines expected(songs.begin() + 1, songs.end());
+    expected.insert(expected.end(), {y, x});
+    std::string stored;
+    for (const std::string& s : expected)
+        stored += s + "\r\n";
+    EXPECT_EQ(ReadAll(tmp.At("BGM.dat")), stored);
+}
+
+TEST_F(ListPages, MusicOffMakesTheMusicPageUnusable)
+{
+    const std::string s1 = tmp.File("1.wav"), s2 = tmp.File("2.wav");
+    WriteRaw(tmp.At("BGM.dat"), s1 + "\r\n" + s2 + "\r\n");
+    const auto dlg = Create();
+    dlg->CheckBox1->setChecked(true);
+    dlg->RadioButton11->setChecked(true);
+    EXPECT_TRUE(dlg->MusicPage->btnAdd->isEnabled());
+    EXPECT_EQ(Buttons(*dlg->MusicPage), "udxar");
+
+    dlg->CheckBox1->setChecked(false);
+    EXPECT_FALSE(dlg->MusicPage->btnAdd->isEnabled());
+    EXPECT_EQ(Buttons(*dlg->MusicPage), "-----");
+    EXPECT_FALSE(dlg->ListBox1->isEnabled());
+    EXPECT_FALSE(dlg->RadioButton11->isEnabled());
+    EXPECT_TRUE(dlg->RadioButton10->isChecked()) << "pictures change by time without music";
+}
+
+TEST_F(ListPages, ExplanationsShowAndHideAndEachShowingStartsWithoutThem)
+{
+    const auto dlg = Create();
+    for (auto [page, toggle] : {std::pair {dlg->FolderPage, &TfrmPOption::Button6Click},
+                                std::pair {dlg->MusicPage, &TfrmPOption::Button7Click}}) {
+        EXPECT_TRUE(page->Explanations.front()->isHidden());
+        EXPECT_EQ(page->btnExplain->text().toStdString(), "説明表示");
+        ((*dlg).*toggle)();
+        EXPECT_FALSE(page->Explanations.back()->isHidden());
+        EXPECT_EQ(page->btnExplain->text().toStdString(), "説明非表示");
+        dlg->FormShow();
+        EXPECT_TRUE(page->Explanations.back()->isHidden());
+        EXPECT_EQ(page->btnExplain->text().toStdString(), "説明表示");
+    }
+}
