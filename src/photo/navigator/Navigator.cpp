@@ -214,6 +214,20 @@ QToolButton* MakeButton(QWidget* panel, const char* name, QStyle::StandardPixmap
     return b;
 }
 
+// Moves the list box's selected entry by delta and keeps it selected; the row it left and the
+// row it reached, or nothing when it cannot move.
+std::optional<std::pair<int, int>> MoveSelectedEntry(QListWidget* list, int delta)
+{
+    std::vector<std::string> items = ListBoxItems(list);
+    const int from = ListBoxItemIndex(list);
+    const std::optional<int> to = MoveEntry(items, from, delta);
+    if (!to)
+        return std::nullopt;
+    SetListBoxItems(list, items);
+    SetListBoxItemIndex(list, *to);
+    return std::pair {from, *to};
+}
+
 } // namespace
 
 TNavigator::TNavigator(TfrmPhoto& form, QWidget* area)
@@ -765,14 +779,8 @@ void TNavigator::MoveEntry(int Delta)
         return;
     TfrmPhoto& f = FForm;
     if (DirShown()) {
-        QListWidget* list = frmPOption->ListBox2;
-        std::vector<std::string> items = ListBoxItems(list);
-        const int i = ListBoxItemIndex(list);
-        const std::optional<int> to = lumadesk::MoveEntry(items, i, Delta);
-        if (!to)
+        if (!MoveSelectedEntry(frmPOption->ListBox2, Delta))
             return;
-        SetListBoxItems(list, items);
-        SetListBoxItemIndex(list, *to);
         SaveFolderList();
         pmnDirListClick(nullptr);
         RefreshSearch();
@@ -780,22 +788,19 @@ void TNavigator::MoveEntry(int Delta)
     }
     if (MusicShown()) {
         QListWidget* list = frmPOption->ListBox1;
-        std::vector<std::string> items = ListBoxItems(list);
-        const int i = ListBoxItemIndex(list);
-        const std::optional<int> to = lumadesk::MoveEntry(items, i, Delta);
-        if (!to)
+        const std::optional<std::pair<int, int>> moved = MoveSelectedEntry(list, Delta);
+        if (!moved)
             return;
-        SetListBoxItems(list, items);
-        SetListBoxItemIndex(list, *to);
+        const auto [i, to] = *moved;
         // The track to come and the tracks not drawn yet stay the same tracks.
         if (f.BGMIndex >= 0)
-            f.BGMIndex = SwappedPosition(f.BGMIndex, i, *to);
-        SwapBagPositions(f.ListBoxBGMTmp, list->count(), i, *to);
+            f.BGMIndex = SwappedPosition(f.BGMIndex, i, to);
+        SwapBagPositions(f.ListBoxBGMTmp, list->count(), i, to);
         frmPOption->MakeBGMNameList();
         SaveMusicList();
         FillSlideEntries();
-        SelectRow(ListBoxSlide, *to, false);
-        ListBoxSlide->scrollTo(FSlideModel->index(*to, 0));
+        SelectRow(ListBoxSlide, to, false);
+        ListBoxSlide->scrollTo(FSlideModel->index(to, 0));
         RepaintSlide();
     }
 }
