@@ -19,21 +19,8 @@ using namespace lumadesk::x11test;
 
 namespace {
 
-class MainWindowOnX11 : public testing::Test, protected ProgramFolder {
+class MainWindowOnX11 : public X11ClientTest, protected ProgramFolder {
 protected:
-    void SetUp() override
-    {
-        if (!X11Run())
-            GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
-        display_ = XOpenDisplay(nullptr);
-        ASSERT_NE(display_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (display_)
-            XCloseDisplay(display_);
-    }
-
     // Starts a copy of the program showing a picture; its window, or 0.
     Window Launch()
     {
@@ -117,7 +104,6 @@ protected:
         return tray;
     }
 
-    Display* display_ = nullptr;
     QProcess* program_ = nullptr;
 };
 

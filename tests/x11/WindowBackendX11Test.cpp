@@ -18,21 +18,8 @@ using namespace lumadesk::x11test;
 
 namespace {
 
-class WindowBackendOnX11 : public testing::Test {
+class WindowBackendOnX11 : public X11ClientTest {
 protected:
-    void SetUp() override
-    {
-        if (!X11Run())
-            GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
-        display_ = XOpenDisplay(nullptr);
-        ASSERT_NE(display_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (display_)
-            XCloseDisplay(display_);
-    }
-
     // A frameless window, shown and mapped.
     void ShowWindow()
     {
@@ -52,7 +39,6 @@ protected:
 
     QtWindowBackend backend;
     QWidget window_;
-    Display* display_ = nullptr;
 };
 
 TEST_F(WindowBackendOnX11, StayOnTopAndClickThroughKeepAShownWindowMapped)

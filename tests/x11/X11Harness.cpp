@@ -155,6 +155,20 @@ long long CardinalProperty(unsigned long window, const char* name)
     return value;
 }
 
+void X11ClientTest::SetUp()
+{
+    if (!X11Run())
+        GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
+    display_ = XOpenDisplay(nullptr);
+    ASSERT_NE(display_, nullptr);
+}
+
+void X11ClientTest::TearDown()
+{
+    if (display_)
+        XCloseDisplay(display_);
+}
+
 ProgramFolder::ProgramFolder()
 {
     const QString built = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");

@@ -12,9 +12,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Xlib's connection type, without Xlib's macros in every test.
+typedef struct _XDisplay Display;
 
 namespace lumadesk::x11test {
 
@@ -54,6 +58,16 @@ Bitmap24 Uniform(int width, int height, const QColor& c);
 
 // A 32-bit CARDINAL property of a window (a native X window id); -1 when it has none.
 long long CardinalProperty(unsigned long window, const char* name);
+
+// A test that talks to the X server over a connection of its own, display_; skipped where no
+// server runs.
+class X11ClientTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Display* display_ = nullptr;
+};
 
 // A temporary program folder holding a copy of the built program; the processes it started are
 // killed when it goes.
