@@ -228,6 +228,18 @@ std::optional<std::pair<int, int>> MoveSelectedEntry(QListWidget* list, int delt
     return std::pair {from, *to};
 }
 
+// Drops the list box's repeated entries, keeping the first of each, and keeps the selected entry
+// selected; its row now.
+int RemoveRepeatedEntries(QListWidget* list)
+{
+    const std::string current = ListBoxItem(list, ListBoxItemIndex(list));
+    const std::vector<std::string> kept = WithoutRepeats(ListBoxItems(list));
+    SetListBoxItems(list, kept);
+    const int index = FindListEntry(kept, current);
+    SetListBoxItemIndex(list, index);
+    return index;
+}
+
 } // namespace
 
 TNavigator::TNavigator(TfrmPhoto& form, QWidget* area)
@@ -550,13 +562,7 @@ void TNavigator::ListBoxDirClick(int Index)
         return;
     }
     if (scan.Names.empty()) {
-        FForm.pmnNextDirClick(ListBoxDir);
-        SetListBoxItemIndex(folders, Index);
-        delete folders->takeItem(Index);
-        SetListBoxItemIndex(folders, IndexAfterDelete(Index, folders->count()));
-        SaveFolderList();
-        pmnDirListClick(nullptr);
-        RefreshSearch();
+        DeleteFolderEntry(Index, ListBoxDir);
         FForm.ShowInformation("フォルダ、 \" " + folder + " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がないので表示できません。\r"
                               "フォルダリストの登録も削除しました。");
         return;
@@ -773,6 +779,23 @@ void TNavigator::RefreshSearch()
         FForm.SearchDlg->RefreshFolderList();
 }
 
+void TNavigator::FolderListChanged()
+{
+    SaveFolderList();
+    pmnDirListClick(nullptr);
+    RefreshSearch();
+}
+
+void TNavigator::DeleteFolderEntry(int Index, QObject* Sender)
+{
+    QListWidget* folders = frmPOption->ListBox2;
+    FForm.pmnNextDirClick(Sender);
+    SetListBoxItemIndex(folders, Index);
+    delete folders->takeItem(Index);
+    SetListBoxItemIndex(folders, IndexAfterDelete(Index, folders->count()));
+    FolderListChanged();
+}
+
 void TNavigator::MoveEntry(int Delta)
 {
     if (!frmPOption)
@@ -781,9 +804,7 @@ void TNavigator::MoveEntry(int Delta)
     if (DirShown()) {
         if (!MoveSelectedEntry(frmPOption->ListBox2, Delta))
             return;
-        SaveFolderList();
-        pmnDirListClick(nullptr);
-        RefreshSearch();
+        FolderListChanged();
         return;
     }
     if (MusicShown()) {
@@ -827,13 +848,7 @@ void TNavigator::pmnListDeleteClick(QObject*)
     const int index = ListBoxItemIndex(folders);
     if (index < 0 || index >= folders->count())
         return;
-    FForm.pmnNextDirClick(FForm.pmnListDelete);
-    SetListBoxItemIndex(folders, index);
-    delete folders->takeItem(index);
-    SetListBoxItemIndex(folders, IndexAfterDelete(index, folders->count()));
-    SaveFolderList();
-    pmnDirListClick(nullptr);
-    RefreshSearch();
+    DeleteFolderEntry(index, FForm.pmnListDelete);
 }
 
 void TNavigator::pmnListDeleteRepeatClick(QObject*)
@@ -842,27 +857,17 @@ void TNavigator::pmnListDeleteRepeatClick(QObject*)
         return;
     TfrmPhoto& f = FForm;
     if (DirShown()) {
-        QListWidget* list = frmPOption->ListBox2;
-        const std::string current = ListBoxItem(list, ListBoxItemIndex(list));
-        const std::vector<std::string> kept = WithoutRepeats(ListBoxItems(list));
-        SetListBoxItems(list, kept);
-        SetListBoxItemIndex(list, FindListEntry(kept, current));
-        SaveFolderList();
-        pmnDirListClick(nullptr);
-        RefreshSearch();
+        RemoveRepeatedEntries(frmPOption->ListBox2);
+        FolderListChanged();
         return;
     }
     if (MusicShown()) {
         QListWidget* list = frmPOption->ListBox1;
-        const std::string current = ListBoxItem(list, ListBoxItemIndex(list));
-        const std::vector<std::string> kept = WithoutRepeats(ListBoxItems(list));
-        SetListBoxItems(list, kept);
-        const int index = FindListEntry(kept, current);
-        SetListBoxItemIndex(list, index);
+        const int index = RemoveRepeatedEntries(list);
+        const int count = list->count();
         frmPOption->MakeBGMNameList();
         SaveMusicList();
         FillSlideEntries();
-        const int count = static_cast<int>(kept.size());
         if (f.MusicOrderOfOptions() == TMusicOrder::Random) {
             f.ListBoxBGMTmp.Clear();
             f.BGMIndex = DrawNextTrack(f.ListBoxBGMTmp, count, index, CurrentRandom());
