@@ -37,8 +37,6 @@ public:
     // Puts a picture on the clipboard.
     virtual void SetClipboardImage(const QImage& Image) = 0;
     virtual TAutostartPlace AutostartPlace() const = 0;
-    // Moves a file to the desktop's trash; false when it could not.
-    virtual bool MoveToTrash(const std::string& File) = 0;
 };
 
 } // namespace lumadesk

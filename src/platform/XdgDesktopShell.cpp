@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
@@ -221,12 +220,6 @@ TDesktopResult XdgDesktopShell::ShowFileProperties(const std::string& File)
 void XdgDesktopShell::SetClipboardImage(const QImage& Image)
 {
     QGuiApplication::clipboard()->setImage(Image);
-}
-
-bool XdgDesktopShell::MoveToTrash(const std::string& File)
-{
-    QFile file(QString::fromStdString(File));
-    return file.moveToTrash();
 }
 
 TAutostartPlace XdgDesktopShell::AutostartPlace() const

@@ -29,7 +29,6 @@ public:
     TDesktopResult ShowFileProperties(const std::string& File) override;
     void SetClipboardImage(const QImage& Image) override;
     TAutostartPlace AutostartPlace() const override;
-    bool MoveToTrash(const std::string& File) override;
 
 private:
     TDesktopKind Kind() const;

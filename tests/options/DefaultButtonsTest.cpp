@@ -3,6 +3,7 @@
 #include "options/UnitOption.h"
 
 #include "FakeOptionHost.h"
+#include "OptionControlState.h"
 #include "OptionsTestFiles.h"
 
 #include <QAbstractButton>
@@ -20,26 +21,6 @@ using namespace lumadesk;
 using namespace optionstest;
 
 namespace {
-
-// A control's state as one number (a list: its ticks as bits; a panel: its colour).
-long long StateOf(const QWidget* w)
-{
-    if (const auto* spin = qobject_cast<const QSpinBox*>(w))
-        return spin->value();
-    if (const auto* bar = qobject_cast<const QSlider*>(w))
-        return bar->value();
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentIndex();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->isChecked() ? 1 : 0;
-    if (const auto* list = qobject_cast<const QListWidget*>(w)) {
-        long long bits = 0;
-        for (int row = 0; row < list->count(); ++row)
-            bits |= (CheckListChecked(list, row) ? 1LL : 0LL) << row;
-        return bits;
-    }
-    return PanelColor(w);
-}
 
 // Moves a control away from `value` as a user would.
 void MoveAway(QWidget* w, long long value)

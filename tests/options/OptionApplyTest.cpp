@@ -5,14 +5,11 @@
 #include "options/OptionSettings.h"
 #include "options/UnitOption.h"
 
+#include "OptionControlState.h"
 #include "OptionsTestFiles.h"
-#include "components/picture/BmpCodec.h"
-#include "photo/UnitPhoto.h"
+#include "OptionsWindowFixture.h"
 #include "platform/IniFile.h"
 #include "platform/TTimer.h"
-#include "support/FakePlatform.h"
-#include "support/PictureFixtures.h"
-#include "support/TestProgramFolder.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -73,24 +70,6 @@ QWidget* Named(const TfrmPOption& dialog, const char* name)
     return w;
 }
 
-// A control's state as one number (a list: its ticks as bits).
-long long StateOf(const QWidget* w)
-{
-    if (const auto* spin = qobject_cast<const QSpinBox*>(w))
-        return spin->value();
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentIndex();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->isChecked() ? 1 : 0;
-    if (const auto* list = qobject_cast<const QListWidget*>(w)) {
-        long long bits = 0;
-        for (int row = 0; row < list->count(); ++row)
-            bits |= (CheckListChecked(list, row) ? 1LL : 0LL) << row;
-        return bits;
-    }
-    return PanelColor(w);
-}
-
 // Changes a control as a user would; a radio button is changed by checking another button of
 // its group, so only the checked one is changed.
 void Change(QWidget* w)
@@ -117,37 +96,9 @@ void Change(QWidget* w)
     }
 }
 
-class OptionApply : public testing::Test {
+class OptionApply : public OptionsWindowTest {
 protected:
-    OptionApply()
-    {
-        picture = fixtures::WriteFile(folder.Paths.ProgramFolder, "pic.bmp", EncodeBmp(fixtures::PatternBitmap(640, 480)));
-    }
-    ~OptionApply() override { frmPOption = nullptr; }
-
-    // The window of the last run, 400 x 300 in the fit style, showing the picture; `keys` are
-    // more settings lines.
-    void Start(const std::string& keys = "")
-    {
-        folder.Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nGFile=" +
-                                         picture + "\r\n" + keys);
-        form = std::make_unique<TfrmPhoto>(folder.Paths);
-        form->FormCreate(form.get());
-        TOptionSetup setup;
-        setup.ProgramFolder = folder.Paths.ProgramFolder;
-        setup.Host = form.get();
-        setup.LoadSettings = OptionSettingsLoader(folder.Paths.SettingsFile());
-        setup.ProcessNames = [this](std::vector<std::string>& names) {
-            names.insert(names.end(), processes.begin(), processes.end());
-            return processesListed;
-        };
-        setup.ExecutableName = "lumadesk";
-        options = std::make_unique<TfrmPOption>(std::move(setup));
-        frmPOption = options.get();
-        QObject::connect(form.get(), &TfrmPhoto::Closed, [this] { ++closedCount; });
-        form->show();
-        platform.Poster.RunAll();
-    }
+    OptionApply() { processes = {"lumadesk"}; }
 
     void Stop()
     {
@@ -155,22 +106,6 @@ protected:
         options.reset();
         form.reset();
     }
-
-    // The options command (its menu item) with `user` acting on the shown dialog.
-    void Options(std::function<void(TfrmPOption&)> user)
-    {
-        platform.Modal.Expect("frmPOption", [user](QDialog& d) { user(static_cast<TfrmPOption&>(d)); });
-        form->pmnOption->Click();
-    }
-
-    FakePlatform platform;
-    TestProgramFolder folder;
-    std::string picture;
-    std::vector<std::string> processes = {"lumadesk"};
-    bool processesListed = true;
-    std::unique_ptr<TfrmPhoto> form;
-    std::unique_ptr<TfrmPOption> options;
-    int closedCount = 0;
 };
 
 // ---- Show and Cancel -----------------------------------------------------------------------------

@@ -1,14 +1,7 @@
 // The style, effect and view pages with the real main window: a track bar and its up-down move
 // together, the value reaches the window at OK and comes back at Cancel, and the live previews
 // change the window while the dialog is open.
-#include "options/OptionSettings.h"
-#include "options/UnitOption.h"
-
-#include "components/picture/BmpCodec.h"
-#include "photo/UnitPhoto.h"
-#include "support/FakePlatform.h"
-#include "support/PictureFixtures.h"
-#include "support/TestProgramFolder.h"
+#include "OptionsWindowFixture.h"
 
 #include <QCheckBox>
 #include <QSlider>
@@ -22,46 +15,7 @@ using namespace lumadesk;
 
 namespace {
 
-class OptionPages : public testing::Test {
-protected:
-    OptionPages()
-    {
-        picture = fixtures::WriteFile(folder.Paths.ProgramFolder, "pic.bmp", EncodeBmp(fixtures::PatternBitmap(640, 480)));
-    }
-    ~OptionPages() override { frmPOption = nullptr; }
-
-    // The window of the last run, 400 x 300 in the mat style, showing the picture.
-    void Start(const std::string& keys = "")
-    {
-        folder.Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nGFile=" +
-                                         picture + "\r\n" + keys);
-        form = std::make_unique<TfrmPhoto>(folder.Paths);
-        form->FormCreate(form.get());
-        TOptionSetup setup;
-        setup.ProgramFolder = folder.Paths.ProgramFolder;
-        setup.Host = form.get();
-        setup.LoadSettings = OptionSettingsLoader(folder.Paths.SettingsFile());
-        setup.ProcessNames = [](std::vector<std::string>& names) { return true; };
-        setup.ExecutableName = "lumadesk";
-        options = std::make_unique<TfrmPOption>(std::move(setup));
-        frmPOption = options.get();
-        form->show();
-        platform.Poster.RunAll();
-    }
-
-    // The options command with `user` acting on the shown dialog.
-    void Options(std::function<void(TfrmPOption&)> user)
-    {
-        platform.Modal.Expect("frmPOption", [user](QDialog& d) { user(static_cast<TfrmPOption&>(d)); });
-        form->pmnOption->Click();
-    }
-
-    FakePlatform platform;
-    TestProgramFolder folder;
-    std::string picture;
-    std::unique_ptr<TfrmPhoto> form;
-    std::unique_ptr<TfrmPOption> options;
-};
+using OptionPages = optionstest::OptionsWindowTest;
 
 struct LinkRow {
     const char* bar;

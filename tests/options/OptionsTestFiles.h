@@ -1,6 +1,7 @@
 #pragma once
 // Small file helpers for the options tests: real temporary folders and files.
 #include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -12,13 +13,7 @@ namespace optionstest {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using lumadesk::testfiles::ReadAll;
 
 inline void WriteRaw(const fs::path& path, const std::string& bytes)
 {

@@ -21,17 +21,7 @@ protected:
     {
         pictures = Pictures("f", {"1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"});
         Start(pictures + "/1.bmp");
-        Pictures("m", {});
-        std::vector<std::string> paths;
-        for (const char* track : tracks) {
-            const std::string name = track;
-            if (name[0] != '-')
-                fixtures::WriteFile(folder.Path("m"), name, {'I', 'D', '3'});
-            paths.push_back(folder.Path("m") + "/" + name);
-        }
-        SetListBoxItems(options->ListBox1, paths);
-        SetListBoxItemIndex(options->ListBox1, selected);
-        options->CheckBox1->setChecked(true);
+        MusicList({tracks.begin(), tracks.end()}, selected);
         (this->*order)()->setChecked(true);
         Interval(5);
     }

@@ -78,6 +78,22 @@ protected:
     }
     int FolderIndex() const { return ListBoxItemIndex(options->ListBox2); }
 
+    // Music on over a list of these tracks in the folder "m" (written as files unless their name
+    // starts with "-", which stays missing), the selection at `selected`.
+    void MusicList(const std::vector<std::string>& tracks, int selected)
+    {
+        Pictures("m", {});
+        std::vector<std::string> paths;
+        for (const std::string& name : tracks) {
+            if (name[0] != '-')
+                fixtures::WriteFile(folder.Path("m"), name, {'I', 'D', '3'});
+            paths.push_back(folder.Path("m") + "/" + name);
+        }
+        SetListBoxItems(options->ListBox1, paths);
+        SetListBoxItemIndex(options->ListBox1, selected);
+        options->CheckBox1->setChecked(true);
+    }
+
     // The shown picture, relative to the program folder.
     std::string Shown() const { return Relative(form->FGFile); }
     std::string Relative(const std::string& path) const

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -14,16 +15,9 @@
 using lumadesk::FileSizeLimit;
 using lumadesk::WriteFileAtomically;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::ReadAll;
 
 namespace {
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void WriteRaw(const fs::path& path, const std::string& bytes)
 {

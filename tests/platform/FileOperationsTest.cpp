@@ -4,6 +4,7 @@
 #include "platform/FileOperations.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherFileSystems.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -20,24 +21,12 @@
 
 using namespace lumadesk;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::ReadAll;
+using lumadesk::testfiles::WriteWithFolders;
 
 namespace {
 
 using Layout = std::map<std::string, std::string>; // path below the root -> content
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteRaw(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Every regular file below `root` (hidden ones too), by its path below the root. Links are
 // listed as "-> target" so that a link is never taken for a file.
@@ -69,7 +58,7 @@ struct Roots {
     void Put(const Layout& files) const
     {
         for (const auto& [rel, content] : files)
-            WriteRaw(At(rel), content);
+            WriteWithFolders(At(rel), content);
     }
     Layout Now() const
     {
@@ -240,7 +229,7 @@ TEST(FileOperations, AMoveAcrossFileSystemsKeepsTheSourceWhenTheCopyIsNotRight)
         std::string SourceAfter;
     };
     const Case cases[] = {
-        {"the copy is damaged", [](const std::string& temp, const std::string&) { WriteRaw(temp, "AAxA"); },
+        {"the copy is damaged", [](const std::string& temp, const std::string&) { WriteWithFolders(temp, "AAxA"); },
             TFileOpKind::VerifyFailed, "AAAA"},
         {"the source is written to meanwhile",
             [](const std::string&, const std::string& source) { std::ofstream(source, std::ios::app) << "more"; },
@@ -440,7 +429,7 @@ TEST(FileOperations, MakingFoldersReportsWhatHappened)
         {"with parents", [&] { return files.MakeFolderPath(place + "/p/q/r"); }, TFileOpKind::Done},
         {"parents through ..", [&] { return files.MakeFolderPath(place + "/../s"); }, TFileOpKind::InvalidName},
         {"over a file", [&] {
-             WriteRaw(place + "/file", "x");
+             WriteWithFolders(place + "/file", "x");
              return files.MakeFolderPath(place + "/file");
          },
             TFileOpKind::TargetExists},

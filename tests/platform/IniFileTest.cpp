@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <climits>
@@ -12,6 +13,7 @@ using lumadesk::IniFile;
 using lumadesk::ParseIniFloat;
 using lumadesk::ParseIniInteger;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::ReadAll;
 
 namespace {
 
@@ -20,14 +22,6 @@ IniFile FromText(std::string_view text)
     IniFile ini;
     ini.Parse(text);
     return ini;
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::string KeyName(std::size_t i)

@@ -1,6 +1,7 @@
 // A process killed at any moment while it saves the settings file leaves the file whole: the old
 // content or the new one, never a mix and never an empty file.
 #include "platform/IniFile.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -15,16 +16,9 @@
 
 using lumadesk::IniFile;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::ReadAll;
 
 namespace {
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A settings document of some size, all of whose values name `round`.
 std::string Settings(int round)

@@ -2,6 +2,7 @@
 // "info/", and a file manager can put it back from those two alone.
 #include "platform/FileOperations.h"
 #include "support/OtherFileSystems.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -13,22 +14,10 @@
 
 using namespace lumadesk;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::ReadAll;
+using lumadesk::testfiles::WriteWithFolders;
 
 namespace {
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteRaw(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string RealPath(const std::string& path)
 {
@@ -89,7 +78,7 @@ TEST(Trash, AFileGoesToTheHomeTrashWithAValidInfoFileAndCanBeRestored)
     const std::string root = RealPath(dir.path().toStdString());
     const std::string names[] = {"with space & 100%.jpg", "日本 ä.png", "a.jpg"};
     for (const std::string& name : names)
-        WriteRaw(root + "/src/" + name, "content of " + name);
+        WriteWithFolders(root + "/src/" + name, "content of " + name);
     PosixFileOperations files(root + "/data");
     const std::string trash = root + "/data/Trash";
     ASSERT_EQ(files.HomeTrash(), trash);
@@ -126,7 +115,7 @@ TEST(Trash, ANameTakenInTheTrashGetsANumber)
     PosixFileOperations files(root + "/data");
     const std::string trash = files.HomeTrash();
     // A file without its info file (left by some other program) holds the name too.
-    WriteRaw(trash + "/files/b.jpg", "orphan");
+    WriteWithFolders(trash + "/files/b.jpg", "orphan");
     const struct {
         std::string Folder, Name, TrashName;
     } cases[] = {
@@ -140,7 +129,7 @@ TEST(Trash, ANameTakenInTheTrashGetsANumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Folder + "/" + c.Name);
         const std::string file = root + "/" + c.Folder + "/" + c.Name;
-        WriteRaw(file, c.Folder + c.Name);
+        WriteWithFolders(file, c.Folder + c.Name);
         const TFileOp op = files.Trash(file);
         ASSERT_EQ(op.Kind, TFileOpKind::Done) << FileOpReason(op);
         EXPECT_EQ(op.Target, trash + "/files/" + c.TrashName);
@@ -168,7 +157,7 @@ TEST(Trash, AFileOnAnotherMountGoesToTheTrashAtTheTopOfThatMount)
         folder = shm.path();
     }
     const std::string name = fs::path(folder).filename().string() + "-x.jpg";
-    WriteRaw(folder + "/" + name, "on another mount");
+    WriteWithFolders(folder + "/" + name, "on another mount");
 
     PosixFileOperations files(root + "/data");
     const TFileOp op = files.Trash(folder + "/" + name);
@@ -188,8 +177,8 @@ TEST(Trash, AFileNoTrashCanTakeStaysWhereItIs)
 {
     QTemporaryDir dir;
     const std::string root = RealPath(dir.path().toStdString());
-    WriteRaw(root + "/data/Trash", "a file where the trash folder should be");
-    WriteRaw(root + "/src/a.jpg", "A");
+    WriteWithFolders(root + "/data/Trash", "a file where the trash folder should be");
+    WriteWithFolders(root + "/src/a.jpg", "A");
     PosixFileOperations files(root + "/data");
 
     EXPECT_EQ(files.Trash(root + "/src/a.jpg").Kind, TFileOpKind::TrashUnavailable);

@@ -28,7 +28,7 @@ public:
     TAutostartPlace Place;
 
     // What was asked: "wallpaper <file>", "show desktop", "display settings", "properties <file>",
-    // "clipboard <w>x<h>", "trash <file>".
+    // "clipboard <w>x<h>".
     std::vector<std::string> Log;
     QImage Clipboard;
     // The bytes of each wallpaper file when it was handed over (it must be complete by then).
@@ -56,10 +56,6 @@ public:
         Log.push_back("clipboard " + std::to_string(Image.width()) + "x" + std::to_string(Image.height()));
     }
     TAutostartPlace AutostartPlace() const override { return Place; }
-    // Moves the file into Trashed() (a folder of the fake's own) unless TrashWorks is false.
-    bool MoveToTrash(const std::string& File) override;
-    bool TrashWorks = true;
-    std::string Trashed() const { return dir_.path().toStdString() + "/trash"; }
 
 private:
     QTemporaryDir dir_;

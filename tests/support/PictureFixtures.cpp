@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -10,6 +11,16 @@
 #include <png.h>
 
 namespace lumadesk::fixtures {
+
+bool SamePixels(const Bitmap24& a, const Bitmap24& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), 3 * std::size_t(a.width())) != 0)
+            return false;
+    return true;
+}
 
 Bitmap24 PatternBitmap(int width, int height)
 {

@@ -17,6 +17,8 @@ using Rgb = std::array<std::uint8_t, 3>; // red, green, blue
 
 // A small colourful picture: every pixel differs from its neighbours in each channel.
 Bitmap24 PatternBitmap(int width, int height);
+// Whether two bitmaps have the same size and the same pixels.
+bool SamePixels(const Bitmap24& a, const Bitmap24& b);
 // Blue, green, red of a bitmap pixel as one Rgb (red first), for readable expectations.
 Rgb PixelOf(const Bitmap24& bitmap, int x, int y);
 

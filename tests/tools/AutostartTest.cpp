@@ -3,6 +3,7 @@
 #include "tools/startup/Autostart.h"
 
 #include "support/FakeDesktopShell.h"
+#include "support/FakeFileOperations.h"
 #include "tools/startup/DesktopEntry.h"
 
 #include <QProcess>
@@ -47,6 +48,7 @@ protected:
     QTemporaryDir root;
     TAutostartPlace place;
     FakeDesktopShell desktop;
+    FakeFileOperations files;
 };
 
 TEST_F(AutostartFolders, CreateFindAndRemoveTheUsersEntry)
@@ -60,16 +62,17 @@ TEST_F(AutostartFolders, CreateFindAndRemoveTheUsersEntry)
 
     EXPECT_EQ(ScanAutostart(place).UserEntry, w.File);
     std::string reason;
-    ASSERT_TRUE(RemoveUserEntry(w.File, desktop, &reason)) << reason;
+    ASSERT_TRUE(RemoveUserEntry(w.File, files, &reason)) << reason;
     EXPECT_FALSE(fs::exists(w.File));
-    EXPECT_TRUE(fs::exists(desktop.Trashed() + "/lumadesk.desktop"));
+    EXPECT_TRUE(fs::exists(files.HomeTrash() + "/files/lumadesk.desktop"));
     EXPECT_FALSE(ScanAutostart(place).Found());
 
     // Where the trash refuses, the program's own entry is removed for good.
     const TAutostartWrite again = CreateAutostartEntry(place);
-    desktop.TrashWorks = false;
-    ASSERT_TRUE(RemoveUserEntry(again.File, desktop, &reason)) << reason;
+    files.FailNext("Trash", again.File, TFileOpKind::TrashUnavailable);
+    ASSERT_TRUE(RemoveUserEntry(again.File, files, &reason)) << reason;
     EXPECT_FALSE(ScanAutostart(place).Found());
+    EXPECT_EQ(files.Calls().back(), (FakeFileOperations::Call {"DeletePermanently", again.File, {}}));
 }
 
 TEST_F(AutostartFolders, AnEntryOfAnyNameStartingTheProgramIsFound)

@@ -1,6 +1,7 @@
 // The organising commands with scripted message boxes and dialogs, on real temporary folders.
 #include "tools/organise/OrganiseCommands.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 
 #include <QInputDialog>
 #include <QTemporaryDir>
@@ -11,22 +12,10 @@
 
 using namespace lumadesk;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::ReadAll;
+using lumadesk::testfiles::WriteWithFolders;
 
 namespace {
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteRaw(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class OrganiseCommandsTest : public ::testing::Test {
 protected:
@@ -36,7 +25,7 @@ protected:
         src = root + "/src";
         dst = root + "/dst";
         for (const char* name : {"a.jpg", "b.jpg", "c.png"})
-            WriteRaw(src + "/" + name, std::string("bytes of ") + name);
+            WriteWithFolders(src + "/" + name, std::string("bytes of ") + name);
         fs::create_directories(dst);
     }
 
@@ -107,7 +96,7 @@ TEST_F(OrganiseCommandsTest, ATargetThatCannotBeMadeIsReported)
 
 TEST_F(OrganiseCommandsTest, APartialMoveReportsEachFileAndReplacesNothing)
 {
-    WriteRaw(dst + "/b.jpg", "the target's own b");
+    WriteWithFolders(dst + "/b.jpg", "the target's own b");
     platform.Messages.ExpectInformation(
         "3 個のファイルのうち 2 個を移動しました。\r・b.jpg … 同じ名前のファイルがすでにあります");
     const TOrganiseRun run = RunCopyOrMove(TOrganiseCommand::Move, src, {"a.jpg", "b.jpg", "c.png"}, dst);
@@ -141,7 +130,7 @@ TEST_F(OrganiseCommandsTest, AFileNoTrashTakesIsDeletedForGoodOnlyOnAnExplicitYe
 {
     for (const MsgResult answer : {MsgResult::No, MsgResult::Closed, MsgResult::Yes}) {
         SCOPED_TRACE(ToString(answer));
-        WriteRaw(src + "/a.jpg", "bytes of a.jpg");
+        WriteWithFolders(src + "/a.jpg", "bytes of a.jpg");
         platform.Files.FailNext("Trash", src + "/a.jpg", TFileOpKind::TrashUnavailable);
         platform.Messages.ExpectConfirmation("選択した 2 個のファイルをごみ箱へ移動しますか？", MsgResult::Yes);
         platform.Messages.ExpectConfirmation(
@@ -149,7 +138,7 @@ TEST_F(OrganiseCommandsTest, AFileNoTrashTakesIsDeletedForGoodOnlyOnAnExplicitYe
         platform.Messages.ExpectInformation(answer == MsgResult::Yes
                 ? "正常にごみ箱へ移動しました。"
                 : "2 個のファイルのうち 1 個をごみ箱へ移動しました。\r・a.jpg … ごみ箱を使えません");
-        WriteRaw(src + "/b.jpg", "bytes of b.jpg");
+        WriteWithFolders(src + "/b.jpg", "bytes of b.jpg");
         RunTrash(src, {"a.jpg", "b.jpg"});
         platform.Messages.Verify();
         // The question about deleting for good answers No to Enter.
@@ -208,7 +197,7 @@ TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
 
 TEST_F(OrganiseCommandsTest, RenameOntoAnExistingNameWithOtherCaseNeverReplacesIt)
 {
-    WriteRaw(src + "/d.JPG", "bytes of d.JPG");
+    WriteWithFolders(src + "/d.JPG", "bytes of d.JPG");
     platform.Modal.Expect("RenameInputBox", Type("b.jpg"), mrOk);
     platform.Messages.ExpectInformation(kRenameTaken);
     platform.Modal.Expect("RenameInputBox", Type("e.jpg"), mrOk);

@@ -5,6 +5,7 @@
 #include "tools/organise/NewDirDlg.h"
 #include "tools/organise/OrganiseCommands.h"
 #include "tools/organise/OrganiseRules.h"
+#include "support/TestFiles.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -86,8 +87,7 @@ public:
 
 void Touch(const std::string& path, const std::string& bytes = "x")
 {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    testfiles::WriteWithFolders(path, bytes);
 }
 
 class OrganiseModeTest : public ::testing::Test {

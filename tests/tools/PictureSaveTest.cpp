@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 using namespace lumadesk;
+using fixtures::SamePixels;
 using fixtures::PixelOf;
 using fixtures::Rgb;
 
@@ -67,16 +68,6 @@ double MeanError(const Bitmap24& a, const Bitmap24& b)
             for (int c = 0; c < 3; ++c)
                 sum += std::abs(int(a.pixel(x, y)[c]) - int(b.pixel(x, y)[c]));
     return sum / (3.0 * a.width() * a.height());
-}
-
-bool SamePixels(const Bitmap24& a, const Bitmap24& b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.row(y), b.row(y), 3 * std::size_t(a.width())) != 0)
-            return false;
-    return true;
 }
 
 std::vector<std::uint8_t> Save(const Bitmap24& picture, PictureFormat format, const TSaveOptionValues& v)

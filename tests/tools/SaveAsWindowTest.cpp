@@ -8,6 +8,7 @@
 #include "tools/DesktopTools.h"
 #include "tools/saveas/SaveAs.h"
 #include "tools/saveas/TransDlg.h"
+#include "support/PictureFixtures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <filesystem>
 
 using namespace lumadesk;
+using fixtures::SamePixels;
 using phototest::PictureWindow;
 
 namespace {
@@ -44,16 +46,6 @@ protected:
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
     std::string pictures;
 };
-
-bool SamePixels(const Bitmap24& a, const Bitmap24& b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.row(y), b.row(y), 3 * std::size_t(a.width())) != 0)
-            return false;
-    return true;
-}
 
 TEST_F(SaveAsWindow, SavesThePictureWithItsEffectAtItsOwnSizeAndRefreshesTheShownFolder)
 {

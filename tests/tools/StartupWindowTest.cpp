@@ -86,7 +86,7 @@ TEST_F(StartupWindow, SwitchingOffAsksForEachEntryAndKeepsTheTickWhileOneIsInFor
     platform.Messages.ExpectConfirmation(kStartupDeleteCommonQuestion, MsgResult::No);
     form->pmnStartUp->Click();
     EXPECT_FALSE(fs::exists(user));
-    EXPECT_TRUE(fs::exists(platform.Desktop.Trashed() + "/lumadesk.desktop"));
+    EXPECT_TRUE(fs::exists(platform.Files.HomeTrash() + "/files/lumadesk.desktop"));
     EXPECT_TRUE(form->pmnStartUp->Checked()); // the system entry still starts the program
 
     platform.Messages.ExpectConfirmation(kStartupDeleteCommonQuestion, MsgResult::Yes);

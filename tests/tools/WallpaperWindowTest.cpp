@@ -6,6 +6,7 @@
 #include "tools/wallpaper/WallDialog.h"
 #include "tools/wallpaper/Wallpaper.h"
 #include "tools/wallpaper/WallpaperFile.h"
+#include "support/PictureFixtures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,20 +15,11 @@
 #include <filesystem>
 
 using namespace lumadesk;
+using fixtures::SamePixels;
 using phototest::PictureWindow;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool SamePixels(const Bitmap24& a, const Bitmap24& b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.row(y), b.row(y), 3 * std::size_t(a.width())) != 0)
-            return false;
-    return true;
-}
 
 Bitmap24 Decoded(const std::string& bytes)
 {

@@ -6,18 +6,14 @@
 #include "support/PictureFixtures.h"
 #include "tools/startup/DesktopEntry.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
+#include "x11/X11Harness.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <sstream>
 
 #include <X11/Xatom.h>
@@ -25,50 +21,9 @@
 #include <X11/Xutil.h>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
-
-constexpr int kDeadlineMs = 15000;
-
-bool PollUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(kDeadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-QStringList Xdotool(const QStringList& args)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), args);
-    if (!tool.waitForFinished(5000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-QStringList Windows(const QProcess& process, const QString& title = {})
-{
-    QStringList args {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(process.processId())};
-    args << QStringLiteral("--name") << (title.isEmpty() ? QStringLiteral(".*") : u'^' + title + u'$');
-    return Xdotool(args);
-}
-
-QString WaitForWindow(const QProcess& process, const QString& title)
-{
-    QString found;
-    PollUntil([&] {
-        const QStringList ids = Windows(process, title);
-        if (!ids.isEmpty())
-            found = ids.front();
-        return !found.isEmpty();
-    });
-    return found;
-}
 
 // A picture whose every pixel differs from its neighbours.
 Bitmap24 Pattern()
@@ -129,7 +84,7 @@ class DesktopOnX11 : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+        if (!X11Run())
             GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
     }
 };
@@ -155,24 +110,14 @@ TEST_F(DesktopOnX11, TheRootWindowShowsTheWallpaperAndTheServerKeepsIt)
     EXPECT_FALSE(root.Set(dir.path().toStdString() + "/missing.bmp").Ok);
 }
 
-long RootShowingDesktop()
+long long RootShowingDesktop()
 {
-    long value = -1;
     Display* d = XOpenDisplay(nullptr);
     if (!d)
-        return value;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SHOWING_DESKTOP", False), 0, 1, False,
-                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-        data && count == 1)
-        value = *reinterpret_cast<long*>(data);
-    if (data)
-        XFree(data);
+        return -1;
+    const Window root = DefaultRootWindow(d);
     XCloseDisplay(d);
-    return value;
+    return CardinalProperty(root, "_NET_SHOWING_DESKTOP");
 }
 
 TEST_F(DesktopOnX11, ShowDesktopAsksTheWindowManagerWhenOneRuns)
@@ -203,52 +148,34 @@ TEST_F(DesktopOnX11, ShowDesktopAsksTheWindowManagerWhenOneRuns)
     EXPECT_FALSE(desktop.ShowDesktop());
 }
 
-class ProgramTools : public DesktopOnX11 {
+class ProgramTools : public DesktopOnX11, protected ProgramFolder {
 protected:
     void SetUp() override
     {
         DesktopOnX11::SetUp();
         if (IsSkipped())
             return;
-        const QString built = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
-        ASSERT_TRUE(QFile::copy(built, Path("lumadesk"))) << built.toStdString();
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        ASSERT_TRUE(Ready());
+        env_ = Environment();
         env_.remove(QStringLiteral("XDG_CURRENT_DESKTOP")); // a bare X server: the root window
-        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         env_.insert(QStringLiteral("HOME"), home_.path());
         env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path() + QStringLiteral("/config"));
         env_.insert(QStringLiteral("XDG_CONFIG_DIRS"), home_.path() + QStringLiteral("/etc-xdg"));
         env_.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/data"));
-        picture_ = fixtures::WriteFile(program_.path().toStdString(), "写真.bmp", EncodeBmp(Pattern()));
-        std::ofstream(Path("lumadesk.ini").toStdString(), std::ios::binary)
-            << "[Photo]\r\nVer=1.9\r\nLeft=200\r\nTop=100\r\nGFile=" + picture_ + "\r\n";
+        picture_ = fixtures::WriteFile(Dir(), "写真.bmp", EncodeBmp(Pattern()));
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=200\r\nTop=100\r\nGFile=" + picture_ + "\r\n");
     }
-    void TearDown() override
-    {
-        if (process_ && process_->state() != QProcess::NotRunning) {
-            process_->kill();
-            process_->waitForFinished(5000);
-        }
-    }
-    QString Path(const char* name) const { return program_.filePath(QString::fromUtf8(name)); }
 
     QString Launch()
     {
-        process_ = std::make_unique<QProcess>();
-        process_->setProgram(Path("lumadesk"));
-        process_->setWorkingDirectory(program_.path());
-        process_->setProcessEnvironment(env_);
-        process_->start();
-        EXPECT_TRUE(process_->waitForStarted(5000));
+        process_ = &ProgramFolder::Launch(env_);
         return WaitForWindow(*process_, QStringLiteral("Lumadesk"));
     }
     // Right click on the window and the access keys of the menu items, as the user would.
     bool Menu(const QString& window, const QStringList& keys)
     {
         const int before = Windows(*process_).size();
-        Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("40"),
-                 QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("3")});
+        RightClick(window);
         if (!PollUntil([&] { return Windows(*process_).size() > before; }))
             return false;
         for (const QString& key : keys)
@@ -256,12 +183,10 @@ protected:
         return true;
     }
 
-    QTemporaryDir program_;
-    QTemporaryDir runtime_;
     QTemporaryDir home_;
     QProcessEnvironment env_;
     std::string picture_;
-    std::unique_ptr<QProcess> process_;
+    QProcess* process_ = nullptr;
 };
 
 TEST_F(ProgramTools, WallpaperAtOwnSizeFromTheMenuPutsThePictureOnTheRootWindow)
@@ -289,12 +214,10 @@ TEST_F(ProgramTools, TheStartUpItemCreatesAnEntryThatStartsThisProgram)
     ASSERT_TRUE(Menu(window, {QStringLiteral("u")})) << "the menu did not open";
     const QString question = WaitForWindow(*process_, QStringLiteral("確認"));
     ASSERT_FALSE(question.isEmpty()) << "no question before creating the entry";
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question});
-    Xdotool({QStringLiteral("key"), QStringLiteral("Return")}); // Yes is the default
+    PressKey(question, QStringLiteral("Return")); // Yes is the default
     const QString done = WaitForWindow(*process_, QStringLiteral("情報"));
     ASSERT_FALSE(done.isEmpty()) << "no report of the created entry";
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), done});
-    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    PressKey(done, QStringLiteral("Return"));
 
     const std::string entry = home_.path().toStdString() + "/config/autostart/lumadesk.desktop";
     std::ifstream in(entry, std::ios::binary);

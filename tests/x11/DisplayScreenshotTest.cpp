@@ -5,22 +5,16 @@
 #include "components/Sharpen.h"
 #include "components/picture/BmpCodec.h"
 #include "support/PictureFixtures.h"
+#include "x11/X11Harness.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
 
@@ -61,48 +55,26 @@ const StyleCase kCases[] = {
     {"NonFrame", {398, 298}, 1, QColor(128, 128, 128), QColor(128, 128, 128)},
 };
 
-class ProgramRun {
+class ProgramRun : public ProgramFolder {
 public:
     ProgramRun(const StyleCase& style, const Bitmap24& picture)
     {
-        const QString exe = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
-        const QString copy = folder_.filePath(QStringLiteral("lumadesk"));
-        if (!QFile::copy(exe, copy))
-            throw std::runtime_error("cannot copy " + exe.toStdString());
-        const std::string dir = folder_.path().toStdString();
-        const std::string path = fixtures::WriteFile(dir, "last picture.bmp", EncodeBmp(picture));
-        std::ofstream(dir + "/lumadesk.ini", std::ios::binary)
-            << "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nGFile=" << path
-            << "\r\n[Style]\r\n" << (std::string(style.key) == "Fit" ? "" : "Fit=0\r\n") << style.key
-            << "=1\r\n";
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.path());
-        process_.setProcessEnvironment(env);
-        process_.start(copy, {});
-        if (!process_.waitForStarted(10000))
-            throw std::runtime_error("the program did not start");
+        if (!Ready())
+            throw std::runtime_error("cannot copy the program");
+        const std::string path = fixtures::WriteFile(Dir(), "last picture.bmp", EncodeBmp(picture));
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nGFile=" + path +
+                                  "\r\n[Style]\r\n" + (std::string(style.key) == "Fit" ? "" : "Fit=0\r\n") + style.key +
+                                  "=1\r\n");
+        QProcessEnvironment env = Environment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(Dir()));
+        process_ = &Launch(env);
     }
 
-    ~ProgramRun()
-    {
-        process_.kill();
-        process_.waitForFinished(10000);
-    }
-
-    bool Running() const { return process_.state() == QProcess::Running; }
+    bool Running() const { return process_->state() == QProcess::Running; }
 
 private:
-    QTemporaryDir folder_;
-    QProcess process_;
+    QProcess* process_ = nullptr;
 };
-
-QImage Screenshot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Pixels of the screen at `at` that differ from the expected picture.
 int Mismatches(const QImage& screen, QPoint at, const Bitmap24& expected)
@@ -122,7 +94,7 @@ int Mismatches(const QImage& screen, QPoint at, const Bitmap24& expected)
 
 TEST(DisplayScreenshot, LastPictureIsShownFramedInEachStyle)
 {
-    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11") || qEnvironmentVariableIsEmpty("LUMADESK_BUILD_DIR"))
+    if (!X11Run() || qEnvironmentVariableIsEmpty("LUMADESK_BUILD_DIR"))
         GTEST_SKIP() << "needs the virtual X server of scripts/test";
     const Bitmap24 picture = GradientPicture(640, 480);
 

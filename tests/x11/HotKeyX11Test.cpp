@@ -6,16 +6,12 @@
 // reaches the program's window when a compositing manager runs.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "platform/HotKeyService.h"
-#include "support/PictureFixtures.h"
+#include "x11/X11Harness.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,22 +22,12 @@
 #include <X11/keysym.h>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
-
-bool X11Run()
-{
-    return !qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11");
-}
-
-void Xdotool(const QStringList& args)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), args);
-    tool.waitForFinished(5000);
-}
+// In-process keys arrive quickly.
+constexpr int kKeyDeadlineMs = 10000;
 
 void PressKeys(const char* keys)
 {
@@ -51,7 +37,7 @@ void PressKeys(const char* keys)
 // Runs the application's events until done() holds.
 bool ProcessUntil(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, kDeadlineMs);
+    return QTest::qWaitFor(done, kKeyDeadlineMs);
 }
 
 // A second X client of its own, as another program on the desktop.
@@ -92,7 +78,7 @@ public:
     // The next event for which match() holds, skipping others; false when none comes in time.
     bool WaitFor(const std::function<bool(const XEvent&)>& match)
     {
-        const QDeadlineTimer deadline(kDeadlineMs);
+        const QDeadlineTimer deadline(kKeyDeadlineMs);
         while (!deadline.hasExpired()) {
             while (XPending(display_)) {
                 XEvent event;
@@ -180,54 +166,16 @@ TEST_F(HotKeyOnX11, KeyAnotherProgramHoldsIsRefusedAndLeavesNothingGrabbed)
 
 // ---- The running program -------------------------------------------------------------------------
 
-class RunningProgram : public HotKeyOnX11 {
+class RunningProgram : public HotKeyOnX11, protected ProgramFolder {
 protected:
-    void TearDown() override
-    {
-        if (program_.state() != QProcess::NotRunning) {
-            program_.kill();
-            program_.waitForFinished(5000);
-        }
-    }
-
     // Starts a copy of the program showing a picture, with more settings lines; its window id, or 0.
     Window Launch(const std::string& keys = "")
     {
-        const QString exe = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
-        const QString copy = folder_.filePath(QStringLiteral("lumadesk"));
-        if (!QFile::copy(exe, copy))
+        if (!Ready())
             return 0;
-        fixtures::PngFixture png {40, 30, 2, 8, false, std::vector<std::uint16_t>(40 * 30 * 3, 200)};
-        const std::string dir = folder_.path().toStdString();
-        const std::string picture = fixtures::WriteFile(dir, "写真.png", fixtures::MakePng(png));
-        std::ofstream(dir + "/lumadesk.ini", std::ios::binary)
-            << "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" << picture << "\r\n" << keys;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
-        program_.setProcessEnvironment(env);
-        program_.start(copy, {});
-        if (!program_.waitForStarted(5000))
-            return 0;
-
-        Window found = 0;
-        const QDeadlineTimer deadline(kDeadlineMs);
-        while (!found && !deadline.hasExpired()) {
-            QProcess search;
-            search.start(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                          QString::number(program_.processId()), QStringLiteral("--name"), QStringLiteral("^Lumadesk$")});
-            search.waitForFinished(5000);
-            found = Window(search.readAllStandardOutput().trimmed().split('\n').front().toULong());
-            if (!found)
-                QThread::msleep(20);
-        }
-        return found;
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + Picture() + "\r\n" + keys);
+        return Window(WaitForWindow(ProgramFolder::Launch(), QStringLiteral("Lumadesk")).toULong());
     }
-
-private:
-    QTemporaryDir folder_;
-    QProcess program_;
 };
 
 TEST_F(RunningProgram, HotKeyPressedTwiceMinimisesAndRestoresTheWindow)
@@ -266,17 +214,8 @@ TEST_F(RunningProgram, StoredTranslucencyShowsWhenACompositingManagerRuns)
     const Window window = Launch("AlphaBlend=1\r\nAlphaValue=75\r\n");
     ASSERT_NE(window, 0u);
 
-    const Atom opacity = XInternAtom(other.Get(), "_NET_WM_WINDOW_OPACITY", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    ASSERT_EQ(XGetWindowProperty(other.Get(), window, opacity, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                                 &data),
-              Success);
-    ASSERT_TRUE(data && count == 1) << "no opacity on the window";
-    const unsigned long value = *reinterpret_cast<unsigned long*>(data) & 0xffffffffu; // Xlib widens to long
-    XFree(data);
+    const long long value = CardinalProperty(window, "_NET_WM_WINDOW_OPACITY");
+    ASSERT_GE(value, 0) << "no opacity on the window";
     EXPECT_EQ(std::lround(double(value) / 0xffffffffu * 255), 191) << value;
     XDestroyWindow(other.Get(), manager);
     XSync(other.Get(), False);

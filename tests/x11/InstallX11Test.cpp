@@ -1,30 +1,17 @@
 // The program as a user installs it: `cmake --install` into a prefix gives the executable, the
 // documents, a launcher the desktop accepts and the icon; the installed program starts and, its
 // own folder being read-only, keeps its settings in the XDG config folder.
-#include <QDeadlineTimer>
-#include <QDir>
+#include "x11/X11Harness.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
 
+using namespace lumadesk::x11test;
+
 namespace {
-
-constexpr int kDeadlineMs = 15000;
-
-bool PollUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(kDeadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 // Runs a program to its end; returns its exit code (-1 when it could not run) and its output.
 int RunToEnd(const QString& program, const QStringList& args, QString* output = nullptr)
@@ -39,18 +26,9 @@ int RunToEnd(const QString& program, const QStringList& args, QString* output = 
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-QStringList Xdotool(const QStringList& args)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), args);
-    if (!tool.waitForFinished(5000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
 TEST(Install, PrefixHoldsProgramDocumentsLauncherAndIcon)
 {
-    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+    if (!X11Run())
         GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
     QTemporaryDir root;
     const QString prefix = root.filePath(QStringLiteral("an install"));
@@ -107,14 +85,9 @@ TEST(Install, PrefixHoldsProgramDocumentsLauncherAndIcon)
     ASSERT_TRUE(shown && !window.isEmpty()) << "the installed program showed no window";
 
     // Right click, then the access key of "Lumadeskの終了(&X)": the settings are saved at the end.
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("40"),
-             QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("3")});
+    RightClick(window);
     // unshare and sh replace themselves, so the program keeps the started process's id.
-    ASSERT_TRUE(PollUntil([&] {
-        return Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
-                        QStringLiteral(".*")}).size() == 2;
-    })) << "the menu did not open";
+    ASSERT_TRUE(PollUntil([&] { return Windows(program).size() == 2; })) << "the menu did not open";
     Xdotool({QStringLiteral("key"), QStringLiteral("x")});
     ASSERT_TRUE(program.waitForFinished(kDeadlineMs));
     EXPECT_EQ(program.exitCode(), 0);

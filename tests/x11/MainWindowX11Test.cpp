@@ -2,17 +2,10 @@
 // the whole screen whether or not the menu was ever opened, and the window leaves the taskbar
 // while a tray holds the program's icon (the test plays the tray by owning its selection).
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
-#include "support/PictureFixtures.h"
+#include "x11/X11Harness.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -22,90 +15,28 @@
 #include <X11/Xlib.h>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
 
-constexpr int kDeadlineMs = 15000;
-
-bool PollUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(kDeadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-QStringList Xdotool(const QStringList& args)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), args);
-    if (!tool.waitForFinished(5000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-class MainWindowOnX11 : public testing::Test {
+class MainWindowOnX11 : public X11ClientTest, protected ProgramFolder {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
-            GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
-        display_ = XOpenDisplay(nullptr);
-        ASSERT_NE(display_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (program_.state() != QProcess::NotRunning) {
-            program_.kill();
-            program_.waitForFinished(5000);
-        }
-        if (display_)
-            XCloseDisplay(display_);
-    }
-
     // Starts a copy of the program showing a picture; its window, or 0.
     Window Launch()
     {
-        const QString exe = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
-        const QString copy = folder_.filePath(QStringLiteral("lumadesk"));
-        if (!QFile::copy(exe, copy))
+        if (!Ready())
             return 0;
-        fixtures::PngFixture png {40, 30, 2, 8, false, std::vector<std::uint16_t>(40 * 30 * 3, 200)};
-        const std::string dir = folder_.path().toStdString();
-        const std::string picture = fixtures::WriteFile(dir, "写真.png", fixtures::MakePng(png));
-        std::ofstream(dir + "/lumadesk.ini", std::ios::binary)
-            << "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" << picture << "\r\n";
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
-        program_.setProcessEnvironment(env);
-        program_.start(copy, {});
-        if (!program_.waitForStarted(5000))
-            return 0;
-        Window found = 0;
-        PollUntil([&] {
-            const QStringList ids = Windows(QStringLiteral("Lumadesk"));
-            found = ids.isEmpty() ? 0 : Window(ids.front().toULong());
-            return found != 0;
-        });
-        return found;
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + Picture() + "\r\n");
+        program_ = &ProgramFolder::Launch();
+        return Window(WaitForWindow(*program_, QStringLiteral("Lumadesk")).toULong());
     }
 
     // Visible windows of the program with this exact title.
-    QStringList Windows(const QString& title)
-    {
-        return Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--pid"), QString::number(program_.processId()), QStringLiteral("--name"),
-                        u'^' + title + u'$'});
-    }
+    QStringList Windows(const QString& title) { return x11test::Windows(*program_, title); }
 
     void PressKey(Window window, const char* key)
     {
-        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
-        Xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
+        x11test::PressKey(QString::number(window), QString::fromLatin1(key));
     }
 
     QRect Geometry(Window window)
@@ -173,9 +104,7 @@ protected:
         return tray;
     }
 
-    Display* display_ = nullptr;
-    QTemporaryDir folder_;
-    QProcess program_;
+    QProcess* program_ = nullptr;
 };
 
 TEST_F(MainWindowOnX11, ZoomAndStandardSizeKeysLeaveFullScreenOverTheWholeScreen)

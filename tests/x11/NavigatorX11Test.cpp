@@ -5,85 +5,49 @@
 #include "components/picture/BmpCodec.h"
 #include "support/PictureFixtures.h"
 
+#include "x11/X11Harness.h"
+
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
 
 const QColor kPicture(0, 200, 0);
 const QColor kList(0, 128, 255); // [ColorNew] LBDirColor, red in the low byte: 0xFF8000
 
-Bitmap24 Uniform(int width, int height, const QColor& c)
-{
-    Bitmap24 b(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = b.pixel(x, y);
-            p[0] = std::uint8_t(c.blue());
-            p[1] = std::uint8_t(c.green());
-            p[2] = std::uint8_t(c.red());
-        }
-    return b;
-}
-
-class NavigatorRun {
+class NavigatorRun : public ProgramFolder {
 public:
     NavigatorRun()
     {
-        const QString exe = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
-        const QString copy = folder_.filePath(QStringLiteral("lumadesk"));
-        if (!QFile::copy(exe, copy))
-            throw std::runtime_error("cannot copy " + exe.toStdString());
-        const std::string dir = folder_.path().toStdString();
+        if (!Ready())
+            throw std::runtime_error("cannot copy the program");
+        const std::string dir = Dir();
         std::string list;
         for (const char* name : {"Summer", "Winter", "Autumn"}) {
             std::filesystem::create_directory(dir + "/" + name);
             fixtures::WriteFile(dir + "/" + name, "1.bmp", EncodeBmp(Uniform(640, 480, kPicture)));
             list += dir + "/" + name + "\r\n";
         }
-        std::ofstream(dir + "/Dir.dat", std::ios::binary) << list;
-        std::ofstream(dir + "/lumadesk.ini", std::ios::binary)
-            << "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nGFile=" << dir
-            << "/Winter/1.bmp\r\n[ColorNew]\r\nLBDirColor=16744448\r\nBkMaxColor=0\r\n";
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.path());
-        process_.setProcessEnvironment(env);
-        process_.start(copy, {});
-        if (!process_.waitForStarted(10000))
-            throw std::runtime_error("the program did not start");
+        Write("Dir.dat", list);
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nGFile=" + dir +
+                                  "/Winter/1.bmp\r\n[ColorNew]\r\nLBDirColor=16744448\r\nBkMaxColor=0\r\n");
+        QProcessEnvironment env = Environment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir));
+        process_ = &Launch(env);
     }
-    ~NavigatorRun()
-    {
-        process_.kill();
-        process_.waitForFinished(10000);
-    }
-    bool Running() const { return process_.state() == QProcess::Running; }
+    bool Running() const { return process_->state() == QProcess::Running; }
 
 private:
-    QTemporaryDir folder_;
-    QProcess process_;
+    QProcess* process_ = nullptr;
 };
-
-QImage Screenshot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Waits until the screen shows what `ready` looks for; the last screenshot.
 QImage WaitForScreen(const NavigatorRun& run, const std::function<bool(const QImage&)>& ready)
@@ -99,23 +63,19 @@ QImage WaitForScreen(const NavigatorRun& run, const std::function<bool(const QIm
     return screen;
 }
 
-void XDo(const QStringList& args)
-{
-    QProcess::execute(QStringLiteral("xdotool"), args);
-}
-
 // Focuses the window under (x, y) with a click and types a key.
 void ClickAndType(int x, int y, const QString& key)
 {
-    XDo({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-    XDo({QStringLiteral("key"), key});
+    Xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
+             QStringLiteral("1")});
+    Xdotool({QStringLiteral("key"), key});
 }
 
 } // namespace
 
 TEST(NavigatorX11, CtrlMThenCtrlLShowsTheFolderListBesideThePicture)
 {
-    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11") || qEnvironmentVariableIsEmpty("LUMADESK_BUILD_DIR"))
+    if (!X11Run() || qEnvironmentVariableIsEmpty("LUMADESK_BUILD_DIR"))
         GTEST_SKIP() << "needs the virtual X server of scripts/test";
     const QSize monitor = QGuiApplication::primaryScreen()->size();
     NavigatorRun run;

@@ -3,152 +3,25 @@
 // menu. Each test runs a copy of the executable in a program folder of its own, since the
 // settings and list files live beside the executable.
 #include "platform/IniFile.h"
-#include "support/PictureFixtures.h"
+#include "x11/X11Harness.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QPoint>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-#include <sstream>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
 
-constexpr int kDeadlineMs = 15000;
-
-bool PollUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(kDeadlineMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-QStringList Xdotool(const QStringList& args)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), args);
-    if (!tool.waitForFinished(5000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-// Visible windows of a process, optionally with an exact title.
-QStringList Windows(const QProcess& process, const QString& title = {})
-{
-    QStringList args {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(process.processId())};
-    args << QStringLiteral("--name") << (title.isEmpty() ? QStringLiteral(".*") : u'^' + title + u'$');
-    return Xdotool(args);
-}
-
-QString WaitForWindow(const QProcess& process, const QString& title)
-{
-    QString found;
-    PollUntil([&] {
-        const QStringList ids = Windows(process, title);
-        if (!ids.isEmpty())
-            found = ids.front();
-        return !found.isEmpty();
-    });
-    return found;
-}
-
-QPoint WindowPosition(const QString& window)
-{
-    QPoint position(-99999, -99999);
-    for (const QString& line : Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})) {
-        if (line.startsWith(u"X="))
-            position.setX(line.mid(2).toInt());
-        if (line.startsWith(u"Y="))
-            position.setY(line.mid(2).toInt());
-    }
-    return position;
-}
-
-// Focuses a window and presses a key on it, as the user would.
-void PressKey(const QString& window, const QString& key)
-{
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    Xdotool({QStringLiteral("key"), key});
-}
-
-bool Finished(QProcess& process)
-{
-    return PollUntil([&] { return process.state() == QProcess::NotRunning || process.waitForFinished(20); });
-}
-
-class ProgramOnX11 : public testing::Test {
+class ProgramOnX11 : public testing::Test, protected ProgramFolder {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+        if (!X11Run())
             GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
-        const QString built = qEnvironmentVariable("LUMADESK_BUILD_DIR") + QStringLiteral("/lumadesk");
-        ASSERT_TRUE(QFile::copy(built, Path("lumadesk"))) << built.toStdString();
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        // Instances of this test only meet each other, never a program the machine runs.
-        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        ASSERT_TRUE(Ready());
     }
-
-    void TearDown() override
-    {
-        for (auto& process : processes_) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-    }
-
-    QString Path(const QString& name) const { return program_.filePath(name); }
-    std::string PathOf(const char* name) const { return Path(QString::fromUtf8(name)).toStdString(); }
-
-    void Write(const char* name, const std::string& bytes) const
-    {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-    }
-    std::string Read(const char* name) const
-    {
-        std::ifstream in(PathOf(name), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string Picture() const
-    {
-        fixtures::PngFixture png {40, 30, 2, 8, false, std::vector<std::uint16_t>(40 * 30 * 3, 200)};
-        return fixtures::WriteFile(program_.path().toStdString(), "写真.png", fixtures::MakePng(png));
-    }
-
-    QProcess& Launch()
-    {
-        processes_.push_back(std::make_unique<QProcess>());
-        QProcess& process = *processes_.back();
-        process.setProgram(Path("lumadesk"));
-        process.setWorkingDirectory(program_.path());
-        process.setProcessEnvironment(env_);
-        process.start();
-        EXPECT_TRUE(process.waitForStarted(5000));
-        return process;
-    }
-
-    QTemporaryDir program_;
-    QTemporaryDir runtime_;
-    QProcessEnvironment env_;
-    std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
 TEST_F(ProgramOnX11, SecondStartIsRefusedWhileTheFirstKeepsRunning)
@@ -193,7 +66,7 @@ TEST_F(ProgramOnX11, AllowedSecondInstanceStartsTwentyPixelsRightAndUp)
 
 TEST_F(ProgramOnX11, StartupQuestionThenTheMenuEndsTheProgramAndFreesTheInstance)
 {
-    QDir(program_.path()).mkdir(QStringLiteral("写真"));
+    QDir().mkdir(Path(QStringLiteral("写真")));
     const std::string kept = PathOf("写真");
     Write("Dir.dat", kept + "\r\n" + PathOf("外付/写真") + "\r\n");
     Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=200\r\nTop=100\r\n");
@@ -209,8 +82,7 @@ TEST_F(ProgramOnX11, StartupQuestionThenTheMenuEndsTheProgramAndFreesTheInstance
 
     // Right click, then the access key of "Lumadeskの終了(&X)".
     ASSERT_TRUE(PollUntil([&] { return Windows(program).size() == 1; }));
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("40"),
-             QStringLiteral("40"), QStringLiteral("click"), QStringLiteral("3")});
+    RightClick(window);
     ASSERT_TRUE(PollUntil([&] { return Windows(program).size() == 2; })) << "the menu did not open";
     Xdotool({QStringLiteral("key"), QStringLiteral("x")});
 

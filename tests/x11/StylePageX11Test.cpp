@@ -10,9 +10,9 @@
 #include "support/FakePlatform.h"
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
+#include "x11/X11Harness.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -24,13 +24,9 @@
 #include <memory>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
-
-void XDo(const QStringList& args)
-{
-    QProcess::execute(QStringLiteral("xdotool"), args);
-}
 
 // Lets the X events of xdotool arrive until `done` holds (at most a few seconds).
 bool WaitFor(const std::function<bool()>& done)
@@ -57,7 +53,7 @@ QStringList At(QPoint p)
 
 TEST(StylePageX11, DraggedLongSideAndOKResizeTheStandAndAreStored)
 {
-    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+    if (!X11Run())
         GTEST_SKIP() << "needs the virtual X server of scripts/test";
     FakePlatform platform;
     TestProgramFolder folder;
@@ -85,15 +81,15 @@ TEST(StylePageX11, DraggedLongSideAndOKResizeTheStandAndAreStored)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         ASSERT_EQ(d.PageControl1->currentWidget(), d.TabStyle);
         const QPoint from = HandleCentre(*d.tbrLongSize);
-        XDo(At(from) << QStringLiteral("mousedown") << QStringLiteral("1"));
-        XDo(At(from + QPoint(30, 0)));
-        XDo(At(from + QPoint(60, 0)) << QStringLiteral("mouseup") << QStringLiteral("1"));
+        Xdotool(At(from) << QStringLiteral("mousedown") << QStringLiteral("1"));
+        Xdotool(At(from + QPoint(30, 0)));
+        Xdotool(At(from + QPoint(60, 0)) << QStringLiteral("mouseup") << QStringLiteral("1"));
         ASSERT_TRUE(WaitFor([&] { return !d.tbrLongSize->isSliderDown() && d.udLongSize->value() > 400; }))
             << "the drag moved the long side: " << d.udLongSize->value();
         chosen = d.udLongSize->value();
         EXPECT_EQ(std::max(form->width(), form->height()), chosen) << "the stand follows while the dialog is open";
         const QPoint ok = d.btnOKP->mapToGlobal(d.btnOKP->rect().center());
-        XDo(At(ok) << QStringLiteral("click") << QStringLiteral("1"));
+        Xdotool(At(ok) << QStringLiteral("click") << QStringLiteral("1"));
         ASSERT_TRUE(WaitFor([&] { return !d.isVisible(); })) << "OK closes the dialog";
     });
     form->pmnOption->Click();

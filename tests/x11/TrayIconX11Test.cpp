@@ -5,8 +5,8 @@
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "platform/Services.h"
 #include "platform/TrayIcon.h"
+#include "x11/X11Harness.h"
 
-#include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,17 +20,12 @@
 #include <X11/Xlib.h>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
-
-void Xdotool(const QStringList& args)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), args);
-    tool.waitForFinished(5000);
-}
+// The tray's own events arrive quickly.
+constexpr int kTrayDeadlineMs = 10000;
 
 class XEmbedTray {
 public:
@@ -80,7 +75,7 @@ public:
             }
             return icon != 0;
         };
-        if (!QTest::qWaitFor(read, kDeadlineMs))
+        if (!QTest::qWaitFor(read, kTrayDeadlineMs))
             return false;
         QTest::qWait(500);
         read();
@@ -103,13 +98,13 @@ bool Logged(const std::vector<std::string>& log, const std::string& entry)
 
 TEST(TrayIconOnX11, PointerEventsOfAnXEmbedTrayReachTheIcon)
 {
-    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
+    if (!X11Run())
         GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
     RealServices services;
     XEmbedTray tray;
     ASSERT_TRUE(tray.Open());
     tray.Start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, kTrayDeadlineMs));
 
     TTrayIcon icon;
     std::vector<std::string> log;
@@ -127,14 +122,14 @@ TEST(TrayIconOnX11, PointerEventsOfAnXEmbedTrayReachTheIcon)
 
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("10")});
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("14"), QStringLiteral("12")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "enter") && Logged(log, "move"); }, kDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "enter") && Logged(log, "move"); }, kTrayDeadlineMs));
     Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "up left"); }, kDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "up left"); }, kTrayDeadlineMs));
     Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
              QStringLiteral("40"), QStringLiteral("3")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "right double"); }, kDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "right double"); }, kTrayDeadlineMs));
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("600")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "exit"); }, kDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "exit"); }, kTrayDeadlineMs));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // a compositing manager owns its selection.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "platform/WindowBackend.h"
+#include "x11/X11Harness.h"
 
 #include <QTest>
 #include <QWidget>
@@ -10,28 +11,15 @@
 #include <gtest/gtest.h>
 
 // Xlib last: its macros would clash with the headers above.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 using namespace lumadesk;
+using namespace lumadesk::x11test;
 
 namespace {
 
-class WindowBackendOnX11 : public testing::Test {
+class WindowBackendOnX11 : public X11ClientTest {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11"))
-            GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
-        display_ = XOpenDisplay(nullptr);
-        ASSERT_NE(display_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (display_)
-            XCloseDisplay(display_);
-    }
-
     // A frameless window, shown and mapped.
     void ShowWindow()
     {
@@ -47,26 +35,10 @@ protected:
                attributes.map_state == IsViewable;
     }
     // The window's _NET_WM_WINDOW_OPACITY, or -1 when it has none.
-    long long Opacity()
-    {
-        const Atom opacity = XInternAtom(display_, "_NET_WM_WINDOW_OPACITY", False);
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        long long value = -1;
-        if (XGetWindowProperty(display_, Window(window_.winId()), opacity, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &count, &after, &data) == Success &&
-            data && count == 1)
-            value = *reinterpret_cast<unsigned long*>(data) & 0xffffffffu; // Xlib widens 32-bit items to long
-        if (data)
-            XFree(data);
-        return value;
-    }
+    long long Opacity() { return CardinalProperty(window_.winId(), "_NET_WM_WINDOW_OPACITY"); }
 
     QtWindowBackend backend;
     QWidget window_;
-    Display* display_ = nullptr;
 };
 
 TEST_F(WindowBackendOnX11, StayOnTopAndClickThroughKeepAShownWindowMapped)

@@ -27,8 +27,6 @@ namespace lumadesk {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string LowerExtension(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -41,6 +39,8 @@ std::string LowerExtension(const std::string& path)
             c = static_cast<char>(c - 'A' + 'a');
     return ext;
 }
+
+namespace {
 
 bool IsFolder(const std::string& path)
 {

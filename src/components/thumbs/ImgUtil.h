@@ -26,6 +26,9 @@ public:
     virtual bool Load(const std::string& FileName, Bitmap24& Bitmap) const = 0;
 };
 
+// A file name's extension with its dot, ASCII letters in lower case; "" when the name has none.
+std::string LowerExtension(const std::string& path);
+
 // File type codes of TImgUtil::FileType.
 enum TImgFileType : int {
     ftUnknown = 0,

@@ -2,6 +2,7 @@
 
 #include "options/OptionSettings.h"
 #include "options/UnitOption.h"
+#include "options/pages/PageFields.h"
 #include "options/pages/PageWidgets.h"
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
@@ -27,15 +28,6 @@ const char* const kEffectRows[kEffectRowCount] = {
 
 const char* const kTooFewRandomEffects = "ランダムエフェクトのチェックは2つ以上必要です。";
 constexpr TColorRef kWhite = 16777215;
-
-QSpinBox* UpDown(QWidget* parent, const char* name, int min, int max, int value)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(Q(name));
-    spin->setRange(min, max);
-    spin->setValue(value);
-    return spin;
-}
 
 QSlider* TrackBar(QWidget* parent, const char* name, const QSpinBox* upDown, bool ticks)
 {
@@ -66,12 +58,6 @@ void AddRows(QWidget* sheet, std::initializer_list<QWidget*> rows)
     for (QWidget* row : rows)
         layout->addWidget(row);
     layout->addStretch(1);
-}
-
-void SetField(TfrmPOption& d, int TPhotoFields::*field, int value)
-{
-    if (TOptionHost* host = d.Host())
-        host->PhotoFields().*field = value;
 }
 
 } // namespace
@@ -161,18 +147,9 @@ TEffectPage::TEffectPage(TfrmPOption& d)
 {
     // Edit3Change, Edit5Change, Edit4Change: the field follows the up-down, and the track bar
     // follows it too.
-    connect(d.UpDown3, &QSpinBox::valueChanged, this, [&d](int v) {
-        SetField(d, &TPhotoFields::FSolValue, v);
-        d.TrackBar1->setValue(v);
-    });
-    connect(d.UpDown5, &QSpinBox::valueChanged, this, [&d](int v) {
-        SetField(d, &TPhotoFields::FMono2Value, v);
-        d.TrackBar3->setValue(v);
-    });
-    connect(d.UpDown4, &QSpinBox::valueChanged, this, [&d](int v) {
-        SetField(d, &TPhotoFields::FPosValue, v);
-        d.TrackBar2->setValue(v);
-    });
+    FieldFollowsUpDown(this, d, d.UpDown3, &TPhotoFields::FSolValue, d.TrackBar1);
+    FieldFollowsUpDown(this, d, d.UpDown5, &TPhotoFields::FMono2Value, d.TrackBar3);
+    FieldFollowsUpDown(this, d, d.UpDown4, &TPhotoFields::FPosValue, d.TrackBar2);
     connect(d.TrackBar1, &QSlider::valueChanged, this, [&d] { d.TrackBar1Change(); });
     connect(d.TrackBar2, &QSlider::valueChanged, this, [&d] { d.TrackBar2Change(); });
     connect(d.TrackBar3, &QSlider::valueChanged, this, [&d] { d.TrackBar3Change(); });

@@ -426,10 +426,15 @@ void TLabelPage::SetPreviewLabelTexts()
             checks[label] = boxes[label] && boxes[label]->isChecked();
         texts.Flags = ModePreviewFlags(mode, checks);
     }
-    d_.lblVGname->setText(QString::fromStdString(texts.Name));
-    d_.lblVBGM->setText(QString::fromStdString(texts.Music));
-    d_.lblVDate->setText(QString::fromStdString(texts.Date));
-    d_.PreviewLabelFlags = texts.Flags;
+    ShowPreviewTexts(texts);
+}
+
+void TLabelPage::ShowPreviewTexts(const TPreviewTexts& Texts)
+{
+    d_.lblVGname->setText(QString::fromStdString(Texts.Name));
+    d_.lblVBGM->setText(QString::fromStdString(Texts.Music));
+    d_.lblVDate->setText(QString::fromStdString(Texts.Date));
+    d_.PreviewLabelFlags = Texts.Flags;
     ShowPreviewLabels();
     ArrangePreviewLabels();
 }
@@ -521,12 +526,7 @@ void TLabelPage::ContentClick()
 {
     const TPreviewTexts texts = ContentPreviewTexts(d_.chkMark->isChecked(), d_.chkIndex->isChecked(),
                                                     d_.chkTime->isChecked(), QDateTime::currentDateTime());
-    d_.lblVGname->setText(QString::fromStdString(texts.Name));
-    d_.lblVBGM->setText(QString::fromStdString(texts.Music));
-    d_.lblVDate->setText(QString::fromStdString(texts.Date));
-    d_.PreviewLabelFlags = texts.Flags;
-    ShowPreviewLabels();
-    ArrangePreviewLabels();
+    ShowPreviewTexts(texts);
 }
 
 void TLabelPage::ContentDefault()

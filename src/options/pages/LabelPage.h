@@ -40,6 +40,8 @@ public:
 
 private:
     void ModePreview(int Mode);
+    // The preview labels show these texts and flags, and are laid out again.
+    void ShowPreviewTexts(const TPreviewTexts& Texts);
     TfrmPOption& d_;
     TLabelRects rects_ {};
 };

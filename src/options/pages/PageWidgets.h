@@ -64,6 +64,16 @@ inline QGroupBox* Group(QWidget* parent, const char* caption, std::initializer_l
     return group;
 }
 
+// An up-down with its range and first value.
+inline QSpinBox* UpDown(QWidget* parent, const char* name, int min, int max, int value)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(Q(name));
+    spin->setRange(min, max);
+    spin->setValue(value);
+    return spin;
+}
+
 // A track bar beside its up-down: both get the same range.
 inline void MatchRange(QSlider* bar, const QSpinBox* upDown)
 {

@@ -1,6 +1,7 @@
 #include "options/pages/StylePage.h"
 
 #include "options/UnitOption.h"
+#include "options/pages/PageFields.h"
 #include "options/pages/PageWidgets.h"
 #include "options/pages/StyleRules.h"
 
@@ -11,15 +12,6 @@ namespace R = SettingRange;
 
 namespace {
 
-QSpinBox* UpDown(QWidget* parent, const char* name, int min, int max, int value)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(Q(name));
-    spin->setRange(min, max);
-    spin->setValue(value);
-    return spin;
-}
-
 QSlider* TrackBar(QWidget* parent, const char* name, const QSpinBox* upDown, int pageStep)
 {
     auto* bar = new QSlider(Qt::Horizontal, parent);
@@ -28,12 +20,6 @@ QSlider* TrackBar(QWidget* parent, const char* name, const QSpinBox* upDown, int
     bar->setPageStep(pageStep);
     bar->setMinimumWidth(220);
     return bar;
-}
-
-void SetField(TfrmPOption& d, int TPhotoFields::*field, int value)
-{
-    if (TOptionHost* host = d.Host())
-        host->PhotoFields().*field = value;
 }
 
 bool FramedStyle(TStandStyle style)
@@ -82,23 +68,14 @@ TStylePage::TStylePage(TfrmPOption& d)
 {
     // Edit11Change, Edit13Change, Edit18Change, Edit9Change: the field follows the up-down,
     // and the track bar follows it too.
-    connect(d.udFrame, &QSpinBox::valueChanged, this, [&d](int v) {
-        SetField(d, &TPhotoFields::FFrameSize, v);
-        d.tbrFrame->setValue(v);
-    });
-    connect(d.udStandMargin, &QSpinBox::valueChanged, this, [&d](int v) {
-        SetField(d, &TPhotoFields::FStandMargin, v);
-        d.tbrStandMargin->setValue(v);
-    });
+    FieldFollowsUpDown(this, d, d.udFrame, &TPhotoFields::FFrameSize, d.tbrFrame);
+    FieldFollowsUpDown(this, d, d.udStandMargin, &TPhotoFields::FStandMargin, d.tbrStandMargin);
     connect(d.udLongSize, &QSpinBox::valueChanged, this, [&d](int v) {
         SetField(d, &TPhotoFields::FStanderdLongSize, v);
         d.LongSizeChanged = true;
         d.tbrLongSize->setValue(v);
     });
-    connect(d.UpDown9, &QSpinBox::valueChanged, this, [&d](int v) {
-        SetField(d, &TPhotoFields::FAlphaValue, v);
-        d.TrackBar7->setValue(v);
-    });
+    FieldFollowsUpDown(this, d, d.UpDown9, &TPhotoFields::FAlphaValue, d.TrackBar7);
     connect(d.tbrFrame, &QSlider::valueChanged, this, [&d] { d.tbrFrameChange(); });
     connect(d.tbrStandMargin, &QSlider::valueChanged, this, [&d] { d.tbrStandMarginChange(); });
     connect(d.tbrLongSize, &QSlider::valueChanged, this, [&d] { d.tbrLongSizeChange(); });

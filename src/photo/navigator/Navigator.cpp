@@ -214,6 +214,32 @@ QToolButton* MakeButton(QWidget* panel, const char* name, QStyle::StandardPixmap
     return b;
 }
 
+// Moves the list box's selected entry by delta and keeps it selected; the row it left and the
+// row it reached, or nothing when it cannot move.
+std::optional<std::pair<int, int>> MoveSelectedEntry(QListWidget* list, int delta)
+{
+    std::vector<std::string> items = ListBoxItems(list);
+    const int from = ListBoxItemIndex(list);
+    const std::optional<int> to = MoveEntry(items, from, delta);
+    if (!to)
+        return std::nullopt;
+    SetListBoxItems(list, items);
+    SetListBoxItemIndex(list, *to);
+    return std::pair {from, *to};
+}
+
+// Drops the list box's repeated entries, keeping the first of each, and keeps the selected entry
+// selected; its row now.
+int RemoveRepeatedEntries(QListWidget* list)
+{
+    const std::string current = ListBoxItem(list, ListBoxItemIndex(list));
+    const std::vector<std::string> kept = WithoutRepeats(ListBoxItems(list));
+    SetListBoxItems(list, kept);
+    const int index = FindListEntry(kept, current);
+    SetListBoxItemIndex(list, index);
+    return index;
+}
+
 } // namespace
 
 TNavigator::TNavigator(TfrmPhoto& form, QWidget* area)
@@ -536,13 +562,7 @@ void TNavigator::ListBoxDirClick(int Index)
         return;
     }
     if (scan.Names.empty()) {
-        FForm.pmnNextDirClick(ListBoxDir);
-        SetListBoxItemIndex(folders, Index);
-        delete folders->takeItem(Index);
-        SetListBoxItemIndex(folders, IndexAfterDelete(Index, folders->count()));
-        SaveFolderList();
-        pmnDirListClick(nullptr);
-        RefreshSearch();
+        DeleteFolderEntry(Index, ListBoxDir);
         FForm.ShowInformation("フォルダ、 \" " + folder + " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がないので表示できません。\r"
                               "フォルダリストの登録も削除しました。");
         return;
@@ -759,43 +779,49 @@ void TNavigator::RefreshSearch()
         FForm.SearchDlg->RefreshFolderList();
 }
 
+void TNavigator::FolderListChanged()
+{
+    SaveFolderList();
+    pmnDirListClick(nullptr);
+    RefreshSearch();
+}
+
+void TNavigator::DeleteFolderEntry(int Index, QObject* Sender)
+{
+    QListWidget* folders = frmPOption->ListBox2;
+    FForm.pmnNextDirClick(Sender);
+    SetListBoxItemIndex(folders, Index);
+    delete folders->takeItem(Index);
+    SetListBoxItemIndex(folders, IndexAfterDelete(Index, folders->count()));
+    FolderListChanged();
+}
+
 void TNavigator::MoveEntry(int Delta)
 {
     if (!frmPOption)
         return;
     TfrmPhoto& f = FForm;
     if (DirShown()) {
-        QListWidget* list = frmPOption->ListBox2;
-        std::vector<std::string> items = ListBoxItems(list);
-        const int i = ListBoxItemIndex(list);
-        const std::optional<int> to = lumadesk::MoveEntry(items, i, Delta);
-        if (!to)
+        if (!MoveSelectedEntry(frmPOption->ListBox2, Delta))
             return;
-        SetListBoxItems(list, items);
-        SetListBoxItemIndex(list, *to);
-        SaveFolderList();
-        pmnDirListClick(nullptr);
-        RefreshSearch();
+        FolderListChanged();
         return;
     }
     if (MusicShown()) {
         QListWidget* list = frmPOption->ListBox1;
-        std::vector<std::string> items = ListBoxItems(list);
-        const int i = ListBoxItemIndex(list);
-        const std::optional<int> to = lumadesk::MoveEntry(items, i, Delta);
-        if (!to)
+        const std::optional<std::pair<int, int>> moved = MoveSelectedEntry(list, Delta);
+        if (!moved)
             return;
-        SetListBoxItems(list, items);
-        SetListBoxItemIndex(list, *to);
+        const auto [i, to] = *moved;
         // The track to come and the tracks not drawn yet stay the same tracks.
         if (f.BGMIndex >= 0)
-            f.BGMIndex = SwappedPosition(f.BGMIndex, i, *to);
-        SwapBagPositions(f.ListBoxBGMTmp, list->count(), i, *to);
+            f.BGMIndex = SwappedPosition(f.BGMIndex, i, to);
+        SwapBagPositions(f.ListBoxBGMTmp, list->count(), i, to);
         frmPOption->MakeBGMNameList();
         SaveMusicList();
         FillSlideEntries();
-        SelectRow(ListBoxSlide, *to, false);
-        ListBoxSlide->scrollTo(FSlideModel->index(*to, 0));
+        SelectRow(ListBoxSlide, to, false);
+        ListBoxSlide->scrollTo(FSlideModel->index(to, 0));
         RepaintSlide();
     }
 }
@@ -822,13 +848,7 @@ void TNavigator::pmnListDeleteClick(QObject*)
     const int index = ListBoxItemIndex(folders);
     if (index < 0 || index >= folders->count())
         return;
-    FForm.pmnNextDirClick(FForm.pmnListDelete);
-    SetListBoxItemIndex(folders, index);
-    delete folders->takeItem(index);
-    SetListBoxItemIndex(folders, IndexAfterDelete(index, folders->count()));
-    SaveFolderList();
-    pmnDirListClick(nullptr);
-    RefreshSearch();
+    DeleteFolderEntry(index, FForm.pmnListDelete);
 }
 
 void TNavigator::pmnListDeleteRepeatClick(QObject*)
@@ -837,27 +857,17 @@ void TNavigator::pmnListDeleteRepeatClick(QObject*)
         return;
     TfrmPhoto& f = FForm;
     if (DirShown()) {
-        QListWidget* list = frmPOption->ListBox2;
-        const std::string current = ListBoxItem(list, ListBoxItemIndex(list));
-        const std::vector<std::string> kept = WithoutRepeats(ListBoxItems(list));
-        SetListBoxItems(list, kept);
-        SetListBoxItemIndex(list, FindListEntry(kept, current));
-        SaveFolderList();
-        pmnDirListClick(nullptr);
-        RefreshSearch();
+        RemoveRepeatedEntries(frmPOption->ListBox2);
+        FolderListChanged();
         return;
     }
     if (MusicShown()) {
         QListWidget* list = frmPOption->ListBox1;
-        const std::string current = ListBoxItem(list, ListBoxItemIndex(list));
-        const std::vector<std::string> kept = WithoutRepeats(ListBoxItems(list));
-        SetListBoxItems(list, kept);
-        const int index = FindListEntry(kept, current);
-        SetListBoxItemIndex(list, index);
+        const int index = RemoveRepeatedEntries(list);
+        const int count = list->count();
         frmPOption->MakeBGMNameList();
         SaveMusicList();
         FillSlideEntries();
-        const int count = static_cast<int>(kept.size());
         if (f.MusicOrderOfOptions() == TMusicOrder::Random) {
             f.ListBoxBGMTmp.Clear();
             f.BGMIndex = DrawNextTrack(f.ListBoxBGMTmp, count, index, CurrentRandom());

@@ -125,6 +125,10 @@ private:
     void SaveFolderList();
     void SaveMusicList();
     void RefreshSearch();
+    // The folder list changed: it is stored, shown again and searched again.
+    void FolderListChanged();
+    // Shows the next folder, then drops the folder list's entry at Index.
+    void DeleteFolderEntry(int Index, QObject* Sender);
     void ShowListFolder(int Index);
     QWidget* FocusTarget() const;
 

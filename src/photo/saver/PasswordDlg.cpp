@@ -1,6 +1,7 @@
 #include "photo/saver/PasswordDlg.h"
 
 #include "photo/saver/PasswordStore.h"
+#include "photo/saver/PasswordWidgets.h"
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
@@ -24,29 +25,17 @@ TPasswordDlg::TPasswordDlg(std::string settingsFile, std::string knownPassword, 
     setWindowTitle(QStringLiteral("パスワードの入力"));
     Label1 = new QLabel(QStringLiteral("パスワードを入力してください"), this);
     Label1->setTextFormat(Qt::PlainText);
-    Password = new QLineEdit(this);
-    Password->setObjectName(QStringLiteral("Password"));
-    Password->setEchoMode(QLineEdit::Password);
-    Password->setMaxLength(kPasswordMaxLength);
-    Password->setAttribute(Qt::WA_InputMethodEnabled, false);
-    CheckBox1 = new QCheckBox(QStringLiteral("入力文字を隠す"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    Password = PasswordEdit(this, "Password");
+    CheckBox1 = HideTypingBox(this);
+    const TPasswordButtons buttons = PasswordButtons(this);
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Password);
     layout->addWidget(CheckBox1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -128,7 +117,7 @@ void TPasswordDlg::CancelBtnClick()
 
 void TPasswordDlg::CheckBox1Click()
 {
-    Password->setEchoMode(CheckBox1->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
+    Password->setEchoMode(EchoModeFor(CheckBox1));
 }
 
 } // namespace lumadesk

@@ -1,6 +1,7 @@
 #include "photo/saver/PasswordSetDlg.h"
 
 #include "photo/saver/PasswordStore.h"
+#include "photo/saver/PasswordWidgets.h"
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
@@ -16,16 +17,6 @@
 namespace lumadesk {
 
 namespace {
-
-QLineEdit* PasswordEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setMaxLength(kPasswordMaxLength);
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    return edit;
-}
 
 QLabel* Label(QWidget* parent, const char* text)
 {
@@ -44,19 +35,11 @@ TPasswordSetDlg::TPasswordSetDlg(std::string settingsFile, QWidget* parent)
     setWindowTitle(QStringLiteral("パスワードの設定"));
     Password = PasswordEdit(this, "Password");
     Edit1 = PasswordEdit(this, "Edit1");
-    CheckBox1 = new QCheckBox(QStringLiteral("入力文字を隠す"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CheckBox1 = HideTypingBox(this);
+    const TPasswordButtons buttons = PasswordButtons(this);
+    OKBtn = buttons.OK;
+    CancelBtn = buttons.Cancel;
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     auto* first = new QHBoxLayout;
     first->addWidget(Label(this, "パスワードを入力してください"));
@@ -66,7 +49,7 @@ TPasswordSetDlg::TPasswordSetDlg(std::string settingsFile, QWidget* parent)
     layout->addWidget(Label(this, "確認のため再度入力してください"));
     layout->addWidget(Edit1);
     layout->addWidget(CheckBox1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -133,7 +116,7 @@ void TPasswordSetDlg::CancelBtnClick()
 
 void TPasswordSetDlg::CheckBox1Click()
 {
-    const QLineEdit::EchoMode mode = CheckBox1->isChecked() ? QLineEdit::Password : QLineEdit::Normal;
+    const QLineEdit::EchoMode mode = EchoModeFor(CheckBox1);
     Password->setEchoMode(mode);
     Edit1->setEchoMode(mode);
 }

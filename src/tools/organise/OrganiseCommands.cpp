@@ -142,11 +142,12 @@ void FinishWork(const TOrganisePlan& plan, std::vector<TFileOp>& results)
     Messages().Information(OrganiseReport(plan.Command, results));
 }
 
-TOrganiseRun RunCopyOrMove(TOrganiseCommand command, const std::string& sourceFolder,
-    const std::vector<std::string>& selectedNames, const std::string& targetFolder)
+namespace {
+
+// Works through a plan the user went ahead with, and reports.
+TOrganiseRun RunPlan(const TOrganisePlan& plan)
 {
     TOrganiseRun run;
-    const TOrganisePlan plan = PlanCopyOrMove(command, sourceFolder, selectedNames, targetFolder);
     if (!plan.Started)
         return run;
     run.Started = true;
@@ -155,16 +156,17 @@ TOrganiseRun RunCopyOrMove(TOrganiseCommand command, const std::string& sourceFo
     return run;
 }
 
+} // namespace
+
+TOrganiseRun RunCopyOrMove(TOrganiseCommand command, const std::string& sourceFolder,
+    const std::vector<std::string>& selectedNames, const std::string& targetFolder)
+{
+    return RunPlan(PlanCopyOrMove(command, sourceFolder, selectedNames, targetFolder));
+}
+
 TOrganiseRun RunTrash(const std::string& folder, const std::vector<std::string>& selectedNames)
 {
-    TOrganiseRun run;
-    const TOrganisePlan plan = PlanTrash(folder, selectedNames);
-    if (!plan.Started)
-        return run;
-    run.Started = true;
-    run.Results = WorkOnFiles(*Svc().Files, plan);
-    FinishWork(plan, run.Results);
-    return run;
+    return RunPlan(PlanTrash(folder, selectedNames));
 }
 
 std::string RunRename(const std::string& folder, const std::vector<std::string>& selectedNames, QWidget* parent)

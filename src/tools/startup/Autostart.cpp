@@ -155,12 +155,10 @@ TAutostartWrite CreateAutostartEntry(const TAutostartPlace& Place)
     return w;
 }
 
-bool RemoveUserEntry(const std::string& File, DesktopShell& Desktop, std::string* Reason)
+bool RemoveUserEntry(const std::string& File, FileOperations& Files, std::string* Reason)
 {
-    if (!Desktop.MoveToTrash(File)) {
-        std::error_code ec;
-        fs::remove(File, ec);
-    }
+    if (!Files.Trash(File).Ok())
+        Files.DeletePermanently(File);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(File, ec))) {
         if (Reason)

@@ -3,6 +3,7 @@
 // executable (the user's, or a system-wide one that is in force), creating the user's entry
 // without ever replacing another program's, and switching entries off again.
 #include "platform/DesktopShell.h"
+#include "platform/FileOperations.h"
 
 #include <string>
 #include <vector>
@@ -31,9 +32,9 @@ struct TAutostartWrite {
 // that name exists already it is never replaced: the next free "lumadesk-2.desktop", ... is used.
 TAutostartWrite CreateAutostartEntry(const TAutostartPlace& Place);
 
-// Removes the user's entry: to the desktop's trash, or, where the trash cannot take it, for good
-// (it is the program's own entry, made again by switching on). The reason when it is still there.
-bool RemoveUserEntry(const std::string& File, DesktopShell& Desktop, std::string* Reason);
+// Removes the user's entry: to the trash, or, where the trash cannot take it, for good (it is the
+// program's own entry, made again by switching on). The reason when it is still there.
+bool RemoveUserEntry(const std::string& File, FileOperations& Files, std::string* Reason);
 
 // Switches a system-wide entry off with a user entry of the same name holding Hidden=true (the
 // system file stays, it belongs to the system).

@@ -43,7 +43,7 @@ bool SwitchOff(const TAutostartPlace& Place)
     if (!scan.UserEntry.empty()) {
         if (Messages().Confirmation(kStartupDeleteUserQuestion) != MsgResult::Yes) {
             stillOn = true;
-        } else if (RemoveUserEntry(scan.UserEntry, *Svc().Desktop, &reason)) {
+        } else if (RemoveUserEntry(scan.UserEntry, *Svc().Files, &reason)) {
             Messages().Information(kStartupUserDeleted);
         } else {
             Messages().Warning(reason);

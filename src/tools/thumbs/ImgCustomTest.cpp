@@ -4,23 +4,6 @@
 
 namespace lumadesk {
 
-namespace {
-
-std::string LowerExtension(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
-    std::string ext = path.substr(dot);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return ext;
-}
-
-} // namespace
-
 bool TImgCustomTest::CanLoad(const std::string& FileName) const
 {
     const std::string ext = LowerExtension(FileName);

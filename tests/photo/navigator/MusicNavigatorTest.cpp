@@ -21,16 +21,7 @@ protected:
     void StartSlideshow(QRadioButton* TfrmPOption::*order, std::vector<std::string> tracks, int selected)
     {
         StartWithFolders();
-        Pictures("m", {});
-        std::vector<std::string> paths;
-        for (const std::string& name : tracks) {
-            if (name[0] != '-')
-                fixtures::WriteFile(folder.Path("m"), name, {'I', 'D', '3'});
-            paths.push_back(folder.Path("m") + "/" + name);
-        }
-        SetListBoxItems(options->ListBox1, paths);
-        SetListBoxItemIndex(options->ListBox1, selected);
-        options->CheckBox1->setChecked(true);
+        MusicList(tracks, selected);
         (options.get()->*order)->setChecked(true);
         Interval(60);
         form->pmnNaviP->Click();

@@ -1,0 +1,107 @@
+#pragma once
+// What the tests on a real X server share: waiting for a condition, driving the server through
+// xdotool, finding a process's windows, and running a copy of the built program in a program
+// folder of its own, since the settings and list files live beside the executable.
+#include "components/Bitmap24.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Xlib's connection type, without Xlib's macros in every test.
+typedef struct _XDisplay Display;
+
+namespace lumadesk::x11test {
+
+constexpr int kDeadlineMs = 15000;
+
+// Whether the tests run under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
+bool X11Run();
+
+// Checks done() every stepMs until it holds; false when the deadline passed first.
+bool PollUntil(const std::function<bool()>& done, int deadlineMs = kDeadlineMs, int stepMs = 20);
+
+// Runs xdotool with these arguments; the lines it printed.
+QStringList Xdotool(const QStringList& args);
+
+// Visible windows of a process, optionally only those with this exact title.
+QStringList Windows(const QProcess& process, const QString& title = {});
+// The first visible window of the process with this exact title; empty when none comes in time.
+QString WaitForWindow(const QProcess& process, const QString& title);
+
+QPoint WindowPosition(const QString& window);
+QSize WindowSize(const QString& window);
+
+// Focuses a window and presses a key on it, as the user would.
+void PressKey(const QString& window, const QString& key);
+// A right click at (x, y) inside the window: the program's main menu.
+void RightClick(const QString& window, int x = 40, int y = 40);
+
+// Waits for the process to end.
+bool Finished(QProcess& process);
+
+// The whole screen, and one pixel of it.
+QImage Screenshot();
+QColor ScreenPixel(QPoint at);
+
+// A picture of one colour.
+Bitmap24 Uniform(int width, int height, const QColor& c);
+
+// A 32-bit CARDINAL property of a window (a native X window id); -1 when it has none.
+long long CardinalProperty(unsigned long window, const char* name);
+
+// A test that talks to the X server over a connection of its own, display_; skipped where no
+// server runs.
+class X11ClientTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Display* display_ = nullptr;
+};
+
+// A temporary program folder holding a copy of the built program; the processes it started are
+// killed when it goes.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    // Whether the program was copied in.
+    bool Ready() const { return ready_; }
+
+    QString Path(const QString& name) const;
+    std::string PathOf(const char* name) const;
+    std::string Dir() const;
+    void Write(const char* name, const std::string& bytes) const;
+    std::string Read(const char* name) const;
+    // A small grey PNG, 写真.png; its path.
+    std::string Picture() const;
+
+    // The test's environment without the offscreen platform, and with a runtime folder of this
+    // folder's own, so that instances of a test only meet each other, never a program the machine
+    // runs.
+    QProcessEnvironment Environment() const;
+    // Starts the copy in its folder (a failed start is a test failure).
+    QProcess& Launch(const QProcessEnvironment& env);
+    QProcess& Launch() { return Launch(Environment()); }
+
+private:
+    QTemporaryDir program_;
+    QTemporaryDir runtime_;
+    bool ready_ = false;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+} // namespace lumadesk::x11test
