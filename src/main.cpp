@@ -35,20 +35,25 @@ int main(int argc, char** argv)
         return 0;
 
     // The forms, in the order the others rely on: the main window first, then the options
-    // dialog, which holds the lists and many live settings.
+    // dialog, which holds the lists and many live settings. The main window is shown before the
+    // dialog is made, so that it reaches the screen meanwhile: its first show only posts the
+    // check that reads the dialog's lists, which runs in the event loop, and nothing else
+    // happens between the two.
     frmPhoto = new TfrmPhoto(paths);
     frmPhoto->FormCreate(frmPhoto);
+
+    // The program ends when its main window closes, whatever other window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(frmPhoto, &TfrmPhoto::Closed, &app, [] { QCoreApplication::exit(0); });
+    frmPhoto->show();
+    FlushWindowRequests();
+
     TOptionSetup optionSetup;
     optionSetup.ProgramFolder = paths.ProgramFolder;
     optionSetup.Host = frmPhoto;
     optionSetup.TagLookup = MediaTagLookup();
     optionSetup.LoadSettings = OptionSettingsLoader(paths.SettingsFile());
     frmPOption = new TfrmPOption(std::move(optionSetup), frmPhoto);
-
-    // The program ends when its main window closes, whatever other window is still open.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(frmPhoto, &TfrmPhoto::Closed, &app, [] { QCoreApplication::exit(0); });
-    frmPhoto->show();
     const int rc = QApplication::exec();
 
     delete frmPOption;

@@ -13,9 +13,12 @@ constexpr int kDecodeBandRows = 16;
 // Pictures from this size on are fitted while they decode; smaller ones after, as threads would
 // cost more than they save.
 constexpr std::int64_t kOverlapPixels = std::int64_t{1} << 20;
-// The stretch costs well under the decode, so a few threads keep up with it; small bands keep
-// the work left after the last row short.
-constexpr int kMaxHelpers = 3;
+// The stretch costs well under the decode, so one thread keeps up with it for a full-HD fit and
+// two for a 4K one; small bands keep the work left after the last row short. More threads only
+// take cores and memory bandwidth from the decoder, which sets the pace (measured on a loaded
+// eight-core machine: three helpers made a full-HD render 20 % slower than one).
+constexpr std::int64_t kPixelsPerHelper = std::int64_t{4} << 20;
+constexpr int kMaxHelpers = 2;
 constexpr int kBands = 64;
 
 } // namespace
@@ -54,6 +57,7 @@ void TOverlappedFit::Request(const TFitRequest& Fit)
 void TOverlappedFit::Started(const Bitmap24& Picture)
 {
     source_ = &Picture;
+    warmer_.Start(Picture.bits(), Picture.size());
     TryStart();
 }
 
@@ -92,7 +96,9 @@ void TOverlappedFit::TryStart()
             std::lock_guard<std::mutex> hold(lock_);
             nextNeed_ = stretch_->SourceRowsFor(chunk_);
         }
-        const int helpers = std::min(kMaxHelpers, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+        const std::int64_t fittedPixels = static_cast<std::int64_t>(stretch_->Width()) * stretch_->Height();
+        const int wanted = static_cast<int>(std::min<std::int64_t>(kMaxHelpers, 1 + fittedPixels / kPixelsPerHelper));
+        const int helpers = std::min(wanted, static_cast<int>(std::thread::hardware_concurrency()) - 1);
         for (int i = 0; i < helpers; ++i)
             threads_.emplace_back([this] { Work(); });
     } catch (...) {
@@ -105,6 +111,8 @@ void TOverlappedFit::TryStart()
 
 void TOverlappedFit::RowsReady(int Rows)
 {
+    if (Rows >= source_->height())
+        warmer_.Stop();
     TryStart();
     if (!stretch_)
         return;
@@ -125,6 +133,7 @@ void TOverlappedFit::RowsReady(int Rows)
 
 void TOverlappedFit::Abandoned()
 {
+    warmer_.Stop();
     {
         std::lock_guard<std::mutex> hold(lock_);
         stop_ = true;

@@ -5,6 +5,7 @@
 #include "components/Bitmap24.h"
 #include "components/picture/JpegBands.h"
 #include "components/BitmapUtils.h"
+#include "components/PageWarmer.h"
 #include "photo/Resample.h"
 #include "photo/StandGeometry.h"
 
@@ -80,6 +81,7 @@ private:
     int nextNeed_ = 0; // guarded: source rows the next band reads
     bool stop_ = false;
     bool failed_ = false;
+    PageWarmer warmer_; // the decoded picture's pages, faulted in ahead of the decoder
 };
 
 // Decodes JPEG data at its full size (as DecodeJpeg does, same pixels and errors) with Fit

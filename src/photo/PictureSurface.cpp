@@ -1,13 +1,20 @@
 #include "photo/PictureSurface.h"
 
 #include "components/BitmapUtils.h"
+#include "components/ParallelRows.h"
 #include "photo/DisplayRules.h"
 #include "platform/TTimer.h"
+
+#include <algorithm>
 
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lumadesk {
 
@@ -50,13 +57,40 @@ void FadeFrameImage(const QImage& Source, int Step, int Shift, QImage& Frame)
     const qsizetype line = Frame.bytesPerLine();
     const std::uint32_t step = static_cast<std::uint32_t>(Step);
     const int width = Source.width();
-    ForEachRowBand(Source.height(), width, [&](int first, int end) {
+    // A frame is a few milliseconds of memory traffic: a few threads saturate it, and the caller
+    // never waits for one the scheduler has not started yet.
+    constexpr int kFadeHelpers = 3;
+    const int chunkRows = std::max(1, (1 << 16) / std::max(width, 1));
+    ForEachRowChunk(Source.height(), chunkRows, kFadeHelpers, [&](int first, int end) {
+#if defined(__SSE2__)
+        // Each byte widened to a 16-bit lane: v * Step stays below 2^16 (Step <= 2^Shift <= 128),
+        // so the product, the shift and the narrowing back give each channel exactly what the
+        // loop below gives it, eight pixels at a time.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i factor = _mm_set1_epi16(static_cast<short>(Step));
+        const __m128i shift = _mm_cvtsi32_si128(Shift);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        auto fade4 = [&](__m128i p) {
+            const __m128i low = _mm_srl_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factor), shift);
+            const __m128i high = _mm_srl_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factor), shift);
+            return _mm_or_si128(_mm_packus_epi16(low, high), opaque);
+        };
+#endif
         for (int y = first; y < end; ++y) {
             const auto* in = reinterpret_cast<const std::uint32_t*>(Source.constScanLine(y));
             auto* out = reinterpret_cast<std::uint32_t*>(bits + line * y);
+            int x = 0;
+#if defined(__SSE2__)
+            for (; x + 8 <= width; x += 8) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), fade4(a));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), fade4(b));
+            }
+#endif
             // Red and blue in two 16-bit lanes, green alone: each product stays inside its lane
             // (255 x 128 < 2^16), and the masks drop what the shift moves out of the lane.
-            for (int x = 0; x < width; ++x) {
+            for (; x < width; ++x) {
                 const std::uint32_t p = in[x];
                 const std::uint32_t rb = (((p & 0x00FF00FFu) * step) >> Shift) & 0x00FF00FFu;
                 const std::uint32_t g = (((p & 0x0000FF00u) * step) >> Shift) & 0x0000FF00u;

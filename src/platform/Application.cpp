@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
 namespace lumadesk {
 
 TApplication::TApplication(int& argc, char** argv)
@@ -57,6 +61,15 @@ bool DeliverGuarded(const std::function<bool()>& deliver)
         ReportUncaughtException(std::current_exception());
     }
     return false;
+}
+
+void FlushWindowRequests()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+        xcb_flush(c);
 }
 
 } // namespace lumadesk

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <mpv/client.h>
+#include "platform/MpvLibrary.h"
 
 #include <cmath>
 #include <string_view>
@@ -22,7 +22,7 @@ void WakeUp(void* context)
 std::int64_t Milliseconds(mpv_handle* mpv, const char* property, std::int64_t fallback)
 {
     double seconds = 0;
-    if (mpv_get_property(mpv, property, MPV_FORMAT_DOUBLE, &seconds) < 0 || !std::isfinite(seconds) || seconds < 0)
+    if (Mpv()->get_property(mpv, property, MPV_FORMAT_DOUBLE, &seconds) < 0 || !std::isfinite(seconds) || seconds < 0)
         return fallback;
     return static_cast<std::int64_t>(seconds * 1000.0);
 }
@@ -30,33 +30,40 @@ std::int64_t Milliseconds(mpv_handle* mpv, const char* property, std::int64_t fa
 } // namespace
 
 MpvMediaPlayer::MpvMediaPlayer(std::vector<std::pair<std::string, std::string>> options, QObject* parent)
-    : QObject(parent)
+    : QObject(parent), options_(std::move(options))
 {
-    mpv_ = mpv_create();
+}
+
+void MpvMediaPlayer::Start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    mpv_ = Mpv() ? Mpv()->create() : nullptr;
     if (!mpv_)
         return;
     std::vector<std::pair<std::string, std::string>> all {
         {"config", "no"}, {"terminal", "no"}, {"vo", "null"}, {"vid", "no"}, {"idle", "yes"},
         {"keep-open", "no"}, {"input-default-bindings", "no"}, {"osc", "no"}, {"ytdl", "no"}};
-    all.insert(all.end(), options.begin(), options.end());
+    all.insert(all.end(), options_.begin(), options_.end());
     for (const auto& [name, value] : all)
-        mpv_set_option_string(mpv_, name.c_str(), value.c_str());
-    if (mpv_initialize(mpv_) < 0) {
-        mpv_terminate_destroy(mpv_);
+        Mpv()->set_option_string(mpv_, name.c_str(), value.c_str());
+    if (Mpv()->initialize(mpv_) < 0) {
+        Mpv()->terminate_destroy(mpv_);
         mpv_ = nullptr;
         return;
     }
     // The length arrives with the events, in order: a short track can end before anyone asks,
     // and mpv forgets the length once the track has ended.
-    mpv_observe_property(mpv_, 0, "duration", MPV_FORMAT_DOUBLE);
-    mpv_set_wakeup_callback(mpv_, WakeUp, static_cast<QObject*>(this));
+    Mpv()->observe_property(mpv_, 0, "duration", MPV_FORMAT_DOUBLE);
+    Mpv()->set_wakeup_callback(mpv_, WakeUp, static_cast<QObject*>(this));
 }
 
 MpvMediaPlayer::~MpvMediaPlayer()
 {
     if (mpv_) {
-        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-        mpv_terminate_destroy(mpv_);
+        Mpv()->set_wakeup_callback(mpv_, nullptr, nullptr);
+        Mpv()->terminate_destroy(mpv_);
     }
 }
 
@@ -70,7 +77,7 @@ void MpvMediaPlayer::HandleEvents()
     if (!mpv_)
         return;
     for (;;) {
-        const mpv_event* event = mpv_wait_event(mpv_, 0);
+        const mpv_event* event = Mpv()->wait_event(mpv_, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         HandleEvent(*event);
@@ -81,7 +88,7 @@ bool MpvMediaPlayer::WaitForEvents(double timeoutSeconds)
 {
     if (!mpv_)
         return false;
-    const mpv_event* event = mpv_wait_event(mpv_, timeoutSeconds);
+    const mpv_event* event = Mpv()->wait_event(mpv_, timeoutSeconds);
     if (event->event_id == MPV_EVENT_NONE)
         return false;
     HandleEvent(*event);
@@ -124,7 +131,7 @@ void MpvMediaPlayer::HandleEvent(const mpv_event& event)
             if (mode_ != TPlayerMode::Closed)
                 mode_ = TPlayerMode::Stopped;
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            error_ = end->error == MPV_ERROR_AO_INIT_FAILED ? kSoundOutputError : mpv_error_string(end->error);
+            error_ = end->error == MPV_ERROR_AO_INIT_FAILED ? kSoundOutputError : Mpv()->error_string(end->error);
             if (mode_ != TPlayerMode::Closed)
                 mode_ = TPlayerMode::Stopped;
         }
@@ -138,13 +145,13 @@ void MpvMediaPlayer::HandleEvent(const mpv_event& event)
 void MpvMediaPlayer::SetPause(bool pause)
 {
     int flag = pause ? 1 : 0;
-    mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
+    Mpv()->set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvMediaPlayer::Load()
 {
     const char* command[] = {"loadfile", path_.c_str(), "replace", nullptr};
-    if (mpv_command(mpv_, command) >= 0) {
+    if (Mpv()->command(mpv_, command) >= 0) {
         ++pendingStarts_;
         loaded_ = true;
     } else {
@@ -155,6 +162,7 @@ void MpvMediaPlayer::Load()
 
 bool MpvMediaPlayer::Open(const std::string& path)
 {
+    Start();
     if (!mpv_)
         return false;
     HandleEvents();
@@ -211,7 +219,7 @@ void MpvMediaPlayer::Close()
     if (!mpv_ || mode_ == TPlayerMode::Closed)
         return;
     const char* command[] = {"stop", nullptr};
-    mpv_command(mpv_, command);
+    Mpv()->command(mpv_, command);
     loaded_ = false;
     path_.clear();
     error_.clear();
@@ -243,7 +251,7 @@ void MpvMediaPlayer::SetPosition(std::int64_t ms)
     if (loaded_) {
         const std::string seconds = std::to_string(static_cast<double>(ms) / 1000.0);
         const char* command[] = {"seek", seconds.c_str(), "absolute", nullptr};
-        mpv_command(mpv_, command);
+        Mpv()->command(mpv_, command);
     }
 }
 

@@ -57,8 +57,13 @@ public:
                             QObject* parent = nullptr);
     ~MpvMediaPlayer() override;
 
-    // Whether libmpv could be started (it needs LC_NUMERIC "C").
-    bool Usable() const { return mpv_ != nullptr; }
+    // Whether libmpv could be started (it needs LC_NUMERIC "C"). It is loaded and started at the
+    // first track or at this question, not with the object: the program starts without it.
+    bool Usable()
+    {
+        Start();
+        return mpv_ != nullptr;
+    }
 
     bool Open(const std::string& path) override;
     void Play() override;
@@ -81,9 +86,12 @@ private slots:
 private:
     void HandleEvents();
     void HandleEvent(const mpv_event& event);
+    void Start();
     void Load();
     void SetPause(bool pause);
 
+    std::vector<std::pair<std::string, std::string>> options_;
+    bool started_ = false; // Start ran (mpv_ stays null when it failed)
     mpv_handle* mpv_ = nullptr;
     std::string path_;
     std::string error_;

@@ -1,6 +1,6 @@
 #include "platform/VideoFrames.h"
 
-#include <mpv/client.h>
+#include "platform/MpvLibrary.h"
 
 #include <QDeadlineTimer>
 
@@ -20,7 +20,7 @@ bool WaitFor(mpv_handle* mpv, mpv_event_id wanted, const QDeadlineTimer& deadlin
         const double left = std::max<qint64>(0, deadline.remainingTime()) / 1000.0;
         if (left <= 0)
             return false;
-        const mpv_event* event = mpv_wait_event(mpv, left);
+        const mpv_event* event = Mpv()->wait_event(mpv, left);
         if (event->event_id == wanted)
             return true;
         if (event->event_id == MPV_EVENT_END_FILE || event->event_id == MPV_EVENT_SHUTDOWN)
@@ -63,34 +63,34 @@ QImage FrameOf(const mpv_node& result)
 
 QImage GrabVideoFrame(const std::string& Path, int Percent)
 {
-    mpv_handle* mpv = mpv_create();
+    mpv_handle* mpv = Mpv() ? Mpv()->create() : nullptr;
     if (!mpv)
         return {};
     for (const auto& [name, value] : {std::pair{"config", "no"}, {"terminal", "no"}, {"vo", "null"}, {"ao", "null"},
                                        {"aid", "no"}, {"sid", "no"}, {"pause", "yes"}, {"hwdec", "no"},
                                        {"idle", "yes"}, {"ytdl", "no"}, {"load-scripts", "no"}})
-        mpv_set_option_string(mpv, name, value);
+        Mpv()->set_option_string(mpv, name, value);
     // The file starts at the wanted position, with an exact seek: a seek issued after loading
     // could be answered by the playback restart of the load itself, and show the first frame.
     const std::string start = std::to_string(std::clamp(Percent, 0, 100)) + "%";
-    mpv_set_option_string(mpv, "start", start.c_str());
-    mpv_set_option_string(mpv, "hr-seek", "yes");
+    Mpv()->set_option_string(mpv, "start", start.c_str());
+    Mpv()->set_option_string(mpv, "hr-seek", "yes");
     QImage frame;
     const QDeadlineTimer deadline(5000);
-    if (mpv_initialize(mpv) >= 0) {
+    if (Mpv()->initialize(mpv) >= 0) {
         const char* load[] = {"loadfile", Path.c_str(), nullptr};
-        if (mpv_command(mpv, load) >= 0 && WaitFor(mpv, MPV_EVENT_FILE_LOADED, deadline)) {
+        if (Mpv()->command(mpv, load) >= 0 && WaitFor(mpv, MPV_EVENT_FILE_LOADED, deadline)) {
             if (WaitFor(mpv, MPV_EVENT_PLAYBACK_RESTART, deadline)) {
                 const char* shot[] = {"screenshot-raw", "video", nullptr};
                 mpv_node result;
-                if (mpv_command_ret(mpv, shot, &result) >= 0) {
+                if (Mpv()->command_ret(mpv, shot, &result) >= 0) {
                     frame = FrameOf(result);
-                    mpv_free_node_contents(&result);
+                    Mpv()->free_node_contents(&result);
                 }
             }
         }
     }
-    mpv_terminate_destroy(mpv);
+    Mpv()->terminate_destroy(mpv);
     return frame;
 }
 

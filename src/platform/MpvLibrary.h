@@ -1,0 +1,29 @@
+#pragma once
+// libmpv, opened at its first use rather than linked: the library pulls in some two hundred
+// others (codecs, sound servers, GPU back ends) whose loading cost every start of the program
+// about 65 ms before main, although most sessions play no music and show no video.
+#include <mpv/client.h>
+
+namespace lumadesk {
+
+struct MpvLibrary {
+    decltype(&::mpv_create) create;
+    decltype(&::mpv_initialize) initialize;
+    decltype(&::mpv_terminate_destroy) terminate_destroy;
+    decltype(&::mpv_set_option_string) set_option_string;
+    decltype(&::mpv_set_property) set_property;
+    decltype(&::mpv_get_property) get_property;
+    decltype(&::mpv_observe_property) observe_property;
+    decltype(&::mpv_command) command;
+    decltype(&::mpv_command_ret) command_ret;
+    decltype(&::mpv_free_node_contents) free_node_contents;
+    decltype(&::mpv_wait_event) wait_event;
+    decltype(&::mpv_set_wakeup_callback) set_wakeup_callback;
+    decltype(&::mpv_error_string) error_string;
+};
+
+// The library's functions, loaded at the first call (any thread); null when libmpv is not
+// installed or lacks one of them, which the callers treat like an mpv_create that failed.
+const MpvLibrary* Mpv();
+
+} // namespace lumadesk
