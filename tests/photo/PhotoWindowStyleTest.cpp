@@ -225,6 +225,31 @@ TEST_F(PhotoWindowStyle, OptionsOkShowsTheNewOpacityAndCancelTheOldOne)
     EXPECT_EQ(Ticked(), "A");
 }
 
+TEST_F(PhotoWindowStyle, TheOptionsDialogOpensCentredOnTheWindowsMonitor)
+{
+    platform.Screens.Set({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)});
+    const struct {
+        QPoint Window;
+        QRect Monitor;
+    } cases[] = {
+        {QPoint(1500, 800), QRect(0, 0, 1920, 1080)}, // a stand in the corner
+        {QPoint(2000, 40), QRect(1920, 0, 1280, 1024)},
+    };
+    Start();
+    for (const auto& c : cases) {
+        form->move(c.Window);
+        QRect shown;
+        platform.Modal.Expect("frmPOption", [&shown](QDialog& d) {
+            shown = d.geometry();
+            static_cast<TfrmPOption&>(d).btnCancelPClick();
+        });
+        form->pmnOption->Click();
+        EXPECT_EQ(shown.size(), options->size());
+        EXPECT_LE(std::abs(shown.center().x() - c.Monitor.center().x()), 1) << c.Window.x();
+        EXPECT_LE(std::abs(shown.center().y() - c.Monitor.center().y()), 1) << c.Window.x();
+    }
+}
+
 // ---- Always on top and the topmost guard ---------------------------------------------------------
 
 TEST_F(PhotoWindowStyle, AlwaysOnTopFollowsItsCheck)
