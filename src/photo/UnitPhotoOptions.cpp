@@ -38,10 +38,7 @@ void TfrmPhoto::pmnOptionClick(QObject* Sender)
     frmPOption->FormShow();
     // Centred on the window's monitor: left to itself the dialog would open over the stand,
     // pushed into whatever corner the stand stands in. Its title bar stays on the monitor.
-    const QRect monitor = MonitorBounds();
-    const QSize box = frmPOption->size();
-    frmPOption->move(std::max(monitor.left(), monitor.center().x() - box.width() / 2),
-                     std::max(monitor.top(), monitor.center().y() - box.height() / 2));
+    frmPOption->move(CentredDialogPosition(MonitorBounds(), frmPOption->frameGeometry().size()));
     const int result = Svc().Modal->ShowModal(*frmPOption);
     // A hot key chosen with OK replaces the old one; the translucent style shows the opacity the
     // dialog left (the new one after OK, the one of before after Cancel).
