@@ -2,6 +2,7 @@
 #include "tools/organise/OrganiseCommands.h"
 #include "support/FakePlatform.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -183,6 +184,8 @@ TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
         return [&presets, text](QDialog& d) {
             auto& box = static_cast<QInputDialog&>(d);
             presets.push_back(box.textValue().toStdString());
+            // Wide enough for the whole caption beside the title bar's buttons.
+            EXPECT_GE(box.minimumSizeHint().width(), QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 100);
             box.setTextValue(QString::fromStdString(text));
         };
     };
