@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
+#include "platform/InputBox.h"
 
 #include <QInputDialog>
 
@@ -64,6 +65,7 @@ std::string RenameFolderOnDisk(const std::string& folder, const std::string& sho
     box.setWindowTitle(QString::fromUtf8(kDirRenameCaption));
     box.setLabelText(QString::fromUtf8(kDirRenamePrompt));
     box.setTextValue(QString::fromStdString(name));
+    SizeInputBox(box);
     if (Svc().Modal->ShowModal(box) != mrOk)
         return {};
     const std::string newName = box.textValue().toStdString();

@@ -404,4 +404,10 @@ QPoint CenterOffset(QSize Box, QSize Bitmap)
     return QPoint((Box.width() - Bitmap.width()) / 2, (Box.height() - Bitmap.height()) / 2);
 }
 
+QPoint CentredDialogPosition(const QRect& Monitor, QSize Dialog)
+{
+    const QPoint centred = Monitor.topLeft() + CenterOffset(Monitor.size(), Dialog);
+    return QPoint(std::max(Monitor.left(), centred.x()), std::max(Monitor.top(), centred.y()));
+}
+
 } // namespace lumadesk

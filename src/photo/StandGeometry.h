@@ -249,4 +249,10 @@ TPaintBoxLayout LayoutPaintBox(const TDisplayState& State, QSize DisplayBitmap, 
 // bitmap larger than the box gets a negative offset ((-5) / 2 = -2).
 QPoint CenterOffset(QSize Box, QSize Bitmap);
 
+// ---- Dialogs ---------------------------------------------------------------------------------------
+
+// Top-left of a dialog of size Dialog centred on Monitor; a dialog larger than the monitor keeps
+// its top-left corner (and so its title bar) on it.
+QPoint CentredDialogPosition(const QRect& Monitor, QSize Dialog);
+
 } // namespace lumadesk

@@ -36,6 +36,9 @@ void TfrmPhoto::pmnOptionClick(QObject* Sender)
         pmnStandPClick(this);
     }
     frmPOption->FormShow();
+    // Centred on the window's monitor: left to itself the dialog would open over the stand,
+    // pushed into whatever corner the stand stands in. Its title bar stays on the monitor.
+    frmPOption->move(CentredDialogPosition(MonitorBounds(), frmPOption->frameGeometry().size()));
     const int result = Svc().Modal->ShowModal(*frmPOption);
     // A hot key chosen with OK replaces the old one; the translucent style shows the opacity the
     // dialog left (the new one after OK, the one of before after Cancel).

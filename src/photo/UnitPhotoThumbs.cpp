@@ -346,6 +346,9 @@ void TfrmPhoto::pmnAboutPClick(QObject* Sender)
     SetTrayAutoPopup(false);
     if (!AboutBox)
         AboutBox = new TAboutBox(this, this);
+    // Centred on the window's monitor, not over the stand.
+    AboutBox->adjustSize();
+    AboutBox->move(CentredDialogPosition(MonitorBounds(), AboutBox->frameGeometry().size()));
     Svc().Modal->ShowModal(*AboutBox);
 }
 

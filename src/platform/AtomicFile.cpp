@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,10 +114,25 @@ void RemoveNamesOfEndedWriters(const std::filesystem::path& folder, const std::s
     }
 }
 
+// The process's umask, read without changing it (umask() would, for a moment, for every
+// thread); the common 022 when the system does not tell.
+mode_t CurrentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtol(line.c_str() + 6, nullptr, 8)) & 0777;
+    }
+    return 022;
+}
+
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error, TNewFileAccess access)
 {
+    // The system applies the umask to the mode a file is created with.
+    const mode_t created = access == TNewFileAccess::Umask ? 0666 : 0600;
     if (path.empty())
         return Fail(path, "empty file name", error);
     const std::filesystem::path target(ResolveTarget(path));
@@ -125,7 +141,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
     // The bytes go first into a file without a name, which gets its name only once it is whole
     // and on disk: a writer killed while writing leaves nothing behind in the folder.
-    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, created);
     if (unnamed >= 0) {
         if (const char* step = FillTemporary(unnamed, target, bytes)) {
             const int err = errno;
@@ -153,6 +169,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(path, Reason("create", errno), error);
+    // mkostemp makes the file private; a new file open to others gets its mode here (an existing
+    // one gets its own below).
+    if (access == TNewFileAccess::Umask)
+        ::fchmod(fd, created & ~CurrentUmask());
 
     bool open = true;
     auto abandon = [&](const char* step) {

@@ -9,9 +9,14 @@ namespace lumadesk {
 // over `path`. The temporary file has no name until it is whole (where the file system allows),
 // so a writer killed while writing leaves nothing behind; the rare name a writer killed just
 // before its rename leaves is removed by the next write. A symbolic link at `path` is followed, so the file it points to is replaced.
-// An existing file keeps its permission bits; a new file is readable by its owner only.
+// An existing file keeps its permission bits; a new one gets those `access` names below.
 // On failure nothing is left behind, the old file is untouched, `*error` (when given) receives
 // "<path> に書き込めません" followed by "\r" and the reason, and the result is false.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+//
+// Who may read a file the write creates: its owner only (the settings hold the password hash), or
+// whoever the process's umask lets, as with a picture the user saves.
+enum class TNewFileAccess { OwnerOnly, Umask };
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         TNewFileAccess access = TNewFileAccess::OwnerOnly);
 
 } // namespace lumadesk

@@ -6,6 +6,7 @@
 
 #include "OptionsTestFiles.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ FakeModalService::Script Type(std::string text)
     return [text](QDialog& d) {
         auto& box = static_cast<QInputDialog&>(d);
         EXPECT_EQ(box.windowTitle().toStdString(), kDirRenameCaption);
+        // Wide enough for the whole caption beside the title bar's buttons.
+        EXPECT_GE(box.minimumSizeHint().width(), QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 100);
         box.setTextValue(QString::fromStdString(text));
     };
 }

@@ -122,6 +122,27 @@ TEST_F(OrganiseWindow, TheNavigatorEndsWithTheUnregisteredFolderEntryWhileOrgani
     EXPECT_EQ(NavigatorEntries().size(), 1u) << "the entry goes with the mode";
 }
 
+TEST_F(OrganiseWindow, EnteringSelectsTheShownFolderInTheNavigatorWhenItIsRegistered)
+{
+    StartIn(true);
+    Enter();
+    ASSERT_TRUE(form->DirNavigatorVisible());
+    ASSERT_EQ(NavigatorEntries().size(), 3u);
+    EXPECT_EQ(NavigatorRow(), 1) << "the shown folder is the second registered one";
+
+    // Left and entered again after showing an unregistered folder: still the folder's own row.
+    form->pmnFileEdit->Click();
+    FolderList({dst}, 0);
+    Enter();
+    EXPECT_EQ(NavigatorRow(), 1) << "unregistered: the last entry";
+    form->FOrganise->sbtnAddList->click();
+    form->pmnFileEdit->Click();
+    ASSERT_FALSE(form->pmnFileEdit->Checked());
+    Enter();
+    EXPECT_EQ(NavigatorRow(), 1) << "registered now as the second folder";
+    EXPECT_EQ(NavigatorEntries().size(), 3u);
+}
+
 TEST_F(OrganiseWindow, AtTheEndOfTheSessionTheWindowClosesAndSavesWithoutAsking)
 {
     StartIn(false);

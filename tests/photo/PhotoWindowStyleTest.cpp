@@ -5,6 +5,7 @@
 #include "options/OptionSettings.h"
 #include "options/UnitOption.h"
 #include "photo/UnitPhoto.h"
+#include "tools/UnitAbout.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
 #include "support/PictureFixtures.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QSpinBox>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -223,6 +225,43 @@ TEST_F(PhotoWindowStyle, OptionsOkShowsTheNewOpacityAndCancelTheOldOne)
     EXPECT_EQ(form->FAlphaValue, 50);
     EXPECT_EQ(Window().Alpha, 128);
     EXPECT_EQ(Ticked(), "A");
+}
+
+TEST_F(PhotoWindowStyle, TheOptionsDialogAndTheAboutBoxOpenCentredOnTheWindowsMonitor)
+{
+    platform.Screens.Set({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)});
+    const struct {
+        QPoint Window;
+        QRect Monitor;
+    } places[] = {
+        {QPoint(1500, 800), QRect(0, 0, 1920, 1080)}, // a stand in the corner
+        {QPoint(2000, 40), QRect(1920, 0, 1280, 1024)},
+    };
+    Start();
+    const struct {
+        TMenuItem* Item;
+        const char* Dialog;
+        std::function<void(QDialog&)> Close;
+    } dialogs[] = {
+        {form->pmnOption, "frmPOption", [](QDialog& d) { static_cast<TfrmPOption&>(d).btnCancelPClick(); }},
+        {form->pmnAboutP, "AboutBox", [](QDialog& d) { static_cast<TAboutBox&>(d).OKButtonClick(); }},
+    };
+    for (const auto& dialog : dialogs) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(dialog.Dialog) + " at x " + std::to_string(place.Window.x()));
+            form->move(place.Window);
+            QRect shown;
+            platform.Modal.Expect(dialog.Dialog, [&](QDialog& d) {
+                shown = d.frameGeometry();
+                dialog.Close(d);
+            });
+            dialog.Item->Click();
+            ASSERT_FALSE(shown.isEmpty());
+            // Within the window frame's width: its size is known only once the dialog has shown.
+            EXPECT_LE(std::abs(shown.center().x() - place.Monitor.center().x()), 4);
+            EXPECT_LE(std::abs(shown.center().y() - place.Monitor.center().y()), 4);
+        }
+    }
 }
 
 // ---- Always on top and the topmost guard ---------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "support/FakePlatform.h"
 #include "support/TestFiles.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -172,6 +173,8 @@ TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
         return [&presets, text](QDialog& d) {
             auto& box = static_cast<QInputDialog&>(d);
             presets.push_back(box.textValue().toStdString());
+            // Wide enough for the whole caption beside the title bar's buttons.
+            EXPECT_GE(box.minimumSizeHint().width(), QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 100);
             box.setTextValue(QString::fromStdString(text));
         };
     };

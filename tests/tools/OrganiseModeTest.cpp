@@ -157,9 +157,10 @@ TEST_F(OrganiseModeTest, EnteringPutsTheShownFolderOnTopOfTheSourceHistory)
         EXPECT_EQ(mode.Label12->text().toStdString(), "コピー/移動先フォルダ");
         EXPECT_EQ(mode.Label14->text().toStdString(), "Home");
         EXPECT_EQ(host.Hint, kHintMultiSelect);
-        // The unregistered-folder entry is there, and chosen when the shown folder is not registered.
+        // The unregistered-folder entry is there; the navigator chooses the shown folder's own
+        // entry (second in the list), or the unregistered one.
         EXPECT_NE(std::find(host.Log.begin(), host.Log.end(), "add entry"), host.Log.end());
-        EXPECT_EQ(host.NavigatorSelection, c.Registered ? -2 : -1);
+        EXPECT_EQ(host.NavigatorSelection, c.Registered ? 1 : -1);
         mode.LeaveForSessionEnd();
     }
 }

@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -319,6 +320,29 @@ TEST_F(FailedSave, AReadOnlyFolderLeavesTheOldFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved anyway, 2: could not drop root, 3: no reason given";
     ExpectOldFileAlone();
+}
+
+TEST_F(FailedSave, ANewPictureGetsTheUsualPermissionsOfTheUsersUmask)
+{
+    // A saved picture is the user's document, not a private settings file: others may read it
+    // as the umask allows, as with any other program that writes files.
+    for (const mode_t mask : {mode_t(022), mode_t(027)}) {
+        const std::string fresh = dir.path().toStdString() + "/new" + std::to_string(mask) + ".png";
+        const mode_t before = ::umask(mask);
+        std::string error;
+        const bool saved = SaveEncoded(fresh, [] { return std::vector<std::uint8_t>(10, 1); }, &error);
+        ::umask(before);
+        ASSERT_TRUE(saved) << error;
+        struct stat st {};
+        ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask) << std::oct << mask;
+    }
+    // A file replaced keeps its own mode.
+    ::chmod(target.c_str(), 0640);
+    ASSERT_TRUE(SaveEncoded(target, [] { return std::vector<std::uint8_t>(10, 1); }, nullptr));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST_F(FailedSave, ASuccessfulSaveReplacesTheFileWhole)

@@ -493,6 +493,17 @@ void TImgPanel::resizeEvent(QResizeEvent*)
     PageChanged();
 }
 
+void TImgPanel::changeEvent(QEvent* event)
+{
+    // The caption line is as high as the font: a new font makes the cells again.
+    if (event->type() == QEvent::FontChange && FCaptionHeight < 0) {
+        UpdateGrid();
+        PageChanged();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void TImgPanel::mousePressEvent(QMouseEvent* event)
 {
     Synced();

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"
+#include "platform/InputBox.h"
 
 #include <QInputDialog>
 
@@ -189,6 +190,7 @@ std::string RunRename(const std::string& folder, const std::vector<std::string>&
         box.setWindowTitle(QString::fromUtf8(kRenameCaption));
         box.setLabelText(QString::fromUtf8(kRenamePrompt));
         box.setTextValue(QString::fromStdString(oldName));
+        SizeInputBox(box);
         if (Svc().Modal->ShowModal(box) != mrOk)
             return {};
         const TRenameCheck check = CheckRename(oldName, box.textValue().toStdString());

@@ -265,8 +265,8 @@ void TOrganiseMode::Enter()
     host_.SetHint(kHintMultiSelect);
     host_.UpdateSelectionLabel();
     host_.AddUnregisteredEntry();
-    if (RegisteredIndex(host_.ShownFolder()) < 0)
-        host_.SelectNavigatorEntry(-1);
+    // The shown folder's own entry, or the unregistered one: never what an earlier run left.
+    host_.SelectNavigatorEntry(RegisteredIndex(host_.ShownFolder()));
 }
 
 bool TOrganiseMode::Leave()

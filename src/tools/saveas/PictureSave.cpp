@@ -105,7 +105,7 @@ bool SaveEncoded(const std::string& Path, const std::function<std::vector<std::u
         return false;
     }
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return WriteFileAtomically(Path, view, Error);
+    return WriteFileAtomically(Path, view, Error, TNewFileAccess::Umask);
 }
 
 } // namespace lumadesk

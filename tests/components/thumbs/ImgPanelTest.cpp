@@ -7,6 +7,7 @@
 #include "support/PictureFixtures.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -207,6 +208,24 @@ TEST_F(ImgPanelTest, NewBackgroundOrSizeMakesTheThumbnailsAgain)
     workers.RunAll();
     EXPECT_EQ(panel.Thumbnail(0)->width(), 40); // 40 × 30 fits 72 × 72 as it is
     EXPECT_EQ(panel.ColCount(), 300 / 79);
+}
+
+// The caption line follows the panel's font, also a font given after the panel was made (the
+// window and the options' font page set it late): a line shorter than the font cuts off the
+// bottom of the file names.
+TEST(ImgPanelCaption, LineFollowsAFontSetLater)
+{
+    TImgPanel panel;
+    panel.SetImageSize(90, 90);
+    panel.resize(300, 400);
+    for (const int pixels : {30, 9}) {
+        QFont font = panel.font();
+        font.setPixelSize(pixels);
+        panel.setFont(font);
+        const int line = QFontMetrics(panel.font()).height();
+        EXPECT_EQ(panel.Grid().CaptionHeight, line) << pixels;
+        EXPECT_EQ(panel.Grid().CellHeight(), 90 + 2 * panel.Grid().FrameWidth + line) << pixels;
+    }
 }
 
 } // namespace
