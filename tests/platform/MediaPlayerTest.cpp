@@ -91,6 +91,11 @@ TEST_F(MpvTimedPlayer, ShortTrackPlaysToItsEnd)
         player.WaitForEvents(0.01);
         length = player.Length();
     }
+    // On a busy machine the whole track can play before the first look: its length is kept.
+    if (length == 0) {
+        ASSERT_TRUE(WaitUntilNotPlaying());
+        length = player.Length();
+    }
     EXPECT_NEAR(static_cast<double>(length), 300.0, 30.0);
     ASSERT_TRUE(WaitUntilNotPlaying());
     EXPECT_EQ(player.Mode(), TPlayerMode::Stopped);
