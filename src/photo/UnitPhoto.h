@@ -898,4 +898,7 @@ public:
 
 extern TfrmPhoto* frmPhoto;
 
+// The error box's text for a picture the decoder refused (outside slideshows).
+std::string UndecodablePictureText(const std::string& File, const std::string& Reason);
+
 } // namespace lumadesk

@@ -258,12 +258,19 @@ void TfrmPhoto::SetSlideshowCursorHidden(bool Hidden)
 
 // ---- Pictures that cannot be shown ------------------------------------------------------------
 
+// Says in the program's language what is wrong; the decoder's own (English) words follow in
+// parentheses for whoever wants the detail.
+std::string UndecodablePictureText(const std::string& File, const std::string& Reason)
+{
+    return "画像を表示できません。ファイルが壊れているか、拡張子と形式が違います。\r" + File + "\r(" + Reason + ")";
+}
+
 void TfrmPhoto::ReportUndecodablePicture(const std::string& File, const std::string& Reason)
 {
     if (!Svc().Messages)
         return;
     if (!TimerP->Enabled()) {
-        Svc().Messages->Error("画像を表示できません。\r" + File + "\r" + Reason);
+        Svc().Messages->Error(UndecodablePictureText(File, Reason));
         return;
     }
     if (FBrokenPictures.insert(File).second)

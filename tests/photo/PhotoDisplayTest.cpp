@@ -123,7 +123,7 @@ TEST(PhotoDisplay, UndecodableFileIsReportedAndThePictureShownStays)
     const QRect window = form.geometry();
 
     form.FGFile = bad;
-    platform.Messages.ExpectError("画像を表示できません。\r" + bad + "\r" + DecodeErrorOf(bad));
+    platform.Messages.ExpectError(UndecodablePictureText(bad, DecodeErrorOf(bad)));
     EXPECT_FALSE(form.DisplayPicture());
     EXPECT_EQ(form.FGFile, start.picture);
     EXPECT_EQ(form.FLoadedFile, start.picture);

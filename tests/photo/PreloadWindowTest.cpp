@@ -127,7 +127,7 @@ TEST_F(PreloadWindow, FailedDecodeAheadIsReportedOnlyByTheStepThatShowsIt)
     ASSERT_TRUE(form->FPictureLoader->AheadFinished());
     EXPECT_TRUE(platform.Messages.Shown().empty());
 
-    platform.Messages.ExpectError("画像を表示できません。\r" + bad + "\r" + reason);
+    platform.Messages.ExpectError(UndecodablePictureText(bad, reason));
     form->pmnNextP->Click();
     EXPECT_EQ(Shown(), "f/a.bmp");
     EXPECT_EQ(Hits(), 1);

@@ -268,7 +268,7 @@ TEST_F(PictureWindow, PictureThatCannotBeShownIsReportedOnceAndSkipped)
     }
     const QRect window = form->geometry();
 
-    platform.Messages.ExpectError("画像を表示できません。\r" + bad + "\r" + reason);
+    platform.Messages.ExpectError(UndecodablePictureText(bad, reason));
     form->pmnNextP->Click();
     EXPECT_EQ(Shown(), "f/a.bmp");
     EXPECT_EQ(form->geometry(), window);

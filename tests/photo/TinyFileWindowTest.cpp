@@ -45,7 +45,7 @@ TEST_P(TinyFileWindow, RefusedWithoutThePicturesMemory)
 
     // The window keeps a.bmp and says why b.jpg cannot be shown, once.
     const TPeakResult r = PeakResidentGrowth([&] {
-        platform.Messages.ExpectError("画像を表示できません。\r" + file + "\r" + reason);
+        platform.Messages.ExpectError(UndecodablePictureText(file, reason));
         if (c.decodedAhead) {
             platform.Workers.RunAll();
             if (!form->FPictureLoader->AheadFinished() || !platform.Messages.Shown().empty())
