@@ -2,7 +2,7 @@
 # when CMAKE_INSTALL_PREFIX is the prefix given to `cmake --install`.
 set(exe "${CMAKE_INSTALL_PREFIX}/${LUMADESK_BINDIR}/lumadesk")
 # Inside a quoted Exec= argument, '"', '`', '$' and '\' are escaped with a backslash, and a
-# literal '%' is written '%%' (Desktop Entry specification, "The Exec key").
+# literal '%' is written '%%', as desktop launchers expect of the Exec key.
 string(REPLACE "\\" "\\\\" quoted "${exe}")
 string(REPLACE "\"" "\\\"" quoted "${quoted}")
 string(REPLACE "`" "\\`" quoted "${quoted}")

@@ -189,7 +189,7 @@ TEST(AutostartPlaceFor, FollowsTheXdgBaseDirectories)
     const TAutostartPlace unset = AutostartPlaceFor("", "", "/home/u", "/bin/lumadesk");
     EXPECT_EQ(unset.UserFolder, "/home/u/.config/autostart");
     EXPECT_EQ(unset.SystemFolders, std::vector<std::string> {"/etc/xdg/autostart"});
-    // A relative XDG_CONFIG_HOME is ignored, as the specification asks.
+    // A relative XDG_CONFIG_HOME is ignored: only an absolute one names a folder.
     EXPECT_EQ(AutostartPlaceFor("rel", "", "/home/u", "x").UserFolder, "/home/u/.config/autostart");
 }
 

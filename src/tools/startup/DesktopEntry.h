@@ -8,7 +8,7 @@
 
 namespace lumadesk {
 
-// One Exec= argument quoted as the Desktop Entry specification asks: wrapped in double quotes
+// One Exec= argument quoted the way desktop launchers read it: wrapped in double quotes
 // when it holds a reserved character, with `"`, `` ` ``, `$` and `\` escaped inside the quotes,
 // `%` written `%%`; then the value escapes of the file format (`\` as `\\`). Nothing for an
 // argument with a line break, which the line-based file cannot hold.
