@@ -441,8 +441,7 @@ public:
     // (reported).
     std::string EnsureFrameTextureFile(const std::string& FileName);
     // The main menu's icons (the frame textures, the music commands, the custom frame's colour).
-    class TMenuImageList* ImageList1 = nullptr;
-    std::shared_ptr<class TMenuImageList> FImageList; // owns ImageList1
+    std::shared_ptr<class TMenuImageList> ImageList1;
     // The custom frame's icon from frame/ic_custom.bmp, when there is one (the creation).
     void LoadCustomFrameIcon();
     // The custom frame's icon: the old one goes, a picture of the colour takes its place.
@@ -526,8 +525,6 @@ private:
     void PlaceThumbStrip();
     void FillThumbStrip();
     void SelectShownThumbnail();
-    enum class TThumbMenuUnder { Nothing, Thumbnails, Other };
-    TThumbMenuUnder FThumbMenuUnder = TThumbMenuUnder::Nothing;
 public:
     // ---- end of thumbnail strip ----
 
@@ -609,10 +606,9 @@ public:
     bool LeaveOrganiseForMode(bool askToRegister);
     // A folder clicked in the navigator while organising: shown on the side now shown.
     void OrganiseShowFolderFromList(const std::string& Folder);
-    // The navigator's unregistered-folder entry while the mode is on, and the entry the mode
-    // chose (-1: that entry).
-    bool FOrganiseUnregisteredEntry = false;
-    int FOrganiseNavigatorEntry = -1;
+    // Whether the navigator lists the unregistered-folder entry (the organising mode shows a
+    // folder that is not registered).
+    bool OrganiseUnregisteredEntryListed() const;
 
 private:
     friend class TPhotoOrganiseHost;

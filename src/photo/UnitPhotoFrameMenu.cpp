@@ -84,9 +84,8 @@ void TfrmPhoto::CreateFrameMenu()
     pmnFrameCustom->OnClick = [this](QObject* Sender) { pmnFrameCustomClick(Sender); };
     pmnFrameCustomConf->OnClick = [this](QObject* Sender) { pmnFrameCustomConfClick(Sender); };
     pmnFrameOriginal->OnClick = [this](QObject* Sender) { pmnFrameOriginalClick(Sender); };
-    FImageList = std::make_shared<TMenuImageList>();
-    ImageList1 = FImageList.get();
-    PopupMenuPhoto->Images = ImageList1;
+    ImageList1 = std::make_shared<TMenuImageList>();
+    PopupMenuPhoto->Images = ImageList1.get();
     std::vector<TMenuItem*> marked {pmnFrameCustom, pmnFrameOriginal};
     for (const auto& named : NamedFrameItems(*this))
         marked.push_back(named.first);

@@ -39,6 +39,11 @@ public:
     {
     }
 
+    // The navigator's unregistered-folder entry while the mode is on, and the entry the mode
+    // chose (-1: that entry).
+    bool UnregisteredEntry = false;
+    int NavigatorEntry = -1;
+
     std::vector<std::string> RegisteredFolders() const override
     {
         return frmPOption ? frmPOption->FolderList() : std::vector<std::string>();
@@ -67,17 +72,17 @@ public:
         // any registered folder in the navigator shows it.
         if (frmPOption)
             SetListBoxItemIndex(frmPOption->ListBox2, index);
-        f.FOrganiseNavigatorEntry = index;
+        NavigatorEntry = index;
         f.OrganiseNavigatorSelect();
     }
     void AddUnregisteredEntry() override
     {
-        f.FOrganiseUnregisteredEntry = true;
+        UnregisteredEntry = true;
         f.OrganiseNavigatorChanged();
     }
     void RemoveUnregisteredEntry() override
     {
-        f.FOrganiseUnregisteredEntry = false;
+        UnregisteredEntry = false;
         f.OrganiseNavigatorChanged();
     }
 
@@ -245,11 +250,16 @@ void TfrmPhoto::OrganiseNavigatorChanged()
     OrganiseNavigatorSelect();
 }
 
+bool TfrmPhoto::OrganiseUnregisteredEntryListed() const
+{
+    return FOrganiseHost && FOrganiseHost->UnregisteredEntry;
+}
+
 void TfrmPhoto::OrganiseNavigatorSelect()
 {
     if (!FNavigator)
         return;
-    if (FOrganiseUnregisteredEntry && FOrganiseNavigatorEntry < 0)
+    if (FOrganiseHost && FOrganiseHost->UnregisteredEntry && FOrganiseHost->NavigatorEntry < 0)
         FNavigator->SelectUnregisteredEntry();
     else
         FNavigator->SelectCurrentFolder(true);

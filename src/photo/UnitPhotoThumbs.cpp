@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <utility>
 
 namespace lumadesk {
 
@@ -104,7 +105,7 @@ void TfrmPhoto::CreateThumbStrip()
         ClearDirListExtent();
     };
     new TStripContextMenu(Panel2, [this](bool OnThumbnails, QPoint At) {
-        FThumbMenuUnder = OnThumbnails ? TThumbMenuUnder::Thumbnails : TThumbMenuUnder::Other;
+        Panel2->MenuUnder = OnThumbnails ? TThumbMenuInput::Under::Thumbnails : TThumbMenuInput::Under::Other;
         PopupMenuAt(*PopupMenuThumb, At, this);
     });
 }
@@ -306,11 +307,8 @@ void TfrmPhoto::PopupMenuThumbPopup(QObject* Sender)
     TThumbMenuInput in;
     in.Organising = pmnFileEdit->Checked();
     in.SelCount = ImgPanel1->SelCount();
-    in.Control = FThumbMenuUnder == TThumbMenuUnder::Thumbnails ? TThumbMenuInput::Under::Thumbnails
-                 : FThumbMenuUnder == TThumbMenuUnder::Other    ? TThumbMenuInput::Under::Other
-                                                                 : TThumbMenuInput::Under::Nothing;
+    in.Control = std::exchange(Panel2->MenuUnder, TThumbMenuInput::Under::Nothing);
     in.HomeShown = FHomeShown;
-    FThumbMenuUnder = TThumbMenuUnder::Nothing;
     const std::optional<TThumbMenuItems> items = ThumbMenuRules(in);
     if (!items)
         return;

@@ -481,7 +481,7 @@ void TNavigator::RebuildDirEntries()
     FSyncing = true;
     QStringList entries = ToQStrings(DirEntryTexts(folders));
     // While organising, the last entry stands for a shown folder that is not registered.
-    if (FForm.FOrganiseUnregisteredEntry)
+    if (FForm.OrganiseUnregisteredEntryListed())
         entries << QString::fromUtf8(kUnregisteredFolderEntry);
     FDirModel->setStringList(entries);
     FSyncing = wasSyncing;

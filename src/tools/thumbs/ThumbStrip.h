@@ -2,6 +2,8 @@
 // The thumbnail strip beside the full-screen picture (Panel2): the thumbnail panel, a row of
 // small buttons (pages, pictures, placement, open, close), the hint line and the organising
 // mode's selection label. The window connects the buttons to its commands.
+#include "tools/thumbs/StripRules.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +40,10 @@ public:
 
     // The mouse moved over the strip's background (Panel2MouseMove).
     std::function<void()> OnMouseMove;
+
+    // The control under the mouse when the strip's menu was asked for; the menu's opening reads
+    // it once and puts it back to Nothing.
+    TThumbMenuInput::Under MenuUnder = TThumbMenuInput::Under::Nothing;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
