@@ -712,6 +712,8 @@ public:
     void CalcStandardSize();
     void ApplyFrameStyle(QObject* Sender);
     void FitFormToPicture(QObject* Sender);
+    // Takes the window to a fit worked out by the stand geometry.
+    void ApplyFitForm(const TFitForm& Fit);
     void DetectCornerPosition();
     void RestoreCornerPosition();
     // Lays the frame controls out for a window of this size around a Displayed picture (no

@@ -214,8 +214,12 @@ void TfrmPhoto::FitFormToPicture(QObject*)
         LayoutFrameWithoutPicture();
         return;
     }
-    const TFitForm fit = lumadesk::FitFormToPicture(geometry(), MonitorBounds(), SizeOf(FDisplayBitmap),
-                                                    FFrameWidth, FStyleMargin, pmnStyleMarginFit->Checked());
+    ApplyFitForm(lumadesk::FitFormToPicture(geometry(), MonitorBounds(), SizeOf(FDisplayBitmap), FFrameWidth,
+                                            FStyleMargin, pmnStyleMarginFit->Checked()));
+}
+
+void TfrmPhoto::ApplyFitForm(const TFitForm& fit)
+{
     RightGap = fit.RightGap;
     BottomGap = fit.BottomGap;
     CornerIndex = fit.CornerIndex;

@@ -310,9 +310,12 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     StandWindowWidth = width();
     DisplayPicture();
 
-    // The window around the picture with its frame, placed by the gaps to the nearer edges.
+    // The window around the picture with its frame, placed by the gaps to the nearer edges it
+    // had when it was left: the turned window's own gaps would move it.
     if (HasPicture(FDisplayBitmap))
-        FitFormToPicture(Sender);
+        ApplyFitForm(FitFormToPictureAtGaps(geometry(), MonitorBounds(), BitmapSize(FDisplayBitmap), FFrameWidth,
+                                            FStyleMargin, pmnStyleMarginFit->Checked(), RightGap, BottomGap,
+                                            ModeSavedCorner));
     else
         LayoutFrameWithoutPicture();
     RestoreCornerPosition();

@@ -284,21 +284,30 @@ QRect RestoreCornerPosition(int CornerIndex, const QRect& Window, const QRect& M
 TFitForm FitFormToPicture(const QRect& Window, const QRect& Monitor, QSize Displayed, int FrameWidth,
                           int StyleMargin, bool MatStyle)
 {
+    // A window whose top-left lies above or left of its monitor comes onto it first.
+    QRect old = Window;
+    if (old.top() - Monitor.top() < 0)
+        old.moveTop(Monitor.top());
+    if (old.left() - Monitor.left() < 0)
+        old.moveLeft(Monitor.left());
+    const int rightGap = Monitor.width() - (old.left() - Monitor.left() + old.width());
+    const int bottomGap = Monitor.height() - (old.top() - Monitor.top() + old.height());
+    return FitFormToPictureAtGaps(old, Monitor, Displayed, FrameWidth, StyleMargin, MatStyle, rightGap, bottomGap,
+                                  DetectCornerPosition(old, Monitor));
+}
+
+TFitForm FitFormToPictureAtGaps(const QRect& Window, const QRect& Monitor, QSize Displayed, int FrameWidth,
+                                int StyleMargin, bool MatStyle, int RightGap, int BottomGap, int CornerIndex)
+{
     const int ML = Monitor.left(), MT = Monitor.top();
     const int MW = Monitor.width(), MH = Monitor.height();
     TFitForm fit;
-
-    // A window whose top-left lies above or left of its monitor comes onto it first.
-    QRect old = Window;
-    if (old.top() - MT < 0)
-        old.moveTop(MT);
-    if (old.left() - ML < 0)
-        old.moveLeft(ML);
+    const QRect old = Window;
     const int x = old.left() - ML;
     const int y = old.top() - MT;
-    fit.RightGap = MW - (x + old.width());
-    fit.BottomGap = MH - (y + old.height());
-    fit.CornerIndex = DetectCornerPosition(old, Monitor);
+    fit.RightGap = RightGap;
+    fit.BottomGap = BottomGap;
+    fit.CornerIndex = CornerIndex;
 
     fit.Frame = FrameLayout(Displayed, FrameWidth, StyleMargin, MatStyle);
     const int w = fit.Frame.Window.width();

@@ -212,6 +212,11 @@ struct TFitForm {
 };
 TFitForm FitFormToPicture(const QRect& Window, const QRect& Monitor, QSize Displayed, int FrameWidth,
                           int StyleMargin, bool MatStyle);
+// The same placement by gaps and a corner kept from earlier: the photo-stand window coming back
+// from full screen or actual size keeps the distances it had to the monitor edges when it left,
+// whatever size the picture shown meanwhile turned it to. Window is where it stands now.
+TFitForm FitFormToPictureAtGaps(const QRect& Window, const QRect& Monitor, QSize Displayed, int FrameWidth,
+                                int StyleMargin, bool MatStyle, int RightGap, int BottomGap, int CornerIndex);
 
 // ---- Start-up ------------------------------------------------------------------------------------
 

@@ -138,22 +138,67 @@ TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
 
 TEST_F(DisplayModes, ThePhotoStandWindowComesBackTurnedToThePictureInItsCorner)
 {
-    StartOnSecondMonitor();
+    platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
+    const std::string dir = folder.Path("p");
+    QDir().mkpath(QString::fromStdString(dir));
+    fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
+    fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+    Start(dir + "/1.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n");
+    form->show();
     form->pmnLeftBottomP->Click();
     const QRect cornered = form->geometry();
     ASSERT_EQ(cornered.bottomLeft(), kSecond.bottomLeft());
+    ASSERT_GT(cornered.width(), cornered.height());
 
     form->pmnMaxMode->Click();
     EXPECT_EQ(form->ModeSavedCorner, CornerLeftBottom);
-    // A portrait picture shown meanwhile.
-    const std::string dir = folder.Path("p");
-    QDir().mkpath(QString::fromStdString(dir));
-    form->FGFile = fixtures::WriteFile(dir, "tall.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+    // The portrait picture is shown in full screen, then the stand comes back.
+    form->pmnNextP->Click();
+    ASSERT_EQ(form->FGFile, dir + "/2.bmp");
+    ASSERT_GT(SizeOf(form->FDisplayBitmap).height(), SizeOf(form->FDisplayBitmap).width());
     form->pmnPhotoMode->Click();
     const QRect back = form->geometry();
     EXPECT_GT(back.height(), back.width());
     EXPECT_EQ(back.height(), std::max(cornered.width(), cornered.height()));
     EXPECT_EQ(back.bottomLeft(), kSecond.bottomLeft());
+}
+
+// A stand in no corner comes back keeping its distances to the monitor edges it lay nearer to,
+// as they were when it left, though the picture shown meanwhile turned it upright.
+TEST_F(DisplayModes, AStandInNoCornerComesBackAtItsGapsToTheNearerEdges)
+{
+    struct Row {
+        QPoint left; // the 328 x 253 stand on a 1024 x 768 monitor
+        QPoint back; // the 253 x 328 stand that comes back
+    };
+    const Row rows[] = {
+        {{100, 100}, {100, 100}}, // upper left: its place
+        {{600, 100}, {675, 100}}, // upper right: the right gap (96) and its top
+        {{100, 450}, {100, 375}}, // lower left: its left and the bottom gap (65)
+        {{600, 450}, {675, 375}}, // lower right: both gaps
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "stand at " << row.left.x() << "," << row.left.y());
+        platform.Screens.Set({QRect(0, 0, 1024, 768)});
+        const std::string dir = folder.Path("g");
+        QDir().mkpath(QString::fromStdString(dir));
+        fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
+        fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+        Start(dir + "/1.bmp", "Left=" + std::to_string(row.left.x()) + "\r\nTop=" + std::to_string(row.left.y()) +
+                                  "\r\nWidth=328\r\nHeight=253\r\n");
+        form->show();
+        ASSERT_EQ(form->geometry(), QRect(row.left, QSize(328, 253)));
+
+        form->pmnMaxMode->Click();
+        form->pmnNextP->Click();
+        ASSERT_EQ(SizeOf(form->FDisplayBitmap), QSize(576, 768)) << "the portrait picture in full screen";
+        form->pmnPhotoMode->Click();
+        EXPECT_EQ(form->geometry(), QRect(row.back, QSize(253, 328)));
+        EXPECT_EQ(form->CornerIndex, CornerNone);
+        form.reset();
+        options.reset();
+        frmPOption = nullptr;
+    }
 }
 
 TEST_F(DisplayModes, AlwaysFullScreenSlideshowGoesThereAndTheSaverStopReturns)
