@@ -281,9 +281,14 @@ bool TfrmPhoto::ShowStartPicture()
     if (!IsFile(FGFile))
         return false;
 
-    StandWindowWidth = width();
-    StandWindowHeight = height();
     DetectCornerPosition();
+    // The render is made for the window the stand will be: a remembered size that cannot be
+    // the window is not rendered for.
+    const QRect monitor = MonitorBounds();
+    const TStandardSize standard{StandardLongSide, StandardShortSide, FMinLongSize};
+    const QSize reference = StartRenderSize(size(), monitor.size(), standard);
+    StandWindowWidth = reference.width();
+    StandWindowHeight = reference.height();
     // A picture that cannot be decoded does not stop the start: it counts as no picture, and
     // its path stays for the creation to keep.
     const std::string last = FGFile;
@@ -292,15 +297,17 @@ bool TfrmPhoto::ShowStartPicture()
         return false;
     }
     // The remembered window turned to the picture, or the standard size when it does not fit.
-    const QRect monitor = MonitorBounds();
-    const TStartWindow start = StartWindowSize(size(), monitor.size(), SizeOf(FDisplayBitmap),
-                                               TStandardSize{StandardLongSide, StandardShortSide, FMinLongSize});
+    const TStartWindow start = StartWindowSize(size(), monitor.size(), SizeOf(FDisplayBitmap), standard);
     if (start.MoveToMonitorTopLeft)
         setGeometry(QRect(monitor.topLeft(), start.Size));
     else
         resize(start.Size);
     StandWindowWidth = width();
     StandWindowHeight = height();
+    // Turned upright it did not fit after all: the picture again for the standard size (it is
+    // decoded already).
+    if (std::max(start.Size.width(), start.Size.height()) != std::max(reference.width(), reference.height()))
+        RenderPicture(false);
     if (CornerIndex == CornerRightBottom)
         RestoreCornerPosition();
     return true;

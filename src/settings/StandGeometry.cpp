@@ -363,19 +363,30 @@ QRect KeepOnMonitorAtStart(const QRect& Window, const QRect& Monitor)
     return r;
 }
 
+bool StandWindowFits(QSize Window, QSize MonitorSize)
+{
+    return MonitorSize.height() > Window.height() && MonitorSize.width() > Window.width() && Window.height() >= 50 &&
+           Window.width() >= 50;
+}
+
 TStartWindow StartWindowSize(QSize Window, QSize MonitorSize, QSize Displayed, const TStandardSize& Standard)
 {
     const bool portrait = IsPortrait(Displayed.width(), Displayed.height());
-    const bool fits = MonitorSize.height() > Window.height() && MonitorSize.width() > Window.width()
-        && Window.height() >= 50 && Window.width() >= 50;
-    if (fits) {
-        const int longer = std::max(Window.width(), Window.height());
-        const int shorter = std::min(Window.width(), Window.height());
-        return {portrait ? QSize(shorter, longer) : QSize(longer, shorter), false};
-    }
+    const int longer = std::max(Window.width(), Window.height());
+    const int shorter = std::min(Window.width(), Window.height());
+    const QSize turned = portrait ? QSize(shorter, longer) : QSize(longer, shorter);
+    if (StandWindowFits(Window, MonitorSize) && StandWindowFits(turned, MonitorSize))
+        return {turned, false};
     const int L = Standard.StandardLongSide;
     const int S = Standard.StandardShortSide;
     return {portrait ? QSize(S, L) : QSize(L, S), true};
+}
+
+QSize StartRenderSize(QSize Window, QSize MonitorSize, const TStandardSize& Standard)
+{
+    if (StandWindowFits(Window, MonitorSize) || StandWindowFits(Window.transposed(), MonitorSize))
+        return Window;
+    return QSize(Standard.StandardLongSide, Standard.StandardShortSide);
 }
 
 QRect StartWindowWithoutPicture(const TStandardSize& Standard, const QRect& Monitor)

@@ -224,15 +224,26 @@ TFitForm FitFormToPictureAtGaps(const QRect& Window, const QRect& Monitor, QSize
 // height (width) below (right of) its top (left) goes to the monitor's top (left).
 QRect KeepOnMonitorAtStart(const QRect& Window, const QRect& Monitor);
 
-// The start-up window with a picture: a window that fits inside the monitor (strictly smaller
-// on both sides) and is at least 50 x 50 keeps its size turned to the picture's orientation;
-// otherwise it gets the standard size turned the same way and moves to the monitor's top-left.
+// A stand window of this size can be kept: at least 50 x 50 and strictly smaller than the
+// monitor on both sides.
+bool StandWindowFits(QSize Window, QSize MonitorSize);
+
+// The start-up window with a picture: the remembered size turned to the picture's orientation
+// when it fits (StandWindowFits) as it was stored and turned; otherwise the standard size turned
+// the same way, moved to the monitor's top-left. Turned, a window must still fit: it would
+// otherwise reach beyond the monitor.
 struct TStartWindow {
     QSize Size;
     bool MoveToMonitorTopLeft = false;
     bool operator==(const TStartWindow&) const = default;
 };
 TStartWindow StartWindowSize(QSize Window, QSize MonitorSize, QSize Displayed, const TStandardSize& Standard);
+
+// The window size the first render of the start-up is made for, before the picture's
+// orientation is known: the remembered size when it fits either way round, else the standard
+// size. A remembered size that can never be the window is never rendered for (a stored width
+// of 32767 would make a picture of gigabytes).
+QSize StartRenderSize(QSize Window, QSize MonitorSize, const TStandardSize& Standard);
 
 // The start-up window without a picture: the standard size, landscape, in the monitor's
 // bottom-right corner.

@@ -79,6 +79,45 @@ TEST(PhotoDisplay, StartShowsTheLastPictureFittedInItsFrame)
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(220, 215, 197));
 }
 
+// A stored window that cannot be the stand (under 50 pixels, not fitting the monitor, or not
+// fitting once turned to the picture) starts at the standard size in the monitor's top-left
+// corner; the first render is made for that size already, and the size written back is it.
+TEST(PhotoDisplay, AStoredWindowThatDoesNotFitStartsAtTheStandardSize)
+{
+    struct Row {
+        const char* width;
+        const char* height;
+        QSize picture;
+        QSize window;
+    };
+    const Row rows[] = {
+        {"40", "40", {640, 480}, {328, 253}},
+        {"2500", "1500", {640, 480}, {328, 253}},
+        {"1500", "800", {480, 640}, {253, 328}}, // fits, but not turned upright
+        {"2147483647", "2147483647", {640, 480}, {328, 253}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.width) + " x " + row.height);
+        FakePlatform platform;
+        StartFolder start("Fit");
+        fixtures::WriteFile(start.folder.Paths.ProgramFolder, "pic.bmp",
+                            EncodeBmp(fixtures::PatternBitmap(row.picture.width(), row.picture.height())));
+        start.folder.Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=" +
+                                               std::string(row.width) + "\r\nHeight=" + row.height +
+                                               "\r\nGFile=" + start.picture + "\r\n");
+        TfrmPhoto form(start.folder.Paths);
+        form.FormCreate(&form);
+        EXPECT_EQ(form.geometry(), QRect(QPoint(0, 0), row.window));
+        EXPECT_EQ(SizeOf(form.FDisplayBitmap), row.window - QSize(28, 28));
+        // Nothing larger than the window was ever made for it.
+        EXPECT_EQ(SizeOf(form.FFittedBitmap), row.window - QSize(28, 28));
+        ASSERT_TRUE(form.SaveSettings());
+        const std::string ini = start.folder.Read("lumadesk.ini");
+        EXPECT_NE(ini.find("Width=" + std::to_string(row.window.width()) + "\r\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("Height=" + std::to_string(row.window.height()) + "\r\n"), std::string::npos) << ini;
+    }
+}
+
 TEST(PhotoDisplay, RenderingTheSameFileAgainDoesNotDecodeIt)
 {
     FakePlatform platform;

@@ -389,9 +389,19 @@ TEST(StartUp, RememberedSizeTurnsToThePictureOrFallsBackToStandard)
              Case{{49, 400}, {1920, 1080}, {400, 300}, {{328, 253}, true}},
              Case{{1920, 500}, {1920, 1080}, {300, 400}, {{253, 328}, true}}, // not narrower
              Case{{800, 1080}, {1920, 1080}, {400, 300}, {{328, 253}, true}}, // not lower
+             Case{{1500, 800}, {1920, 1080}, {300, 400}, {{253, 328}, true}}, // not lower once upright
+             Case{{1500, 800}, {1920, 1080}, {400, 300}, {{1500, 800}, false}},
          }) {
         EXPECT_EQ(StartWindowSize(c.window, c.monitor, c.displayed, standard), c.expected)
             << c.window.width() << " x " << c.window.height();
+    }
+    // The first render is made for the remembered size only when it can be the window one way
+    // round or the other.
+    struct Render { QSize window, expected; };
+    for (const Render& r : {Render{{635, 477}, {635, 477}}, Render{{1500, 800}, {1500, 800}},
+                            Render{{900, 1500}, {900, 1500}}, Render{{40, 40}, {328, 253}},
+                            Render{{2500, 1500}, {328, 253}}, Render{{32767, 32767}, {328, 253}}}) {
+        EXPECT_EQ(StartRenderSize(r.window, {1920, 1080}, standard), r.expected) << r.window.width();
     }
     EXPECT_EQ(StartWindowWithoutPicture(standard, QRect(0, 0, 1920, 1080)), QRect(1592, 827, 328, 253));
     EXPECT_EQ(StartWindowWithoutPicture(standard, kLeftMonitor), QRect(-328, 571, 328, 253));
