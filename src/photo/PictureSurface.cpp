@@ -16,6 +16,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <utility>
+
 namespace lumadesk {
 
 namespace {
@@ -308,6 +310,12 @@ void TFadeRunner::QueueFadeIn(std::shared_ptr<const Bitmap24> fadeIn, int fadeSt
 
 void TFadeRunner::Stop()
 {
+    Drop();
+    RunAfter();
+}
+
+void TFadeRunner::Drop()
+{
     FTimer->SetEnabled(false);
     if (FSurface->Overlay() == &FFrame) {
         FSurface->SetOverlay(nullptr);
@@ -319,6 +327,31 @@ void TFadeRunner::Stop()
     FSourceOf = nullptr;
 }
 
+// What waited runs once the runner is clear: it may start the next transition.
+void TFadeRunner::RunAfter()
+{
+    const std::vector<std::function<void()>> after = std::exchange(FAfter, {});
+    for (const std::function<void()>& next : after)
+        if (next)
+            next();
+}
+
+void TFadeRunner::AfterTransition(std::function<void()> Next)
+{
+    if (Running())
+        FAfter.push_back(std::move(Next));
+    else if (Next)
+        Next();
+}
+
+void TFadeRunner::Finish()
+{
+    Drop();
+    if (OnFinished)
+        OnFinished();
+    RunAfter();
+}
+
 void TFadeRunner::Step()
 {
     if (FFadingOut) {
@@ -328,9 +361,7 @@ void TFadeRunner::Step()
             FFadingOut = false;
             FStep = 0;
             if (!FIn) {
-                Stop();
-                if (OnFinished)
-                    OnFinished();
+                Finish();
                 return;
             }
         }
@@ -357,9 +388,7 @@ void TFadeRunner::DrawFrame()
     }
     if (FStep == 1 << FShift) {
         // The last fade-in frame is the picture itself.
-        Stop();
-        if (OnFinished)
-            OnFinished();
+        Finish();
     }
 }
 

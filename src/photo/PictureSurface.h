@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lumadesk {
 
@@ -126,23 +127,33 @@ public:
     void Start(std::shared_ptr<const Bitmap24> fadeOut, std::shared_ptr<const Bitmap24> fadeIn, int fadeStep);
     // Fades in after the fade-out that is running, or at once when none runs.
     void QueueFadeIn(std::shared_ptr<const Bitmap24> fadeIn, int fadeStep);
-    // Drops a running transition; the surface shows its picture again.
+    // Drops a running transition; the surface shows its picture again, and what waited for the
+    // transition's end runs now.
     void Stop();
     bool Running() const;
+    // Runs Next when the transition ends (its last frame drawn, or dropped by Stop); at once
+    // when none runs.
+    void AfterTransition(std::function<void()> Next);
 
     // After every fade-out frame.
     std::function<void()> OnFadeOutFrame;
-    // When the last fade-in frame has been drawn (not after Stop).
+    // When the last fade-in frame has been drawn (not after Stop), before what waited for it.
     std::function<void()> OnFinished;
 
 private:
     void Step();
     void DrawFrame();
+    // The transition ends: Drop clears it, Finish also reports its end; RunAfter runs what
+    // waited for it.
+    void Drop();
+    void Finish();
+    void RunAfter();
 
     TPictureSurface* FSurface;
     TTimer* FTimer;
     std::shared_ptr<const Bitmap24> FOut;
     std::shared_ptr<const Bitmap24> FIn;
+    std::vector<std::function<void()>> FAfter;
     int FShift = 5;
     bool FFadingOut = false;
     int FStep = 0;

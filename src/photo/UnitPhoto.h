@@ -182,6 +182,9 @@ public:
     // object whose command caused the update; it matters for the count in random order.
     void UpdateLabels(QObject* Sender);
     void UpdateLabelPanels();
+    // The labels the last update showed (their panels while they stand in) shown again over the
+    // picture: after each fade-out frame, so that they stay with the picture going out.
+    void ShowLabelsOverPicture();
     // The sample texts of the options dialog's font preview, into FLabelTexts.
     void ComposeLabelTexts();
     void TimerClockTimer(QObject* Sender);

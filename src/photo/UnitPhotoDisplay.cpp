@@ -65,6 +65,7 @@ void TfrmPhoto::CreateDisplayControls()
     ScrollBox1->AlignToClient(PaintBox1);
 
     FFade = new TFadeRunner(PaintBox1);
+    FFade->OnFadeOutFrame = [this] { ShowLabelsOverPicture(); };
     FFade->OnFinished = [this] {
         FFadeInBitmap.reset();
         FFadeOutBitmap.reset();

@@ -378,6 +378,18 @@ void TfrmPhoto::UpdateLabelPanels()
     }
 }
 
+void TfrmPhoto::ShowLabelsOverPicture()
+{
+    const bool standIn = PanelsStandIn(*this, LabelContext());
+    for (int label = 0; label < kLabelCount; ++label) {
+        if (!FLabelRects[label].Visible)
+            continue;
+        QLabel* shown = standIn ? this->*kLabelParts[label].Panel : this->*kLabelParts[label].Label;
+        shown->show();
+        shown->raise();
+    }
+}
+
 void TfrmPhoto::ComposeLabelTexts()
 {
     const TListPosition folders = frmPOption ? PositionOf(frmPOption->ListBox2) : FStartFolderNumber;

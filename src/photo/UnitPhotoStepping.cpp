@@ -99,11 +99,15 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
     FGFile = Result.File;
     if (!DisplayPicture())
         return false;
-    // The folder navigator follows the shown folder.
-    if (Result.FolderChanged && FNavigator->DirShown())
-        FNavigator->SelectCurrentFolder(true);
-    StepTail(Sender);
-    ThumbStripFollowStep(Result);
+    // What follows the render waits for its fade: until the new picture is in, the labels, the
+    // navigator and the strip stay with the picture on screen.
+    FFade->AfterTransition([this, Result, Sender] {
+        // The folder navigator follows the shown folder.
+        if (Result.FolderChanged && FNavigator->DirShown())
+            FNavigator->SelectCurrentFolder(true);
+        StepTail(Sender);
+        ThumbStripFollowStep(Result);
+    });
     return true;
 }
 

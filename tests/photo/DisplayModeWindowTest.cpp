@@ -262,6 +262,7 @@ TEST_F(DisplayModes, ActualSizeScrollBarsFollowEachPictureShown)
     form->pmnSlideP->Click();
     platform.Advance(3000);
     ASSERT_EQ(Shown(), "mixed/3.bmp");
+    platform.Advance(100); // the window follows the picture once its fade is over
     EXPECT_EQ(form->FModeHScroll->value(), 0) << "a new picture starts at its corner";
     EXPECT_EQ(form->FModeHScroll->maximum(), 3000 - client.width());
     EXPECT_FALSE(form->FModeVScroll->isVisible()) << "900 rows fit";
@@ -270,6 +271,7 @@ TEST_F(DisplayModes, ActualSizeScrollBarsFollowEachPictureShown)
 
     platform.Advance(3000);
     ASSERT_EQ(Shown(), "mixed/1.bmp");
+    platform.Advance(100);
     EXPECT_FALSE(form->FModeHScroll->isVisible());
     EXPECT_FALSE(form->FModeVScroll->isVisible());
 }

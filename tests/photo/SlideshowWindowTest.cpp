@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -255,6 +256,43 @@ TEST_F(Slideshow, HideStyleShowsThePictureAgainAfterHalfASecondInFullScreen)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     platform.Advance(1000);
     EXPECT_FALSE(form->PaintBox1->isHidden());
+}
+
+// ---- The fade -------------------------------------------------------------------------------------
+
+// The labels describe the picture on screen: through the fade-out and the fade-in they keep the
+// old picture's texts over the picture, and take the new one's when the transition is over.
+TEST_F(Slideshow, LabelsKeepTheOldPicturesTextsUntilTheFadeHasEnded)
+{
+    StartWithPictures("Full=1\r\nChangeImageStyle=1\r\nFadeStep=0\r\n[Label]\r\nMaxFNFlagSl=1\r\n");
+    Interval(3);
+    form->pmnSlideP->Click();
+    ASSERT_TRUE(form->IsMaximised());
+    ASSERT_EQ(form->FFadeStep, 8);
+    const std::string oldName = form->pnlGName->text().toStdString();
+    const std::string oldCount = form->pnlNum->text().toStdString();
+    ASSERT_NE(oldName.find("1.bmp"), std::string::npos) << oldName;
+    auto expectOldTexts = [&](const char* when) {
+        EXPECT_EQ(form->pnlGName->text().toStdString(), oldName) << when;
+        EXPECT_EQ(form->pnlNum->text().toStdString(), oldCount) << when;
+        EXPECT_FALSE(form->pnlGName->isHidden()) << when;
+        EXPECT_FALSE(form->pnlNum->isHidden()) << when;
+    };
+
+    platform.Advance(3000); // the step: 9 frames out (8/8 .. 0/8), then 9 in, one a millisecond
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    ASSERT_TRUE(form->Fade()->Running());
+    expectOldTexts("as the fade-out starts");
+    platform.Advance(4);
+    expectOldTexts("mid fade-out");
+    platform.Advance(8);
+    ASSERT_TRUE(form->Fade()->Running());
+    expectOldTexts("mid fade-in");
+    platform.Advance(6);
+    EXPECT_FALSE(form->Fade()->Running());
+    EXPECT_TRUE(form->pnlGName->text().contains(QStringLiteral("2.bmp"))) << form->pnlGName->text().toStdString();
+    EXPECT_NE(form->pnlNum->text().toStdString(), oldCount);
+    EXPECT_FALSE(form->pnlGName->isHidden());
 }
 
 TEST_F(Slideshow, HideStyleInThePhotoStandWindowJustSteps)
