@@ -441,8 +441,8 @@ public:
     void pmnFrameCustomConfClick(QObject* Sender);
     void pmnFrameOriginalClick(QObject* Sender);
     // The file of a texture the program can draw, written once when missing; "" on failure
-    // (reported).
-    std::string EnsureFrameTextureFile(const std::string& FileName);
+    // (reported when Report is set).
+    std::string EnsureFrameTextureFile(const std::string& FileName, bool Report = true);
     // The main menu's icons (the frame textures, the music commands, the custom frame's colour).
     std::shared_ptr<class TMenuImageList> ImageList1;
     // The custom frame's icon from frame/ic_custom.bmp, when there is one (the creation).

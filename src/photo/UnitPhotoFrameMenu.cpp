@@ -36,7 +36,8 @@ void Report(const std::string& text)
 }
 
 // Writes the bytes atomically into the user's frame folder, making the folder when missing.
-bool WriteFrameFile(const std::string& Folder, const std::string& Name, const std::vector<std::uint8_t>& Bytes)
+bool WriteFrameFile(const std::string& Folder, const std::string& Name, const std::vector<std::uint8_t>& Bytes,
+                    bool ReportFailure = true)
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(Folder), ec);
@@ -44,7 +45,8 @@ bool WriteFrameFile(const std::string& Folder, const std::string& Name, const st
     const std::string path = AppPaths::Join(Folder, Name);
     if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()),
                              &error)) {
-        Report(error);
+        if (ReportFailure)
+            Report(error);
         return false;
     }
     return true;
@@ -150,7 +152,7 @@ bool TfrmPhoto::ShowFrameFile(const std::string& File)
     }
 }
 
-std::string TfrmPhoto::EnsureFrameTextureFile(const std::string& FileName)
+std::string TfrmPhoto::EnsureFrameTextureFile(const std::string& FileName, bool ReportFailure)
 {
     const std::string shipped = FPaths.FindShippedFile("frame/" + FileName);
     if (!shipped.empty())
@@ -162,10 +164,11 @@ std::string TfrmPhoto::EnsureFrameTextureFile(const std::string& FileName)
     try {
         JpegEncodeOptions jpeg;
         jpeg.quality = 95;
-        if (!WriteFrameFile(FPaths.FrameFolder(), FileName, EncodeJpeg(DrawFrameTexture(*info), jpeg)))
+        if (!WriteFrameFile(FPaths.FrameFolder(), FileName, EncodeJpeg(DrawFrameTexture(*info), jpeg), ReportFailure))
             return {};
     } catch (const std::exception& e) {
-        Report(e.what());
+        if (ReportFailure)
+            Report(e.what());
         return {};
     }
     return own;

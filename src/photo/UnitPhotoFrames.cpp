@@ -72,7 +72,11 @@ void TfrmPhoto::LoadFrameTexture()
         Image2->SetPicture(GreyFramePicture());
         return;
     }
-    // A missing texture file leaves the frame picture as it is.
+    // A texture the program draws is there whenever a path names it: the default one on a
+    // first start, and one whose file went since. Any other missing file leaves the frame
+    // picture as it is (a folder that cannot be written is told when the menu chooses).
+    if (!IsFile(FramePath) && FolderOfFile(FramePath) == FPaths.FrameFolder())
+        EnsureFrameTextureFile(NameOfFile(FramePath), false);
     if (!IsFile(FramePath))
         return;
     try {

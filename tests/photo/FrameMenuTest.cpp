@@ -105,6 +105,32 @@ TEST_F(FrameMenu, EachNamedItemShowsItsTextureFile)
     }
 }
 
+// The texture a path names is there from the first start, so the frame the menu marks is the
+// frame shown, also after a photo style's grey frame.
+TEST_F(FrameMenu, TheNamedTextureIsThereFromTheFirstStartAndComesBackAfterAPhotoStyle)
+{
+    ASSERT_EQ(form->FramePath, FrameFile("wood2.jpg"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(FrameFile("wood2.jpg")));
+    const QImage wood = Shown();
+    ASSERT_FALSE(wood.isNull());
+    const QColor grey(128, 128, 128);
+    ASSERT_NE(wood.pixelColor(10, 10), grey);
+
+    form->pmnStyleWhiteFrame->Click();
+    ASSERT_EQ(Shown().pixelColor(10, 10), grey);
+    form->pmnStyleNonFrame->Click();
+    form->pmnStyleFit->Click();
+    EXPECT_EQ(Shown(), wood) << "the marked texture, not the grey of the photo styles";
+    EXPECT_TRUE(form->pmnWood2->Checked());
+
+    // A texture file gone since is drawn again when the frame comes back.
+    std::filesystem::remove(FrameFile("wood2.jpg"));
+    form->pmnStyleWhiteFrame->Click();
+    form->pmnStyleMarginFit->Click();
+    EXPECT_NE(Shown().pixelColor(10, 10), grey);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FrameFile("wood2.jpg")));
+}
+
 TEST_F(FrameMenu, DrawnTextureIsWrittenOnceAndTheFileIsUsedAfterwards)
 {
     form->pmnWood2->Click();
@@ -204,7 +230,8 @@ TEST_F(FrameMenu, OwnPictureBecomesTheFrameAndABadOneIsReportedAndChangesNothing
 TEST_F(FrameMenu, UnwritableFrameFolderIsReportedAndChangesNothing)
 {
     const std::string before = form->FramePath;
-    // A plain file where the frame folder should be.
+    // A plain file where the frame folder should be (the start made the folder for its texture).
+    std::filesystem::remove_all(folder.Paths.FrameFolder());
     folder.Write("frame", "x");
     std::string error;
     ASSERT_FALSE(WriteFileAtomically(FrameFile("navy.jpg"), "x", &error));
