@@ -343,10 +343,14 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         const QRect bounds = (this->*kLabelParts[label].Label)->geometry();
         previous[label] = {bounds.x(), bounds.y(), bounds.width(), bounds.height(), false};
     }
-    FLabelRects = LayoutLabels(input, previous, TLabelFontMeasurer(*this));
+    const TLabelFontMeasurer measurer(*this);
+    FLabelRects = LayoutLabels(input, previous, measurer);
     for (int label = 0; label < kLabelCount; ++label) {
         QLabel* target = this->*kLabelParts[label].Label;
         const TLabelRect& r = FLabelRects[label];
+        // A text cut to its label keeps its start: centred, it would lose both ends.
+        if (r.Visible && input.Texts[label])
+            target->setText(Q(FitLabelText(label, *input.Texts[label], r.Width, measurer)));
         target->setGeometry(r.Left, r.Top, r.Width, r.Height);
         target->setVisible(r.Visible);
         if (r.Visible)

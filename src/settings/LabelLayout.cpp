@@ -267,4 +267,32 @@ TLabelRects LayoutLabels(const TLabelLayoutInput& input, const TLabelRects& prev
     return rects;
 }
 
+std::string FitLabelText(int label, const std::string& Text, int LabelWidth, const TTextMeasurer& measurer)
+{
+    constexpr int kPadding = 8;
+    auto fits = [&](const std::string& text) { return measurer.Measure(label, text).Width + kPadding <= LabelWidth; };
+    if (fits(Text))
+        return Text;
+    // The places a cut may fall: between UTF-8 characters.
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if ((static_cast<unsigned char>(Text[i]) & 0xC0) != 0x80)
+            cuts.push_back(i);
+    const std::string ellipsis = "…";
+    auto withEllipsis = [&](std::size_t characters) { return Text.substr(0, cuts[characters]) + ellipsis; };
+    if (cuts.empty() || !fits(withEllipsis(0)))
+        return fits(ellipsis) ? ellipsis : std::string();
+    // The most characters of the start that fit with the ellipsis after them (fewer than all:
+    // the whole text did not fit).
+    std::size_t low = 0, high = cuts.size() - 1;
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (fits(withEllipsis(mid)))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return withEllipsis(low);
+}
+
 } // namespace lumadesk

@@ -94,6 +94,11 @@ public:
 // place of the placeholder, as the play-time timer will show it.
 std::vector<std::string> LabelSizingTexts(int label, const std::string& text, const std::string& playTime);
 
+// What a label of LabelWidth pixels shows of Text: all of it when it fits (its width + 8), else
+// as much of its start as fits followed by "…", so that the number and the beginning of a long
+// name stay readable; "" when not even the ellipsis fits. Cut between characters.
+std::string FitLabelText(int label, const std::string& Text, int LabelWidth, const TTextMeasurer& measurer);
+
 struct TLabelRect {
     int Left = 0;
     int Top = 0;

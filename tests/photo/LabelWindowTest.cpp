@@ -178,6 +178,27 @@ TEST_F(LabelWindow, FullScreenLabelsSitBottomLeftAtTheirTextSizeInRealFonts)
     EXPECT_EQ(date.top() + date.height(), 768 - 9);
 }
 
+// A name longer than the room keeps its number and start, and ends in an ellipsis; the count
+// beside it stays whole.
+TEST_F(LabelWindow, ALongNameKeepsItsNumberAndStartAndEndsInAnEllipsis)
+{
+    InstallFontSubstitutes();
+    Start();
+    form->FGFile = Picture("前のフォルダとても長い名前のフォルダで、ラベルの幅には収まりません");
+    Mode(false, true);
+    form->resize(360, 300);
+    form->ScrollBox1->setGeometry(0, 0, 360, 300);
+    form->UpdateLabels(nullptr);
+
+    const std::string name = form->lblGName->text().toStdString();
+    EXPECT_EQ(name.rfind("★01. 前のフォルダ", 0), 0u) << name;
+    EXPECT_EQ(name.substr(name.size() - std::string("…").size()), "…") << name;
+    const QFontMetrics metrics(form->lblGName->font());
+    EXPECT_LE(metrics.horizontalAdvance(form->lblGName->text()) + 8, form->lblGName->width());
+    EXPECT_EQ(form->lblNum->width(), QFontMetrics(form->lblNum->font()).horizontalAdvance(form->lblNum->text()) + 8);
+    EXPECT_LE(form->lblGName->width() + form->lblNum->width(), 360 - 2 * 9);
+}
+
 TEST_F(LabelWindow, FolderNumberComesFromMemoryBeforeTheListCheckAndFromTheListAfter)
 {
     Start("DirListCount=12\r\nDirListIndex=2\r\n");

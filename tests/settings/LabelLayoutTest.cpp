@@ -304,3 +304,29 @@ TEST(LabelSizing, TimeLabelsAreWideEnoughForTheWidestDigits)
 }
 
 } // namespace
+
+namespace {
+
+// A text longer than its label keeps its start and loses its end to an ellipsis; one that fits
+// stays whole. 7 pixels a character, 8 of padding.
+TEST(LabelLayout, ALongTextIsCutAtItsEndWithAnEllipsis)
+{
+    const FakeMeasurer measurer;
+    struct Row {
+        const char* text;
+        int width;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"★05. 旅行", 7 * 7 + 8, "★05. 旅行"},                      // exactly fits
+        {"★05. 前のフォルダとても長い名前", 7 * 10 + 8, "★05. 前のフォ…"}, // 9 characters and the ellipsis
+        {"01/10", 7 * 5 + 8 + 20, "01/10"},                          // room to spare
+        {"abc", 7 * 1 + 8, "…"},                                      // room for the ellipsis only
+        {"abc", 3, ""},                                                // not even that
+        {"", 8, ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FitLabelText(lkName, row.text, row.width, measurer), row.shown) << row.text << " in " << row.width;
+}
+
+} // namespace
