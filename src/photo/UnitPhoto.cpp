@@ -1,6 +1,7 @@
 #include "photo/UnitPhoto.h"
 
 #include "photo/PictureSurface.h"
+#include "photo/SkippedPictures.h"
 
 #include "platform/MenuQt.h"
 #include "platform/Services.h"

@@ -40,6 +40,7 @@ class TBevel;
 class TNavigator;
 class TSearchDlg;
 class TFadeRunner;
+class TSkippedPicturesNotice;
 class TFrameImage;
 class TPictureSurface;
 class TScrollBox;
@@ -880,7 +881,8 @@ public:
     // ---- pictures a slideshow cannot show ----
     // A running slideshow passes over a picture that cannot be decoded at once and tells about
     // it once per file in a notice that does not wait (UnitPhotoSlideshow.cpp).
-    std::set<std::string> FBrokenPictures; // reported during this slideshow
+    // The pictures this slideshow passed over, told in one notice.
+    std::unique_ptr<TSkippedPicturesNotice> FSkippedNotice;
     // The decoder refused File: a modal error outside slideshows, a notice once per file in one.
     void ReportUndecodablePicture(const std::string& File, const std::string& Reason);
 private:

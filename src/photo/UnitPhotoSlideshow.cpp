@@ -6,6 +6,7 @@
 
 #include "components/picture/GifImage.h"
 #include "photo/PictureSurface.h"
+#include "photo/SkippedPictures.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/ShortcutDispatcher.h"
@@ -62,6 +63,7 @@ void TfrmPhoto::CreateSlideshow()
         activateWindow();
     };
     FSlideTicker = std::make_unique<TSlideshowTicker>(*Svc().Time, std::move(hooks));
+    FSkippedNotice = std::make_unique<TSkippedPicturesNotice>(Svc().Messages, *Svc().Time);
     CreateMusic();
 }
 
@@ -164,7 +166,7 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
     start.Maximised = IsMaximised();
     start.NoScreenSaver = o && o->CheckBox10->isChecked();
 
-    FBrokenPictures.clear();
+    FSkippedNotice->End();
     // Options (saver mode without music), the random-effect item, the navigator keys, the
     // command's caption and the cursor.
     FSlideBefore = SlideshowSwitches();
@@ -211,6 +213,8 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     TimerP->SetEnabled(false);
     StopSlideshowMusic();
     FSlideTicker->ShowNow();
+    // Nothing stays over the window for a show that is over.
+    FSkippedNotice->End();
 
     const GifImage* gif = FPicture.gif();
     if (gif ? gif->frames.size() > 1 : FSlideMargin != 0)
@@ -273,10 +277,7 @@ void TfrmPhoto::ReportUndecodablePicture(const std::string& File, const std::str
         Svc().Messages->Error(UndecodablePictureText(File, Reason));
         return;
     }
-    if (FBrokenPictures.insert(File).second)
-        Svc().Messages->Notice("次の画像は壊れているか形式が違うため表示できません。"
-                               "スライドショーはこの画像を飛ばして続けます。\r"
-                               + File + "\r(" + Reason + ")");
+    FSkippedNotice->Add(File, Reason);
 }
 
 void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)

@@ -95,12 +95,25 @@ MsgResult QtMessageService::DoShow(const MessageBoxSpec& box)
 
 void QtMessageService::DoNotice(const MessageBoxSpec& box)
 {
+    if (notice_ && notice_->isVisible()) {
+        notice_->TextLabel()->setText(QString::fromStdString(DisplayText(box.Text)));
+        notice_->adjustSize();
+        return;
+    }
+    DoCloseNotice();
     auto* dialog = new MessageDialog(box, QApplication::activeWindow());
+    notice_ = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Over a full-screen window that stays on top itself.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->setModal(false);
     dialog->show();
+}
+
+void QtMessageService::DoCloseNotice()
+{
+    if (notice_)
+        notice_->close();
 }
 
 } // namespace lumadesk

@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 class QLabel;
@@ -40,6 +41,10 @@ class QtMessageService : public MessageService {
 protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
     void DoNotice(const MessageBoxSpec& box) override;
+    void DoCloseNotice() override;
+
+private:
+    QPointer<MessageDialog> notice_;
 };
 
 } // namespace lumadesk

@@ -56,7 +56,11 @@ public:
     // "情報", OK, without waiting for the answer: the box shows and the program goes on, its
     // timers included, so that unattended work (a slideshow) never stands still behind it. It
     // stays above the program's windows and closes by its button. The hooks do not run.
+    // The program has one notice window: while it shows, a new notice takes its place in it
+    // rather than opening another.
     void Notice(const std::string& text);
+    // Closes the notice window when it shows.
+    void CloseNotice() { DoCloseNotice(); }
 
     // Hooks run before and after every box (the main window leaves the topmost layer around
     // them). Both are no-ops until set; "after" runs even when showing throws.
@@ -66,6 +70,7 @@ protected:
     virtual MsgResult DoShow(const MessageBoxSpec& box) = 0;
     // A service that cannot show a box without waiting shows it as any other.
     virtual void DoNotice(const MessageBoxSpec& box) { DoShow(box); }
+    virtual void DoCloseNotice() {}
 
 private:
     std::function<void()> before_;

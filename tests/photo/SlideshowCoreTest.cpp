@@ -1,4 +1,5 @@
 #include "photo/SlideshowCore.h"
+#include "photo/SkippedPictures.h"
 
 #include "PictureTree.h"
 #include "photo/Stepping.h"
@@ -201,3 +202,23 @@ TEST(SlideshowCore, StopKeepsWhatTheUserChangedThatTheStartLeftAlone)
     EXPECT_EQ(stopped.SlidePCaption, "スライドショー開始(&S)");
     EXPECT_TRUE(stopped.MusicListShortCut.IsNone());
 }
+
+namespace {
+
+// One file is named with its reason below it; several are listed one a line, the last ones met
+// when there are too many, with how many more came before.
+TEST(SkippedPicturesText, NamesOneAndListsSeveralKeepingTheLastOnes)
+{
+    using lumadesk::SkippedPicturesText;
+    using lumadesk::TSkippedPicture;
+    const std::string many = "壊れているか形式が違うため表示できません。スライドショーはこれらの画像を飛ばして続けます。";
+    EXPECT_EQ(SkippedPicturesText({}), "");
+    EXPECT_EQ(SkippedPicturesText({{"/p/a.jpg", "bad"}}),
+              "次の画像は壊れているか形式が違うため表示できません。スライドショーはこの画像を飛ばして続けます。\r/p/a.jpg\r(bad)");
+    EXPECT_EQ(SkippedPicturesText({{"/p/a.jpg", "bad"}, {"/p/b.png", "cut"}}),
+              "次の 2 個の画像は" + many + "\r/p/a.jpg (bad)\r/p/b.png (cut)");
+    EXPECT_EQ(SkippedPicturesText({{"/a", "1"}, {"/b", "2"}, {"/c", "3"}, {"/d", "4"}}, 2),
+              "次の 4 個の画像は" + many + "\r(ほか 2 個)\r/c (3)\r/d (4)");
+}
+
+} // namespace

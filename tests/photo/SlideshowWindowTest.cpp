@@ -4,6 +4,7 @@
 #include "PictureWindow.h"
 
 #include "photo/PictureSurface.h"
+#include "photo/SkippedPictures.h"
 #include "platform/MenuQt.h"
 
 #include <QCursor>
@@ -352,7 +353,8 @@ TEST_F(Slideshow, TabStartsAndStops)
 // ---- Pictures that cannot be shown ----------------------------------------------------------------
 
 // An unattended show must not stand still: a broken picture is passed over at once, told about
-// once per file in a box that does not wait, and the show keeps its interval.
+// once per file in one notice that does not wait and lists the files met so far, and the show
+// keeps its interval.
 TEST_F(Slideshow, BrokenPicturesAreSkippedAndToldOnceWithoutHoldingTheShow)
 {
     pictures = Pictures("f", {"1.bmp", "3.bmp", "5.jpg"});
@@ -371,12 +373,18 @@ TEST_F(Slideshow, BrokenPicturesAreSkippedAndToldOnceWithoutHoldingTheShow)
         }
         return std::string("decoded");
     };
-    for (const std::string& bad : {empty, cut, wrong}) {
+    for (const std::string& bad : {empty, cut, wrong})
         ASSERT_NE(reason(bad), "decoded") << bad;
-        platform.Messages.ExpectInformation("次の画像は壊れているか形式が違うため表示できません。"
-                                            "スライドショーはこの画像を飛ばして続けます。\r"
-                                            + bad + "\r(" + reason(bad) + ")");
-    }
+    platform.Messages.ExpectInformation("次の画像は壊れているか形式が違うため表示できません。"
+                                        "スライドショーはこの画像を飛ばして続けます。\r"
+                                        + empty + "\r(" + reason(empty) + ")");
+    platform.Messages.ExpectInformation("次の 2 個の画像は壊れているか形式が違うため表示できません。"
+                                        "スライドショーはこれらの画像を飛ばして続けます。\r"
+                                        + empty + " (" + reason(empty) + ")\r" + cut + " (" + reason(cut) + ")");
+    platform.Messages.ExpectInformation("次の 3 個の画像は壊れているか形式が違うため表示できません。"
+                                        "スライドショーはこれらの画像を飛ばして続けます。\r"
+                                        + empty + " (" + reason(empty) + ")\r" + cut + " (" + reason(cut) + ")\r"
+                                        + wrong + " (" + reason(wrong) + ")");
 
     form->pmnSlideP->Click();
     const char* expected[] = {"f/3.bmp", "f/5.jpg", "f/1.bmp", "f/3.bmp", "f/5.jpg"};
@@ -386,9 +394,50 @@ TEST_F(Slideshow, BrokenPicturesAreSkippedAndToldOnceWithoutHoldingTheShow)
         EXPECT_EQ(Shown(), want);
         EXPECT_TRUE(Running());
     }
-    // Three notices, one per broken file, none of them a box that waited for an answer.
+    // Three notices, one per broken file, in the one notice window; none of them a box that
+    // waited for an answer.
     EXPECT_EQ(platform.Messages.Notices().size(), 3u);
     EXPECT_EQ(platform.Messages.Shown().size(), 3u);
+    EXPECT_TRUE(platform.Messages.NoticeShowing());
+}
+
+// The notice does not cover a long show: it closes a while after the last new file, and at once
+// when the show ends; the next show lists its own files.
+TEST_F(Slideshow, TheNoticeOfBrokenPicturesClosesAfterAWhileAndWhenTheShowEnds)
+{
+    pictures = Pictures("f", {"1.bmp", "3.bmp"});
+    const std::string bad = fixtures::WriteFile(pictures, "2.jpg", {});
+    std::string reason;
+    try {
+        TPicture::fromFile(bad);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    const std::string notice = "次の画像は壊れているか形式が違うため表示できません。"
+                               "スライドショーはこの画像を飛ばして続けます。\r" + bad + "\r(" + reason + ")";
+    platform.Messages.ExpectInformation(notice);
+    Start(pictures + "/1.bmp");
+    Interval(3);
+    form->pmnSlideP->Click();
+    platform.Advance(3000);
+    ASSERT_EQ(Shown(), "f/3.bmp");
+    ASSERT_TRUE(platform.Messages.NoticeShowing());
+    // Met again every other tick, told no more, and gone 30 s after it was told.
+    platform.Advance(TSkippedPicturesNotice::kShowMs - 1);
+    EXPECT_TRUE(platform.Messages.NoticeShowing());
+    platform.Advance(1);
+    EXPECT_FALSE(platform.Messages.NoticeShowing());
+    EXPECT_EQ(platform.Messages.Notices().size(), 1u);
+    EXPECT_TRUE(Running());
+
+    form->pmnSlideP->Click();
+    platform.Messages.ExpectInformation(notice);
+    form->pmnSlideP->Click();
+    platform.Advance(6000);
+    ASSERT_TRUE(platform.Messages.NoticeShowing());
+    form->pmnSlideP->Click();
+    EXPECT_FALSE(platform.Messages.NoticeShowing());
+    EXPECT_EQ(platform.Messages.Notices().size(), 2u);
 }
 
 // A folder whose other pictures are all broken: every tick comes back to the one that shows, and
@@ -396,6 +445,7 @@ TEST_F(Slideshow, BrokenPicturesAreSkippedAndToldOnceWithoutHoldingTheShow)
 TEST_F(Slideshow, AFolderOfBrokenPicturesLeavesTheShownPictureAndTheShowRunning)
 {
     pictures = Pictures("f", {"1.bmp"});
+    std::vector<TSkippedPicture> met;
     for (const char* name : {"2.bmp", "3.bmp"}) {
         const std::string bad = fixtures::WriteFile(pictures, name, {'B', 'M'});
         std::string reason;
@@ -404,9 +454,8 @@ TEST_F(Slideshow, AFolderOfBrokenPicturesLeavesTheShownPictureAndTheShowRunning)
         } catch (const std::exception& e) {
             reason = e.what();
         }
-        platform.Messages.ExpectInformation("次の画像は壊れているか形式が違うため表示できません。"
-                                            "スライドショーはこの画像を飛ばして続けます。\r"
-                                            + bad + "\r(" + reason + ")");
+        met.push_back({bad, reason});
+        platform.Messages.ExpectInformation(SkippedPicturesText(met));
     }
     Start(pictures + "/1.bmp");
     Interval(3);

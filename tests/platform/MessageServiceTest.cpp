@@ -213,6 +213,31 @@ TEST(QtMessageService, NoticeShowsWithoutWaitingAndGoesWhenClosed)
     EXPECT_TRUE(gone.isNull());
 }
 
+// Notices share one window: a later one takes the place of the text showing, and the window
+// can be closed by the program.
+TEST(QtMessageService, OneNoticeWindowTakesEachNewNoticeAndClosesOnRequest)
+{
+    QtMessageService messages;
+    auto shownBoxes = [] {
+        std::vector<MessageDialog*> boxes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<MessageDialog*>(w); d && d->isVisible())
+                boxes.push_back(d);
+        return boxes;
+    };
+    messages.Notice("1 個");
+    messages.Notice("2 個");
+    const std::vector<MessageDialog*> boxes = shownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->TextLabel()->text(), QStringLiteral("2 個"));
+    QPointer<MessageDialog> gone = boxes[0];
+    messages.CloseNotice();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_TRUE(shownBoxes().empty());
+    messages.CloseNotice(); // nothing showing: nothing happens
+}
+
 TEST(FakeMessageService, NoticesMeetTheScriptAndAreRecordedApart)
 {
     FakeMessageService m;

@@ -34,6 +34,8 @@ public:
     // The boxes shown without waiting (MessageService::Notice); each also meets the script.
     const std::vector<MessageBoxSpec>& Notices() const { return notices_; }
     std::size_t PendingCount() const { return script_.size(); }
+    // The notice window shows: a notice came and nothing closed it since.
+    bool NoticeShowing() const { return noticeShowing_; }
     // Fails the test for every expected box not shown yet, and forgets them.
     void Verify();
 
@@ -42,13 +44,16 @@ protected:
     void DoNotice(const MessageBoxSpec& box) override
     {
         notices_.push_back(box);
+        noticeShowing_ = true;
         DoShow(box);
     }
+    void DoCloseNotice() override { noticeShowing_ = false; }
 
 private:
     std::deque<Expected> script_;
     std::vector<MessageBoxSpec> shown_;
     std::vector<MessageBoxSpec> notices_;
+    bool noticeShowing_ = false;
 };
 
 } // namespace lumadesk

@@ -1,0 +1,62 @@
+#include "photo/SkippedPictures.h"
+
+#include "platform/Clock.h"
+#include "platform/MessageService.h"
+
+#include <algorithm>
+
+namespace lumadesk {
+
+std::string SkippedPicturesText(const std::vector<TSkippedPicture>& Pictures, std::size_t MaxListed)
+{
+    if (Pictures.empty())
+        return {};
+    if (Pictures.size() == 1)
+        return "次の画像は壊れているか形式が違うため表示できません。スライドショーはこの画像を飛ばして続けます。\r" +
+               Pictures[0].File + "\r(" + Pictures[0].Reason + ")";
+    std::string text = "次の " + std::to_string(Pictures.size()) +
+                       " 個の画像は壊れているか形式が違うため表示できません。スライドショーはこれらの画像を飛ばして続けます。";
+    const std::size_t listed = std::min(Pictures.size(), std::max<std::size_t>(MaxListed, 1));
+    if (listed < Pictures.size())
+        text += "\r(ほか " + std::to_string(Pictures.size() - listed) + " 個)";
+    for (std::size_t i = Pictures.size() - listed; i < Pictures.size(); ++i)
+        text += "\r" + Pictures[i].File + " (" + Pictures[i].Reason + ")";
+    return text;
+}
+
+TSkippedPicturesNotice::TSkippedPicturesNotice(MessageService* Messages, Clock& Time)
+    : messages_(Messages)
+    , close_(Time.CreateSlot([this] { Close(); }))
+{
+}
+
+TSkippedPicturesNotice::~TSkippedPicturesNotice() = default;
+
+void TSkippedPicturesNotice::Add(const std::string& File, const std::string& Reason)
+{
+    const bool met = std::any_of(pictures_.begin(), pictures_.end(),
+                                 [&](const TSkippedPicture& p) { return p.File == File; });
+    if (met)
+        return;
+    pictures_.push_back({File, Reason});
+    if (messages_)
+        messages_->Notice(SkippedPicturesText(pictures_));
+    showing_ = true;
+    close_->Start(kShowMs);
+}
+
+void TSkippedPicturesNotice::End()
+{
+    pictures_.clear();
+    Close();
+}
+
+void TSkippedPicturesNotice::Close()
+{
+    close_->Stop();
+    if (showing_ && messages_)
+        messages_->CloseNotice();
+    showing_ = false;
+}
+
+} // namespace lumadesk
