@@ -5,6 +5,7 @@
 #include "components/Bitmap24.h"
 #include "components/picture/JpegCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,8 +84,56 @@ inline Bytes Jpeg(bool progressive)
     return b;
 }
 
-// An 8-bit RLE bitmap whose stream stops after five pixels of its first row.
-inline Bytes RleBmp()
+// A JPEG made by hand that claims the widest picture in the limit: one quantisation table, a
+// frame of `components` components (the first sampled hSamp x vSamp, the others 1 x 1), Huffman
+// tables of one symbol each (a DC difference of 0, an end of block: both the one-bit code 0) and
+// a first scan followed by `zeros` bytes of data. Each zero bit of a baseline file ends a block's
+// DC or AC part; a progressive file's first scan is its DC scan, which takes one bit a block.
+inline Bytes HandJpeg(bool progressive, int components, int hSamp, int vSamp, std::size_t zeros)
+{
+    using detail::Put16le;
+    auto put16be = [](Bytes& b, unsigned v) {
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+        b.push_back(static_cast<std::uint8_t>(v));
+    };
+    Bytes b = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 67, 0x00};
+    b.insert(b.end(), 64, 1);
+    b.insert(b.end(), {0xFF, static_cast<std::uint8_t>(progressive ? 0xC2 : 0xC0)});
+    put16be(b, 8 + 3 * components);
+    b.push_back(8);
+    put16be(b, kHeight);
+    put16be(b, kWidth);
+    b.push_back(static_cast<std::uint8_t>(components));
+    for (int c = 1; c <= components; ++c)
+        b.insert(b.end(), {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c == 1 ? hSamp << 4 | vSamp : 0x11), 0});
+    const Bytes oneSymbol = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+    b.insert(b.end(), {0xFF, 0xC4});
+    put16be(b, 2 + 2 * (1 + static_cast<unsigned>(oneSymbol.size())));
+    b.push_back(0x00); // DC table 0
+    b.insert(b.end(), oneSymbol.begin(), oneSymbol.end());
+    b.push_back(0x10); // AC table 0
+    b.insert(b.end(), oneSymbol.begin(), oneSymbol.end());
+    b.insert(b.end(), {0xFF, 0xDA});
+    put16be(b, 6 + 2 * components);
+    b.push_back(static_cast<std::uint8_t>(components));
+    for (int c = 1; c <= components; ++c)
+        b.insert(b.end(), {static_cast<std::uint8_t>(c), 0x00});
+    b.insert(b.end(), {0, static_cast<std::uint8_t>(progressive ? 0 : 63), 0});
+    b.insert(b.end(), zeros, 0);
+    return b;
+}
+
+// Enough zero bytes for HandJpeg to decode its first row of blocks and a little of the next.
+inline std::size_t FirstRowBytes(bool progressive, int components, int hSamp, int vSamp)
+{
+    const std::size_t mcus = kWidth / (8 * hSamp);
+    const std::size_t blocksPerMcu = hSamp * vSamp + (components - 1);
+    return mcus * blocksPerMcu * (progressive ? 1 : 2) / 8 + 16;
+}
+
+// An RLE bitmap (8-bit, or 4-bit) claiming the widest picture in the limit, whose run-length
+// stream is `stream`. By default the stream stops after five pixels of its first row.
+inline Bytes RleBmp(const Bytes& stream = {5, 1}, bool fourBit = false)
 {
     Bytes b = {'B', 'M'};
     detail::Put32le(b, 0);          // file size (unused)
@@ -94,8 +143,8 @@ inline Bytes RleBmp()
     detail::Put32le(b, kWidth);
     detail::Put32le(b, kHeight);
     detail::Put16le(b, 1);
-    detail::Put16le(b, 8);
-    detail::Put32le(b, 1);          // RLE8
+    detail::Put16le(b, fourBit ? 4 : 8);
+    detail::Put32le(b, fourBit ? 2 : 1); // RLE4 or RLE8
     detail::Put32le(b, 0);
     detail::Put32le(b, 0);
     detail::Put32le(b, 0);
@@ -103,7 +152,29 @@ inline Bytes RleBmp()
     detail::Put32le(b, 0);
     detail::Put32le(b, 0x00000000);
     detail::Put32le(b, 0x00FFFFFF);
-    b.insert(b.end(), {5, 1});      // five pixels of colour 1, then nothing
+    b.insert(b.end(), stream.begin(), stream.end());
+    return b;
+}
+
+// A GIF of `frames` frames of one pixel each on a screen of the widest picture in the limit:
+// all at the top left corner, or spread from corner to corner.
+inline Bytes GifDots(int frames, bool spread)
+{
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    detail::Put16le(b, kWidth);
+    detail::Put16le(b, kHeight);
+    b.insert(b.end(), {0x80, 0, 0, 0, 0, 0, 255, 255, 255});
+    for (int i = 0; i < frames; ++i) {
+        const int last = std::max(frames - 1, 1);
+        b.push_back(0x2C);
+        detail::Put16le(b, spread ? static_cast<unsigned>((kWidth - 1) * i / last) : 0);
+        detail::Put16le(b, spread ? static_cast<unsigned>((kHeight - 1) * (i % 2 ? i : last - i) / last) : 0);
+        detail::Put16le(b, 1);
+        detail::Put16le(b, 1);
+        b.push_back(0);
+        b.insert(b.end(), {2, 2, 0x44, 0x01, 0}); // clear, colour 0, end; no more sub-blocks
+    }
+    b.push_back(0x3B);
     return b;
 }
 
