@@ -22,36 +22,6 @@ namespace {
 
 constexpr std::int64_t kMiB = 1024 * 1024;
 
-struct TinyFile {
-    const char* name; // the file's name: its extension picks the decoder
-    tiny::Bytes bytes;
-};
-
-std::vector<TinyFile> TinyFiles()
-{
-    using tiny::FirstRowBytes;
-    using tiny::HandJpeg;
-    return {
-        {"baseline-cut.jpg", tiny::Jpeg(false)},
-        {"progressive-cut.jpg", tiny::Jpeg(true)},
-        {"baseline-grey-first-row.jpg", HandJpeg(false, 1, 1, 1, FirstRowBytes(false, 1, 1, 1))},
-        {"progressive-420-first-row.jpg", HandJpeg(true, 3, 2, 2, FirstRowBytes(true, 3, 2, 2))},
-        {"progressive-422-first-row.jpg", HandJpeg(true, 3, 2, 1, FirstRowBytes(true, 3, 2, 1))},
-        {"progressive-444-first-row.jpg", HandJpeg(true, 3, 1, 1, FirstRowBytes(true, 3, 1, 1))},
-        {"progressive-420-first-row.jpe", HandJpeg(true, 3, 2, 2, FirstRowBytes(true, 3, 2, 2))},
-        {"rle8-cut.bmp", tiny::RleBmp()},
-        {"rle8-ends-at-once.bmp", tiny::RleBmp({0, 1})},
-        {"rle4-ends-at-once.bmp", tiny::RleBmp({0, 1}, true)},
-        {"rle8-jumps.bmp", tiny::RleBmp({0, 2, 255, 255, 0, 2, 255, 255, 0, 2, 255, 255, 3, 1, 0, 1})},
-        {"one-frame-cut.gif", tiny::Gif()},
-        {"one-dot.gif", tiny::GifDots(1, false)},
-        {"forty-dots.gif", tiny::GifDots(40, false)},
-        {"forty-dots-spread.gif", tiny::GifDots(40, true)},
-        {"rgba-cut.png", tiny::Png(true)},
-        {"rgb-cut.png", tiny::Png(false)},
-    };
-}
-
 TFitRequest FullHd()
 {
     TFitRequest fit;
@@ -89,7 +59,7 @@ const TinyPath kPaths[] = {
 TEST(TinyFilePaths, EveryPathPaysLittleForAHugeClaim)
 {
     QTemporaryDir dir;
-    for (const TinyFile& f : TinyFiles()) {
+    for (const tiny::File& f : tiny::AllFiles()) {
         EXPECT_LT(f.bytes.size(), 1024u) << f.name;
         const std::string path = fixtures::WriteFile(dir.path().toStdString(), f.name, f.bytes);
         for (const TinyPath& p : kPaths) {

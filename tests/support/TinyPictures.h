@@ -1,7 +1,8 @@
 #pragma once
-// Files of a few hundred bytes whose headers claim the largest picture the program accepts and
-// whose pixel data ends before the first row is complete: one per format the program decodes.
-// A decoder must refuse each of them without first reserving the picture's memory.
+// Files under a kilobyte whose headers claim the largest picture the program accepts: data that
+// ends before the first row is complete, data that decodes the first row and then ends, run-length
+// streams that end or jump at once, GIF screens far larger than their frames. Every path that
+// turns a file into pixels must pay for such a file no more than its data can describe.
 #include "components/Bitmap24.h"
 #include "components/picture/JpegCodec.h"
 
@@ -195,20 +196,51 @@ inline Bytes Gif()
     return b;
 }
 
-// A PNG (RGBA, or RGB) whose image data stops inside the first row.
-inline Bytes Png(bool alpha)
+// A PNG (RGBA, RGB, or grey of one bit a pixel) whose image data stops inside the first row.
+inline Bytes Png(bool alpha, bool oneBitGrey = false)
 {
     Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
     detail::Put32be(ihdr, kWidth);
     detail::Put32be(ihdr, kHeight);
-    ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(alpha ? 6 : 2), 0, 0, 0});
+    ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(oneBitGrey ? 1 : 8),
+                             static_cast<std::uint8_t>(oneBitGrey ? 0 : alpha ? 6 : 2), 0, 0, 0});
     detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
     // A zlib stream of stored blocks: its first 200 bytes, of a chunk that claims 1000.
     Bytes idat = {0x78, 0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00};
     idat.resize(1000, 0);
     detail::PngChunk(b, "IDAT", idat, 200);
     return b;
+}
+
+struct File {
+    const char* name; // its extension picks the decoder
+    Bytes bytes;
+};
+
+// One of each kind above, each format's largest claims.
+inline std::vector<File> AllFiles()
+{
+    return {
+        {"baseline-cut.jpg", Jpeg(false)},
+        {"progressive-cut.jpg", Jpeg(true)},
+        {"baseline-grey-first-row.jpg", HandJpeg(false, 1, 1, 1, FirstRowBytes(false, 1, 1, 1))},
+        {"progressive-420-first-row.jpg", HandJpeg(true, 3, 2, 2, FirstRowBytes(true, 3, 2, 2))},
+        {"progressive-422-first-row.jpg", HandJpeg(true, 3, 2, 1, FirstRowBytes(true, 3, 2, 1))},
+        {"progressive-444-first-row.jpg", HandJpeg(true, 3, 1, 1, FirstRowBytes(true, 3, 1, 1))},
+        {"progressive-420-first-row.jpe", HandJpeg(true, 3, 2, 2, FirstRowBytes(true, 3, 2, 2))},
+        {"rle8-cut.bmp", RleBmp()},
+        {"rle8-ends-at-once.bmp", RleBmp({0, 1})},
+        {"rle4-ends-at-once.bmp", RleBmp({0, 1}, true)},
+        {"rle8-jumps.bmp", RleBmp({0, 2, 255, 255, 0, 2, 255, 255, 0, 2, 255, 255, 3, 1, 0, 1})},
+        {"one-frame-cut.gif", Gif()},
+        {"one-dot.gif", GifDots(1, false)},
+        {"forty-dots.gif", GifDots(40, false)},
+        {"forty-dots-spread.gif", GifDots(40, true)},
+        {"rgba-cut.png", Png(true)},
+        {"rgb-cut.png", Png(false)},
+        {"grey-one-bit-cut.png", Png(false, true)},
+    };
 }
 
 } // namespace lumadesk::tinypictures
