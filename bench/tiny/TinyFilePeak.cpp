@@ -1,24 +1,17 @@
 // Peak resident memory of opening files under a kilobyte that claim the largest picture the
 // program accepts (tests/support/TinyPictures.h: data ending before or just after the first row,
 // run-length ends and jumps, GIF screens far larger than their frames). Each file is opened in a
-// child of this idle process on every path that turns it into pixels:
-//  - picture: as the window opens a picture (load, the bitmap it shows and, for a GIF, its
-//    animation's first step);
-//  - window: the render's decode with its fit to a full-HD screen (band by band for a JPEG);
-//  - decode ahead: the same on a worker thread, then taken by the step;
-//  - thumbnail: the thumbnail strip's loader for a 90 x 90 box.
-// The figure is the largest rise above the idle process. A second figure shows a folder of 16
+// child of this idle process on every path that turns it into pixels (tests/support/
+// DecodingPaths.h: the picture as the window opens it, the render's decode with its fit, the
+// decode ahead on a worker, the thumbnail strip's loader). The figure is the largest rise above the idle process. A second figure shows a folder of 16
 // such files in the thumbnail strip with the program's worker threads.
 //
 //   lumadesk_tinyfile          prints "tiny_file_peak_mb: <value> MB" and
 //                              "tiny_folder_strip_peak_mb: <value> MB"; the figures per file go
 //                              to the error output
-#include "components/GifPainter.h"
-#include "components/picture/Picture.h"
 #include "components/thumbs/ImgPanel.h"
-#include "components/thumbs/ImgUtil.h"
-#include "photo/PictureLoader.h"
 #include "platform/BackgroundWork.h"
+#include "support/DecodingPaths.h"
 #include "support/PeakMemory.h"
 #include "support/TinyPictures.h"
 #include "tools/thumbs/ImgCustomTest.h"
@@ -37,47 +30,6 @@ using namespace lumadesk;
 namespace tiny = lumadesk::tinypictures;
 
 namespace {
-
-TFitRequest FullHd()
-{
-    TFitRequest fit;
-    fit.State.Maximised = true;
-    fit.State.FullScreen.MonitorSize = QSize(1920, 1080);
-    return fit;
-}
-
-struct Path {
-    const char* name;
-    std::function<void(const std::string&)> open;
-};
-
-const Path kPaths[] = {
-    {"picture",
-     [](const std::string& path) {
-         const TPicture picture = TPicture::fromFile(path);
-         picture.bitmap();
-         if (picture.sharedGif()) {
-             GifAnimation animation(picture.sharedGif(), 0);
-             animation.Step();
-         }
-     }},
-    {"window", [](const std::string& path) { DecodeAndFit(path, FullHd()); }},
-    {"decode ahead",
-     [](const std::string& path) {
-         ThreadPoolWork workers;
-         TPictureLoader loader(&workers);
-         loader.Preload(path, FullHd());
-         workers.WaitAll();
-         loader.Take(path, FullHd());
-     }},
-    {"thumbnail",
-     [](const std::string& path) {
-         TImgCustomTest custom;
-         TImgUtil util;
-         util.CustomLoader = &custom;
-         util.LoadImage(path, 90, 90);
-     }},
-};
 
 // Shows the files in a strip of 4 x 4 boxes, with the program's workers, and waits until every
 // thumbnail is made.
@@ -134,15 +86,17 @@ int main(int argc, char** argv)
         return mb;
     };
 
+    ThreadPoolWork workers;
+    const std::vector<TDecodingPath> paths = DecodingPaths(workers, [&] { workers.WaitAll(); });
     std::vector<std::string> written;
     for (const tiny::File& f : tiny::AllFiles()) {
         const std::string path = std::string(folder) + "/" + f.name;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.bytes.data()),
                                                     static_cast<std::streamsize>(f.bytes.size()));
         written.push_back(path);
-        for (const Path& p : kPaths) {
-            const std::string what = std::string(f.name) + " (" + std::to_string(f.bytes.size()) + " bytes, " + p.name + ")";
-            peakMb = std::max(peakMb, measure(what, [&] { p.open(path); }));
+        for (const TDecodingPath& p : paths) {
+            const std::string what = std::string(f.name) + " (" + std::to_string(f.bytes.size()) + " bytes, " + p.Name + ")";
+            peakMb = std::max(peakMb, measure(what, [&] { p.Open(path); }));
         }
     }
     std::printf("tiny_file_peak_mb: %.1f MB\n", peakMb);
