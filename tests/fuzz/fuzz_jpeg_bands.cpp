@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         asker = std::thread([&] { fitter.Request(fit); });
     try {
         lumadesk::Bitmap24 pixels = lumadesk::DecodeJpegWithFit({data + 2, size - 2}, fitter);
-        asker.join();
+        if (asker.joinable())
+            asker.join(); // Finish wants the fit decided
         fitter.Finish(pixels);
     } catch (const lumadesk::EPictureError&) {
     }

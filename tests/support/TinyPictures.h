@@ -158,8 +158,9 @@ inline Bytes RleBmp(const Bytes& stream = {5, 1}, bool fourBit = false)
 }
 
 // A GIF of `frames` frames of one pixel each on a screen of the widest picture in the limit:
-// all at the top left corner, or spread from corner to corner.
-inline Bytes GifDots(int frames, bool spread)
+// all at the top left corner, or spread from corner to corner. The file ends with its trailer, or
+// is cut inside an extension after the frames.
+inline Bytes GifDots(int frames, bool spread, bool cutInExtension = false)
 {
     Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
     detail::Put16le(b, kWidth);
@@ -175,7 +176,10 @@ inline Bytes GifDots(int frames, bool spread)
         b.push_back(0);
         b.insert(b.end(), {2, 2, 0x44, 0x01, 0}); // clear, colour 0, end; no more sub-blocks
     }
-    b.push_back(0x3B);
+    if (cutInExtension)
+        b.insert(b.end(), {0x21, 0xFE, 2, 'c', 'u', 5, 't'}); // a comment whose second block is cut
+    else
+        b.push_back(0x3B);
     return b;
 }
 
@@ -236,6 +240,7 @@ inline std::vector<File> AllFiles()
         {"one-frame-cut.gif", Gif()},
         {"one-dot.gif", GifDots(1, false)},
         {"forty-dots.gif", GifDots(40, false)},
+        {"one-dot-cut-in-extension.gif", GifDots(1, false, true)},
         {"forty-dots-spread.gif", GifDots(40, true)},
         {"rgba-cut.png", Png(true)},
         {"rgb-cut.png", Png(false)},

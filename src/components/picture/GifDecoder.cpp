@@ -164,11 +164,13 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
                 control.transparentIndex = (block[1] & 0x01) ? block[4] : -1;
             }
             bool loopSeen = false;
+            bool cut = false;
             while (block) {
                 if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) {
-                    if (!image.frames.empty())
-                        return image;
-                    fail(gif->Error);
+                    if (image.frames.empty())
+                        fail(gif->Error);
+                    cut = true;
+                    break;
                 }
                 if (loopApp && !loopSeen && block && block[0] >= 3 && block[1] == 1) {
                     loopSeen = true;
@@ -176,6 +178,8 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
                     image.loopFrame = static_cast<int>(image.frames.size());
                 }
             }
+            if (cut)
+                break;
             continue;
         }
 
