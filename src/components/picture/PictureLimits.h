@@ -18,7 +18,9 @@ void CheckPictureSize(std::int64_t width, std::int64_t height, std::string_view 
 // of its picture data can describe. Each compressed format has a most pixels a byte can give,
 // set well above what encoders reach on a plain picture of one colour, so that no real file
 // comes near it:
-//  - JPEG: a scan spends at least one bit on every 8 x 8 block (512 pixels a byte for grey);
+//  - JPEG: a Huffman-coded scan spends at least one bit on every 8 x 8 block (512 pixels a byte
+//    for grey); arithmetic coding can spend less, and such a file of one flat colour beyond this
+//    is refused with the rest;
 inline constexpr std::int64_t kJpegPixelsPerByte = 2048;
 //  - GIF: an LZW code of 12 bits gives at most 4096 pixels (about 2730 a byte);
 inline constexpr std::int64_t kGifPixelsPerByte = 4096;
