@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <algorithm>
@@ -63,25 +64,6 @@ TDesktopResult Gsettings(CommandRunner& Runner, const std::string& Schema, const
 {
     return SetAndReadBack(Runner, {"gsettings", {"set", Schema, Key, Value}}, {"gsettings", {"get", Schema, Key}},
                           [&](const std::string& printed) { return PrintedGsettingsString(printed) == Value; });
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
 }
 
 TDesktopResult Gnome(const std::string& File, CommandRunner& Runner)
@@ -204,14 +186,11 @@ std::optional<std::string> PrintedGsettingsString(const std::string& Printed)
         if (digits > 0) {
             if (i + digits > text.size() - 2) // the digits stop before the closing quote
                 return std::nullopt;
-            char32_t code = 0;
-            for (std::size_t k = 1; k <= digits; ++k) {
-                const char h = text[i + k];
-                if (!std::isxdigit(static_cast<unsigned char>(h)))
-                    return std::nullopt;
-                code = code * 16 + char32_t(std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
-            }
-            AppendUtf8(value, code);
+            const std::string hex = text.substr(i + 1, digits);
+            if (!std::all_of(hex.begin(), hex.end(), [](unsigned char h) { return std::isxdigit(h); }))
+                return std::nullopt;
+            const char32_t code = QByteArray::fromStdString(hex).toUInt(nullptr, 16);
+            value += QString::fromUcs4(&code, 1).toStdString();
             i += digits;
             continue;
         }
