@@ -138,4 +138,38 @@ TEST_F(EndedByTheDesktop, AKillDuringTheCloseLeavesTheOldFileOrTheWholeNewOne)
     EXPECT_GT(untouched, 0);
 }
 
+// Qt ends the process with exit() when its X connection breaks (the X server stopped, the remote
+// session dropped); the settings are written on the way out.
+TEST_F(EndedByTheDesktop, ALostDisplayStillWritesTheSettings)
+{
+    ProgramFolder program;
+    ASSERT_TRUE(program.Ready());
+    const std::string old = "[Photo]\r\nVer=1.9\r\nGFile=" + program.Picture() + "\r\n";
+    program.Write("lumadesk.ini", old);
+    // An X server of the test's own, which it can stop.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    ASSERT_TRUE(PollUntil([&] { return server.canReadLine() || server.waitForReadyRead(50); }));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
+    QProcessEnvironment env = program.Environment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess& process = program.Launch(env);
+    // xdotool talks to the test's main server, not this one: the program is given time to show
+    // its stand.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_EQ(process.state(), QProcess::Running);
+
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(kDeadlineMs));
+    ASSERT_TRUE(Finished(process)) << "the program outlived its display";
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(program.PathOf("lumadesk.ini")));
+    EXPECT_TRUE(ini.ValueExists("Photo", "JpgQ") && ini.ValueExists("Photo", "Left"))
+        << program.Read("lumadesk.ini");
+}
+
 } // namespace
