@@ -15,6 +15,7 @@
 using lumadesk::FileSizeLimit;
 using lumadesk::WriteFileAtomically;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::LongName;
 using lumadesk::testfiles::ReadAll;
 
 namespace {
@@ -45,6 +46,22 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryFile)
     ASSERT_TRUE(WriteFileAtomically(file.string(), "new", &error)) << error;
     EXPECT_EQ(ReadAll(file), "new");
     EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string> {"lumadesk.ini"});
+}
+
+TEST(AtomicFile, ANameThatFillsTheFileSystemsLimitIsWrittenAndReplaced)
+{
+    // The temporary file's name must not grow from the final name: 250 bytes leave no room.
+    for (const std::string& name : {LongName("a"), LongName("夏")}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / name;
+        for (const char* content : {"first", "second"}) {
+            std::string error;
+            ASSERT_TRUE(WriteFileAtomically(file.string(), content, &error, lumadesk::TNewFileAccess::Umask)) << error;
+            EXPECT_EQ(ReadAll(file), content);
+            EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string> {name});
+        }
+    }
 }
 
 TEST(AtomicFile, NewFileIsPrivateAndAnExistingFileKeepsItsMode)

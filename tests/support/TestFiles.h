@@ -23,4 +23,20 @@ inline void WriteWithFolders(const std::filesystem::path& path, const std::strin
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// `unit` (an ASCII letter, a Japanese character) `times` times.
+inline std::string Repeat(const std::string& unit, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += unit;
+    return out;
+}
+
+// A file name of exactly 250 bytes ending in ".jpg", made of `unit` (1 or 3 bytes): valid on
+// Linux file systems (255 bytes at most), but with no room left for a prefix or a suffix.
+inline std::string LongName(const std::string& unit)
+{
+    return Repeat(unit, 246 / unit.size()) + ".jpg";
+}
+
 } // namespace lumadesk::testfiles
