@@ -163,6 +163,20 @@ bool Unchanged(const struct stat& before, const struct stat& now)
         && before.st_mtim.tv_sec == now.st_mtim.tv_sec && before.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
 }
 
+// The last step of a move that placed a new file or link: the source goes, or when it cannot,
+// the new one goes, so that the user's file is in exactly one place.
+TFileOp RemoveSource(const std::string& source, const std::string& target)
+{
+    if (::unlink(source.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(target.c_str());
+        SyncFolder(ParentOf(target));
+        return ErrnoResult(err, source, target);
+    }
+    SyncFolder(ParentOf(source));
+    return Result(TFileOpKind::Done, source, target);
+}
+
 // ---- the freedesktop trash ----
 
 std::string DefaultDataHome()
@@ -494,18 +508,11 @@ TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::st
     // The source goes only when it is still the file that was copied; otherwise the copy goes,
     // so that every file is in exactly one place.
     struct stat now {};
-    if (::lstat(file.c_str(), &now) != 0 || (!S_ISLNK(now.st_mode) && !Unchanged(before, now))) {
+    if (::lstat(file.c_str(), &now) != 0 || !Unchanged(before, now)) {
         ::unlink(target.c_str());
         return Result(TFileOpKind::Changed, file, target);
     }
-    if (::unlink(file.c_str()) != 0) {
-        const int unlinkErr = errno;
-        ::unlink(target.c_str());
-        SyncFolder(folder);
-        return ErrnoResult(unlinkErr, file, target);
-    }
-    SyncFolder(ParentOf(file));
-    return Result(TFileOpKind::Done, file, target);
+    return RemoveSource(file, target);
 }
 
 TFileOp PosixFileOperations::TransferLink(const std::string& link, const std::string& target, bool move)
@@ -537,16 +544,7 @@ TFileOp PosixFileOperations::TransferLink(const std::string& link, const std::st
         ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
     SyncFolder(folder);
-    if (!move)
-        return Result(TFileOpKind::Done, link, target);
-    if (::unlink(link.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(target.c_str());
-        SyncFolder(folder);
-        return ErrnoResult(err, link, target);
-    }
-    SyncFolder(ParentOf(link));
-    return Result(TFileOpKind::Done, link, target);
+    return move ? RemoveSource(link, target) : Result(TFileOpKind::Done, link, target);
 }
 
 TFileOp PosixFileOperations::Rename(const std::string& path, const std::string& newName)

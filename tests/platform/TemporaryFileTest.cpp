@@ -17,19 +17,11 @@
 using namespace lumadesk;
 namespace fs = std::filesystem;
 using lumadesk::testfiles::LongName;
+using lumadesk::testfiles::Names;
 using lumadesk::testfiles::ReadAll;
 using lumadesk::testfiles::WriteWithFolders;
 
 namespace {
-
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Writes and copies files of 250-byte names through named temporary files; "" when all went
 // as it should, else what did not.
@@ -55,9 +47,9 @@ std::string WriteAndCopyLongNames(const std::string& root)
     const TFileOp op = files.CopyInto(saved + "/" + LongName("a"), copied);
     if (!op.Ok())
         return "copy: " + FileOpReason(op);
-    if (Entries(saved) != std::vector<std::string> {LongName("a"), LongName("夏")})
+    if (Names(saved) != std::vector<std::string> {LongName("a"), LongName("夏")})
         return "the saved folder holds other names than the two files";
-    if (Entries(copied) != std::vector<std::string> {LongName("a")})
+    if (Names(copied) != std::vector<std::string> {LongName("a")})
         return "the copy's folder holds other names than the copy";
     if (ReadAll(saved + "/" + LongName("夏")) != "placed" || ReadAll(copied + "/" + LongName("a")) != "written")
         return "a file does not hold its bytes";
@@ -109,6 +101,6 @@ TEST(TemporaryFile, AFileNotPutInPlaceLeavesNothing)
         WriteWithFolders(folder + "/taken.jpg", "kept");
         EXPECT_EQ(temp.PlaceAs(folder + "/taken.jpg"), EEXIST);
     }
-    EXPECT_EQ(Entries(folder), std::vector<std::string> {"taken.jpg"});
+    EXPECT_EQ(Names(folder), std::vector<std::string> {"taken.jpg"});
     EXPECT_EQ(ReadAll(folder + "/taken.jpg"), "kept");
 }

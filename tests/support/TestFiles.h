@@ -1,9 +1,11 @@
 #pragma once
 // Reading and writing whole files in tests' temporary folders.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace lumadesk::testfiles {
 
@@ -21,6 +23,16 @@ inline void WriteWithFolders(const std::filesystem::path& path, const std::strin
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in a folder (hidden ones too), sorted.
+inline std::vector<std::string> Names(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // `unit` (an ASCII letter, a Japanese character) `times` times.
