@@ -7,6 +7,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/HeapMemory.h"
 #include "platform/Services.h"
 #include "platform/Translations.h"
 #include "platform/TrayIcon.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv)
 {
     using namespace lumadesk;
+    KeepLargeBlocksOutOfHeaps();
     // Ask for X11 where there is one: window position, stay-on-top and the hot key need it.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
