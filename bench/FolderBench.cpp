@@ -5,7 +5,7 @@
 #include "BenchPictures.h"
 
 #include "components/picture/JpegCodec.h"
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 #include "photo/PictureLoader.h"
 #include "photo/StepAhead.h"
 #include "platform/RandomSource.h"

@@ -9,7 +9,7 @@
 #include "BenchPictures.h"
 
 #include "components/picture/JpegCodec.h"
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 #include "photo/PictureLoader.h"
 #include "platform/BackgroundWork.h"
 

@@ -9,10 +9,10 @@
 
 #include "components/picture/JpegCodec.h"
 #include "components/picture/Picture.h"
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 #include "photo/PictureLoader.h"
 #include "photo/Resample.h"
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 
 #include <benchmark/benchmark.h>
 

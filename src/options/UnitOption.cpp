@@ -217,11 +217,6 @@ void SetComboIndex(QComboBox* combo, int index)
     combo->setCurrentIndex(index);
 }
 
-bool IsEffectHeaderRow(int row)
-{
-    return row == 1 || row == 4 || row == 15 || row == 18 || row == 22;
-}
-
 bool CheckListChecked(const QListWidget* list, int row)
 {
     const QListWidgetItem* item = list->item(row);

@@ -8,9 +8,9 @@
 // code runs its handler when the value really changes (handlers connect to toggled/valueChanged);
 // setting a list's or combo box's index from code runs nothing (use SetListBoxItemIndex and
 // SetComboIndex, which block signals; user handlers connect to itemClicked/activated).
-#include "options/BGMNames.h"
-#include "options/ListFiles.h"
-#include "photo/PhotoSettings.h"
+#include "settings/BGMNames.h"
+#include "settings/ListFiles.h"
+#include "settings/OptionKeys.h"
 
 #include <QDialog>
 #include <QImage>
@@ -619,9 +619,6 @@ private:
 
 extern TfrmPOption* frmPOption;
 
-// Rows of CheckListBox1 that are separators of the effect submenu: header rows without a box.
-bool IsEffectHeaderRow(int row);
-inline constexpr int kEffectRowCount = 26;
 
 // List and combo helpers that keep the event rules.
 std::vector<std::string> ListBoxItems(const QListWidget* list);

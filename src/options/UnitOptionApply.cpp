@@ -3,13 +3,13 @@
 // keys into the settings file), Cancel (the snapshot back into the controls and the main window),
 // and the count of running instances behind the multiple-start question.
 #include "options/OptionSettings.h"
-#include "options/OptionValues.h"
+#include "settings/OptionValues.h"
 #include "options/ProcessList.h"
 #include "options/pages/ListPages.h"
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 #include "options/UnitOption.h"
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 

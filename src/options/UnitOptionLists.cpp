@@ -1,7 +1,7 @@
 // The options dialog's folder list and music list pages, and the slideshow options that decide
 // what the lists are used for (music on or off, folder cycling). The page logic is in
 // pages/ListPages.*; the handlers here are the dialog's switchboard.
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 #include "options/UnitOption.h"
 #include "options/pages/ListPages.h"
 

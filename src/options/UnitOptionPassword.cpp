@@ -1,7 +1,7 @@
 // The saver page's password button.
 #include "options/UnitOption.h"
 
-#include "photo/saver/PasswordSetDlg.h"
+#include "tools/password/PasswordSetDlg.h"
 #include "platform/AppPaths.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"

@@ -14,7 +14,7 @@
 // are processed in bands of rows on several threads; every pixel is independent, so the result
 // does not depend on the banding.
 #include "components/Bitmap24.h"
-#include "photo/PhotoSettings.h" // TColorRef
+#include "settings/PhotoSettings.h" // TColorRef
 
 #include <cstdint>
 

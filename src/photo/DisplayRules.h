@@ -4,7 +4,7 @@
 // random colour effect.
 #include "components/Bitmap24.h"
 #include "components/picture/Picture.h"
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 
 #include <functional>
 #include <vector>

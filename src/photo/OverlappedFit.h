@@ -7,7 +7,7 @@
 #include "components/BitmapUtils.h"
 #include "components/PageWarmer.h"
 #include "photo/Resample.h"
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 
 #include <condition_variable>
 #include <cstdint>

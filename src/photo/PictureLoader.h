@@ -11,7 +11,7 @@
 #include "components/picture/Picture.h"
 #include "photo/OverlappedFit.h"
 #include "photo/Resample.h"
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 
 #include <cstdint>
 #include <memory>

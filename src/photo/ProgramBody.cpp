@@ -1,6 +1,6 @@
 #include "photo/ProgramBody.h"
 
-#include "photo/SettingKeys.h"
+#include "settings/SettingKeys.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"

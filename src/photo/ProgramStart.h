@@ -2,7 +2,7 @@
 // Rules of the program's start that need no window: where a stored window position is kept on
 // its monitor, the question about list entries that vanished, and the music tags the options
 // dialog names tracks by.
-#include "options/BGMNames.h"
+#include "settings/BGMNames.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,7 +3,7 @@
 #include "components/BitmapUtils.h"
 #include "components/Numbers.h"
 #include "components/Sharpen.h"
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 
 #include <algorithm>
 #include <cstring>

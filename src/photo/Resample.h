@@ -1,7 +1,7 @@
 #pragma once
 // Resampling a decoded picture to the size a render asks for, and the sharpening after it.
 #include "components/Bitmap24.h"
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 
 namespace lumadesk {
 

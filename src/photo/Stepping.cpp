@@ -1,6 +1,6 @@
 #include "photo/Stepping.h"
 
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 #include "platform/RandomSource.h"
 
 namespace lumadesk {
@@ -228,15 +228,6 @@ std::string ActualSizeCaption(int pictureWidth, int pictureHeight, const std::st
 {
     return "Lumadesk - 実寸表示(幅" + std::to_string(pictureWidth) + "px" + "×" + "高さ" +
            std::to_string(pictureHeight) + "px" + ")" + " " + file;
-}
-
-std::string OpenPictureFilter()
-{
-    return "すべての画像ファイル(*.jpg *.jpeg *.jpe *.bmp *.gif *.png)"
-           ";;JPEG(*.jpg *.jpeg *.jpe)"
-           ";;ビットマップ(*.bmp)"
-           ";;GIF(*.gif)"
-           ";;PNG(*.png)";
 }
 
 std::string OpenDialogFolder(const std::string& FGFile)

@@ -11,6 +11,7 @@
 // usable folder makes one pass over the list; when it finds none, nothing changes.
 #include "photo/PictureFolder.h"
 #include "photo/ShuffleBag.h"
+#include "settings/PictureFilter.h"
 
 #include <optional>
 #include <string>
@@ -116,9 +117,8 @@ std::optional<TUsableFolder> FindUsableFolder(const std::vector<std::string>& fo
 // The window caption in actual-size mode.
 std::string ActualSizeCaption(int pictureWidth, int pictureHeight, const std::string& file);
 
-// The open dialog: its filter (entries separated by ";;", patterns by spaces) and its first
-// folder (the shown picture's folder; "" when none is shown).
-std::string OpenPictureFilter();
+// The open dialog's first folder (the shown picture's folder; "" when none is shown); its filter
+// is OpenPictureFilter (settings/PictureFilter.h), which the options' folder page shares.
 std::string OpenDialogFolder(const std::string& FGFile);
 
 } // namespace lumadesk

@@ -7,7 +7,7 @@
 #include "photo/navigator/SearchDlg.h"
 
 #include "photo/ProgramStart.h"
-#include "photo/SettingKeys.h"
+#include "settings/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/Services.h"

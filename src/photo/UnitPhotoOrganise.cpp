@@ -4,7 +4,7 @@
 #include "photo/UnitPhoto.h"
 
 #include "components/thumbs/ImgPanel.h"
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 #include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
 #include "platform/Services.h"

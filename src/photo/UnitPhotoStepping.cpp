@@ -7,7 +7,7 @@
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/SearchDlg.h"
 
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 #include "photo/PictureSurface.h"
 #include "platform/ModalService.h"
 #include "platform/RandomSource.h"

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a list file ("Dir.dat" or "BGM.dat"), loaded as the program
 // loads it (entries that name nothing are dropped), and parse -> write -> parse is stable.
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 
 #include <cstdint>
 #include <cstdio>

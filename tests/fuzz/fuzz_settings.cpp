@@ -3,7 +3,7 @@
 // on every key they share, and load -> save -> load is stable: the second load gives the same
 // values and saving again gives the same text.
 #include "options/OptionSettings.h"
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 #include "platform/IniFile.h"
 
 #include <cstdint>

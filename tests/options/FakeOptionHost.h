@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the options dialog sees it, for the dialog's tests.
 #include "options/UnitOption.h"
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 
 #include <QColor>
 #include <QFont>

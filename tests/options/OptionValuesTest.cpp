@@ -1,6 +1,6 @@
 // The dialog's conversions for the slideshow timer, the fade steps and the hot key, and the
 // process names behind the count of running instances.
-#include "options/OptionValues.h"
+#include "settings/OptionValues.h"
 #include "options/ProcessList.h"
 
 #include "OptionsTestFiles.h"

@@ -1,6 +1,6 @@
 // What the information labels say, composed from injected sources, and the two real date sources
 // against files made here.
-#include "photo/LabelTexts.h"
+#include "settings/LabelTexts.h"
 #include "photo/ProgramStart.h"
 #include "support/ExifBuilder.h"
 #include "support/Mp3Fixtures.h"

@@ -4,7 +4,7 @@
 
 #include "components/BitmapUtils.h"
 #include "components/Sharpen.h"
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 
 #include <cmath>
 #include <cstring>

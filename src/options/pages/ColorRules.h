@@ -2,7 +2,7 @@
 // The 27 colour items of the colour page: captions, defaults, where each one lives in the main
 // window; the sheet of the preview each item is shown on; where the label panels of the
 // preview sit; and the one-level undo of applying a colour.
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 
 #include <QRect>
 #include <QSize>

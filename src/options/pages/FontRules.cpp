@@ -1,7 +1,7 @@
 #include "options/pages/FontRules.h"
 
-#include "options/BGMNames.h"
-#include "options/ListFiles.h"
+#include "settings/BGMNames.h"
+#include "settings/ListFiles.h"
 
 #include <QFontInfo>
 #include <algorithm>

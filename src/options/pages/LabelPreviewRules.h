@@ -2,7 +2,7 @@
 // The label page's preview as plain rules: which sub-page shows what, the room and margin of
 // the mock window, the texts and flags of the preview labels, and their places, worked out by
 // the same layout function that places the main window's labels.
-#include "photo/LabelLayout.h"
+#include "settings/LabelLayout.h"
 
 #include <QDateTime>
 #include <array>

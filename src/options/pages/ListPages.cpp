@@ -1,8 +1,8 @@
 #include "options/pages/ListPages.h"
 
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 #include "options/UnitOption.h"
-#include "photo/Stepping.h"
+#include "settings/PictureFilter.h"
 #include "platform/ModalService.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"

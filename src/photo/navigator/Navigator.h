@@ -7,7 +7,7 @@
 // The window's handlers of the same names call into this part; it reads the window's state
 // (slideshow, display mode, menus, player) and runs the window's own commands where a list
 // click asks for them.
-#include "photo/LabelTexts.h"
+#include "settings/LabelTexts.h"
 #include "photo/navigator/NavigatorRules.h"
 
 #include <QObject>

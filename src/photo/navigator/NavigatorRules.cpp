@@ -1,6 +1,6 @@
 #include "photo/navigator/NavigatorRules.h"
 
-#include "options/BGMNames.h"
+#include "settings/BGMNames.h"
 #include "photo/PictureFolder.h"
 
 #include <algorithm>

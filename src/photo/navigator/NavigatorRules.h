@@ -2,7 +2,7 @@
 // The rules of the navigator lists beside the full-screen picture, without widgets: where the
 // panels go, how high an entry is, what an entry says, how entries move and repeats go, how the
 // playing title scrolls and blinks, and which music buttons are down.
-#include "photo/LabelTexts.h"
+#include "settings/LabelTexts.h"
 #include "photo/ShuffleBag.h"
 
 #include <QRect>

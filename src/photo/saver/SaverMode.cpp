@@ -1,6 +1,6 @@
 #include "photo/saver/SaverMode.h"
 
-#include "photo/saver/PasswordDlg.h"
+#include "tools/password/PasswordDlg.h"
 #include "platform/Clock.h"
 #include "platform/IdleTime.h"
 #include "platform/Menu.h"

@@ -1,7 +1,7 @@
 #include "tools/saveas/SaveAs.h"
 
 #include "components/picture/PictureError.h"
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"

@@ -2,7 +2,7 @@
 // folder list and its list file, and the keys a focused list takes.
 #include "NavigatorWindow.h"
 
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 // and the music buttons.
 #include "photo/navigator/NavigatorRules.h"
 
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 #include "support/FakeRandom.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // says so, and a password asked for can now be set before OK.
 #include "SaverWindow.h"
 
-#include "photo/saver/PasswordSetDlg.h"
-#include "photo/saver/PasswordStore.h"
+#include "tools/password/PasswordSetDlg.h"
+#include "tools/password/PasswordStore.h"
 #include "support/FileSizeLimit.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 // the idle count on the virtual clock, and input sent to the window as the user would give it.
 #include "../PictureWindow.h"
 
-#include "photo/saver/PasswordDlg.h"
+#include "tools/password/PasswordDlg.h"
 #include "photo/saver/SaverRules.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the saver (with and without a password), the close, and the desktop's screen saver held off.
 #include "SaverWindow.h"
 
-#include "photo/saver/PasswordStore.h"
+#include "tools/password/PasswordStore.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/WindowBackend.h"
 

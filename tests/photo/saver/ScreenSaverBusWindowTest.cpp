@@ -3,7 +3,7 @@
 // back, as does the end of the saver mode at close.
 #include "SaverWindow.h"
 
-#include "photo/saver/PasswordStore.h"
+#include "tools/password/PasswordStore.h"
 #include "platform/ScreenSaverInhibit.h"
 #include "support/SessionBus.h"
 

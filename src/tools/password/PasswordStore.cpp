@@ -1,4 +1,4 @@
-#include "photo/saver/PasswordStore.h"
+#include "tools/password/PasswordStore.h"
 
 #include "platform/IniFile.h"
 

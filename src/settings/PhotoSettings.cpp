@@ -1,4 +1,4 @@
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 
 #include "platform/IniFile.h"
 

@@ -1,6 +1,6 @@
 // The saver password in the settings file: hashed, verified exactly, an older plain value still
 // accepted, and writes that leave the rest of the file alone or fail without harm.
-#include "photo/saver/PasswordStore.h"
+#include "tools/password/PasswordStore.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestProgramFolder.h"

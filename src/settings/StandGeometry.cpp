@@ -1,4 +1,4 @@
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 
 #include "components/Numbers.h"
 

@@ -1,6 +1,6 @@
 // Display modes, flags, room and places of the information labels, measured by a fake with a
 // fixed advance so that every pixel can be checked.
-#include "photo/LabelLayout.h"
+#include "settings/LabelLayout.h"
 
 #include <QString>
 #include <gtest/gtest.h>

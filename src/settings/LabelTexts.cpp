@@ -1,6 +1,6 @@
-#include "photo/LabelTexts.h"
+#include "settings/LabelTexts.h"
 
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 
 #include <algorithm>
 #include <cstdio>

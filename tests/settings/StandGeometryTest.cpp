@@ -1,7 +1,7 @@
 // Geometry of the display: styles and their frame allowance, the standard size, the target size
 // of a render, zoom, fitting and placing the photo-stand window, corners, start-up and the
 // picture surface.
-#include "photo/StandGeometry.h"
+#include "settings/StandGeometry.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

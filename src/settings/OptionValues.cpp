@@ -1,4 +1,4 @@
-#include "options/OptionValues.h"
+#include "settings/OptionValues.h"
 
 namespace lumadesk {
 

@@ -1,4 +1,4 @@
-#include "photo/LabelLayout.h"
+#include "settings/LabelLayout.h"
 
 #include <algorithm>
 

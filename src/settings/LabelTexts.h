@@ -4,7 +4,7 @@
 // function of its inputs; the file system, the EXIF reader and the tag reader come in as
 // sources, so the rules can be checked without files.
 #include "components/ExifInfo.h"
-#include "options/BGMNames.h"
+#include "settings/BGMNames.h"
 
 #include <QTime>
 #include <array>

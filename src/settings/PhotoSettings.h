@@ -7,7 +7,7 @@
 // Closing does:    IniFile ini; ini.Load(path); SaveSettings(ini, f, c, &refused); ini.Save(&error);
 // None of these routines touches the disk apart from LoadSettings checking that the folders of the
 // organising-mode histories exist; saving is always the caller's step.
-#include "photo/SettingKeys.h"
+#include "settings/SettingKeys.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // How single keys are read: derived values, the style and effect checks, fonts, the folder
 // histories, and values outside what the options dialog offers.
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 #include "platform/IniFile.h"
 
 #include <QTemporaryDir>

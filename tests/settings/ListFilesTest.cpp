@@ -1,6 +1,6 @@
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 
-#include "OptionsTestFiles.h"
+#include "options/OptionsTestFiles.h"
 
 #include <gtest/gtest.h>
 

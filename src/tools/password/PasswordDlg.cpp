@@ -1,7 +1,7 @@
-#include "photo/saver/PasswordDlg.h"
+#include "tools/password/PasswordDlg.h"
 
-#include "photo/saver/PasswordStore.h"
-#include "photo/saver/PasswordWidgets.h"
+#include "tools/password/PasswordStore.h"
+#include "tools/password/PasswordWidgets.h"
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"

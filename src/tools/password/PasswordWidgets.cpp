@@ -1,6 +1,6 @@
-#include "photo/saver/PasswordWidgets.h"
+#include "tools/password/PasswordWidgets.h"
 
-#include "photo/saver/PasswordStore.h"
+#include "tools/password/PasswordStore.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

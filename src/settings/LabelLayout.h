@@ -2,8 +2,8 @@
 // Which information labels show in which display mode, and where: the display mode found from
 // the window's state, the visibility flags of each mode, the margin and room the labels have,
 // and their sizes and places as a plain function of their measured texts.
-#include "photo/LabelTexts.h"
-#include "photo/PhotoSettings.h"
+#include "settings/LabelTexts.h"
+#include "settings/PhotoSettings.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 // The main window's settings as a whole: defaults, the layout of a new file, round trips, the
 // upgrade of old files and what a save must leave alone.
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 #include "platform/IniFile.h"
 
 #include <QTemporaryDir>

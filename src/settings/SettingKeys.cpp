@@ -1,6 +1,6 @@
-#include "photo/SettingKeys.h"
+#include "settings/SettingKeys.h"
 
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>

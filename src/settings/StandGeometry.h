@@ -7,7 +7,7 @@
 // Rectangles are QRect (left, top, width, height) in screen coordinates unless said otherwise;
 // "the monitor" is always the full bounds of the monitor that holds the window (never its work
 // area). Every size a render produces is at least 1 x 1, and nothing here divides by zero.
-#include "photo/PhotoSettings.h"
+#include "settings/PhotoSettings.h"
 
 #include <QPoint>
 #include <QRect>

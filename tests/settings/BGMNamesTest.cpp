@@ -1,4 +1,4 @@
-#include "options/BGMNames.h"
+#include "settings/BGMNames.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

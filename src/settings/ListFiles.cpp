@@ -1,4 +1,4 @@
-#include "options/ListFiles.h"
+#include "settings/ListFiles.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/TextLines.h"
