@@ -20,7 +20,7 @@ void WakeUp(void* context)
 }
 
 // mpv's answers to the requests this player sends without waiting: the loads carry one tag, the
-// length asked for at a track's load carries the track's playlist entry (mpv counts those from 1).
+// length asked for at a track's opening carries the track's playlist entry (mpv counts from 1).
 constexpr std::uint64_t kLoadReply = ~std::uint64_t {0};
 
 // Seconds as mpv reports them, in milliseconds; -1 for no value.
@@ -66,6 +66,10 @@ void MpvMediaPlayer::Start()
     // mpv forgets both values once the track has ended.
     Mpv()->observe_property(mpv_, 0, "time-pos", MPV_FORMAT_DOUBLE);
     Mpv()->observe_property(mpv_, 0, "duration", MPV_FORMAT_DOUBLE);
+    // The length of a track of the same length as the one before is not reported again, and
+    // a short track can end before mpv gets round to reporting it: it is asked for while mpv
+    // holds the opened track for this player (see MPV_EVENT_HOOK).
+    Mpv()->hook_add(mpv_, 0, "on_preloaded", 0);
     Mpv()->set_wakeup_callback(mpv_, WakeUp, static_cast<QObject*>(this));
 }
 
@@ -115,16 +119,19 @@ void MpvMediaPlayer::HandleEvent(const mpv_event& event)
             entry_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
         }
         break;
-    case MPV_EVENT_FILE_LOADED:
-        // The length does not change when a track of the same length follows, so mpv need not
-        // report it again: it is asked for once per track, and the answer comes as an event.
+    case MPV_EVENT_HOOK:
+        // mpv waits until the hook is let go; the question put before that is answered while
+        // the track is surely still there, and comes back as an event.
         if (pendingStarts_ == 0 && entry_ > 0)
             Mpv()->get_property_async(mpv_, static_cast<std::uint64_t>(entry_), "duration", MPV_FORMAT_DOUBLE);
+        Mpv()->hook_continue(mpv_, static_cast<const mpv_event_hook*>(event.data)->id);
         break;
     case MPV_EVENT_GET_PROPERTY_REPLY: {
+        // Kept after the track's end as well: the answer may come after it.
         const auto* property = static_cast<const mpv_event_property*>(event.data);
         const std::int64_t ms = Milliseconds(property->data, property->format);
-        if (pendingStarts_ == 0 && loaded_ && event.reply_userdata == static_cast<std::uint64_t>(entry_) && ms >= 0)
+        if (pendingStarts_ == 0 && mode_ != TPlayerMode::Closed && event.reply_userdata == static_cast<std::uint64_t>(entry_)
+            && ms >= 0)
             length_ = ms;
         break;
     }

@@ -36,6 +36,8 @@ const MpvLibrary* Load()
                      && Resolve(handle, "mpv_free_node_contents", l.free_node_contents)
                      && Resolve(handle, "mpv_wait_event", l.wait_event)
                      && Resolve(handle, "mpv_set_wakeup_callback", l.set_wakeup_callback)
+                     && Resolve(handle, "mpv_hook_add", l.hook_add)
+                     && Resolve(handle, "mpv_hook_continue", l.hook_continue)
                      && Resolve(handle, "mpv_error_string", l.error_string);
     // The library stays loaded for the rest of the run: its threads may outlive any one player.
     return all ? &library : nullptr;

@@ -20,6 +20,8 @@ struct MpvLibrary {
     decltype(&::mpv_free_node_contents) free_node_contents;
     decltype(&::mpv_wait_event) wait_event;
     decltype(&::mpv_set_wakeup_callback) set_wakeup_callback;
+    decltype(&::mpv_hook_add) hook_add;
+    decltype(&::mpv_hook_continue) hook_continue;
     decltype(&::mpv_error_string) error_string;
 };
 
