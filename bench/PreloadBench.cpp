@@ -5,7 +5,9 @@
 //
 // The peak memory figure is a mode of its own (`--peak-rss-24mp=JPEG`, see BenchMain.cpp): it
 // shows one picture with the next one decoded ahead, steps to it and looks ahead again, and
-// prints how far the resident memory rose above the idle process.
+// prints how far the resident memory rose above the idle process. The slideshow figure
+// (`--slideshow-peak-rss-24mp`) does the same over twenty steps through 24-MP pictures of four
+// shapes.
 #include "BenchPictures.h"
 
 #include "components/picture/JpegCodec.h"
