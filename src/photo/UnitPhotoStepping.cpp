@@ -99,16 +99,12 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
     FGFile = Result.File;
     if (!DisplayPicture())
         return false;
-    // The folder navigator follows the shown folder.
-    if (Result.FolderChanged && FNavigator->DirShown())
-        FNavigator->SelectCurrentFolder(true);
-    StepTail(Sender);
-    ThumbStripFollowStep(Result);
+    StepTail(Sender, Result.FolderChanged);
     return true;
 }
 
 // What every command that showed a new picture does afterwards.
-void TfrmPhoto::StepTail(QObject* Sender)
+void TfrmPhoto::StepTail(QObject* Sender, bool FolderMoved)
 {
     // The hints of an empty start go once a picture shows, however it came.
     Label1->hide();
@@ -119,12 +115,23 @@ void TfrmPhoto::StepTail(QObject* Sender)
             // The scroll bars follow the new picture's size, back at its top-left corner.
             ShowActualSizeSurface();
         }
-        UpdateLabels(Sender);
+        ShownFolderChanged(Sender, FolderMoved);
     } else {
         FitFormToPicture(Sender);
-        UpdateLabels(Sender);
+        ShownFolderChanged(Sender, FolderMoved);
         update();
     }
+}
+
+void TfrmPhoto::ShownFolderChanged(QObject* Sender, bool FolderMoved)
+{
+    // The navigator brings the folder list's new current folder to its top; the organising mode
+    // chooses the navigator's entry itself.
+    if (FolderMoved && FNavigator && FNavigator->DirShown() && !pmnFileEdit->Checked())
+        FNavigator->SelectCurrentFolder(true);
+    ThumbStripFollowShownPicture();
+    if (FileListBox1.Count() > 0)
+        UpdateLabels(Sender);
 }
 
 // ---- The commands ------------------------------------------------------------------------------
@@ -196,14 +203,12 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
     if (frmPOption && !r.AppendFolder.empty()) {
         AddListBoxItem(frmPOption->ListBox2, r.AppendFolder);
         SetListBoxItemIndex(frmPOption->ListBox2, r.FolderIndex);
-        if (FNavigator->DirShown()) {
+        if (FNavigator->DirShown())
             FNavigator->RebuildDirEntries();
-            FNavigator->SelectCurrentFolder(true);
-        }
         if (SearchDlg && SearchDlg->isVisible())
             SearchDlg->RefreshFolderList();
     }
-    StepTail(Sender);
+    StepTail(Sender, true);
 }
 
 } // namespace lumadesk
