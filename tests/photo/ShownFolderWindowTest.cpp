@@ -185,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "b/2.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// While organising, a folder found by the search goes to the top of the shown side's history
+// and shows there, as one picked in the navigator does.
+TEST_F(ShownFolderWindow, AFolderSearchMatchWhileOrganisingGoesThroughTheShownSidesHistory)
+{
+    StartWithStrip();
+    Organise();
+    ASSERT_EQ(form->FOrganise->SourceHistory(), std::vector<std::string> {a});
+    Search("c");
+    EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {c, a}));
+    EXPECT_EQ(form->FOrganise->ComboBox1->currentText().toStdString(), c);
+    EXPECT_TRUE(form->FHomeShown);
+    EXPECT_EQ(form->CurrentFolder(), c);
+    ClickFolder(1);
+    EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {b, c, a}));
+    EXPECT_EQ(form->CurrentFolder(), b);
+}
+
 // A step onto a picture that cannot be shown leaves the one on screen, and every label after it
 // still describes that one.
 TEST_F(ShownFolderWindow, TheCountAfterAFailedStepNumbersThePictureOnScreen)
