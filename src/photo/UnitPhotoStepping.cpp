@@ -97,8 +97,10 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
         return true;
     }
     FGFile = Result.File;
-    if (!DisplayPicture())
-        return false;
+    if (!DisplayPicture()) {
+        // The file went away since its folder was read: what is left of it, or the next folder.
+        return PictureGone(Result.File) && GoOnAfterVanished(Result.File, Sender);
+    }
     StepTail(Sender, Result.FolderChanged);
     return true;
 }
