@@ -208,12 +208,8 @@ TEST_F(ShownFolderWindow, TheCountAfterAFailedStepNumbersThePictureOnScreen)
 {
     const std::string f = Pictures("f", {"b.bmp", "c.bmp"});
     const std::string empty = fixtures::WriteFile(f, "a.bmp", {});
-    std::string reason;
-    try {
-        TPicture::fromFile(empty);
-    } catch (const std::exception& e) {
-        reason = e.what();
-    }
+    const std::string reason = DecodeError(empty);
+    ASSERT_FALSE(reason.empty());
     Start(f + "/b.bmp");
     if (!form->pmnNum->Checked())
         form->pmnNum->Click();
