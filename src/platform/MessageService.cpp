@@ -1,5 +1,7 @@
 #include "platform/MessageService.h"
 
+#include <cstdio>
+
 namespace lumadesk {
 
 const char* ToString(MsgKind kind)
@@ -126,6 +128,12 @@ void MessageService::SetHooks(std::function<void()> before, std::function<void()
 {
     before_ = std::move(before);
     after_ = std::move(after);
+}
+
+MsgResult StandardErrorMessages::DoShow(const MessageBoxSpec& box)
+{
+    std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), DisplayText(box.Text).c_str());
+    return MsgResult::Closed;
 }
 
 } // namespace lumadesk

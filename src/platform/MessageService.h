@@ -72,4 +72,11 @@ private:
     std::function<void()> after_;
 };
 
+// For a program that ends with nobody at the screen (logout, a signal): each box is printed to
+// the standard error output and answered as a box closed without an answer.
+class StandardErrorMessages : public MessageService {
+protected:
+    MsgResult DoShow(const MessageBoxSpec& box) override;
+};
+
 } // namespace lumadesk
