@@ -66,6 +66,15 @@ std::string DisplayText(const std::string& text)
     return out;
 }
 
+std::string WithSystemText(const std::string& explanation, const std::string& systemText)
+{
+    const auto last = systemText.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos)
+        return explanation;
+    const auto first = systemText.find_first_not_of(" \t\r\n");
+    return explanation + "\r(" + systemText.substr(first, last - first + 1) + ")";
+}
+
 MsgResult MessageService::Information(const std::string& text)
 {
     return Show({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});

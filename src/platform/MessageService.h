@@ -32,6 +32,10 @@ const char* ToString(MsgResult result);
 bool IsPossibleAnswer(MsgButtons buttons, MsgResult result);
 // The text as shown: "\r\n" and "\r" become "\n".
 std::string DisplayText(const std::string& text);
+// A message that explains in the program's language what went wrong, followed on a line of its
+// own by the system's or a helper program's own (English) words in parentheses, for whoever
+// wants the detail; the explanation alone when there are no such words.
+std::string WithSystemText(const std::string& explanation, const std::string& systemText);
 
 class MessageService {
 public:

@@ -472,7 +472,7 @@ TEST_F(OptionApply, FailedWriteIsReportedOnceAndOKStillCloses)
 {
     Start();
     const std::string before = folder.Read("lumadesk.ini");
-    const std::string tooLarge = std::string(" に書き込めません\rwrite: ") + std::strerror(EFBIG);
+    const std::string tooLarge = std::string(" に書き込めません\r(write: ") + std::strerror(EFBIG) + ")";
     platform.Messages.ExpectError(folder.Path("lumadesk.ini") + tooLarge);
     // The close step that follows cannot write the folder list either, and says so in its own box.
     platform.Messages.ExpectInformation(folder.Path("Dir.dat") + tooLarge);

@@ -234,7 +234,7 @@ TEST_F(PhotoLifecycle, ClosingWritesTheListsThenTheSettingsAndReportsEachFailure
     Show();
     const std::string ini = folder.Read("lumadesk.ini");
 
-    const std::string tooLarge = std::string(" に書き込めません\rwrite: ") + std::strerror(EFBIG);
+    const std::string tooLarge = std::string(" に書き込めません\r(write: ") + std::strerror(EFBIG) + ")";
     platform.Messages.ExpectInformation(folder.Path("BGM.dat") + tooLarge + "\r\r" + folder.Path("Dir.dat") +
                                         tooLarge);
     platform.Messages.ExpectError(folder.Path("lumadesk.ini") + tooLarge);
