@@ -40,8 +40,7 @@ void TSkippedPicturesNotice::Add(const std::string& File, const std::string& Rea
         return;
     pictures_.push_back({File, Reason});
     if (messages_)
-        messages_->Notice(SkippedPicturesText(pictures_));
-    showing_ = true;
+        notice_ = messages_->Notice(SkippedPicturesText(pictures_));
     close_->Start(kShowMs);
 }
 
@@ -54,9 +53,10 @@ void TSkippedPicturesNotice::End()
 void TSkippedPicturesNotice::Close()
 {
     close_->Stop();
-    if (showing_ && messages_)
-        messages_->CloseNotice();
-    showing_ = false;
+    // A notice told since (a folder that went) stays.
+    if (notice_ != 0 && messages_)
+        messages_->CloseNotice(notice_);
+    notice_ = 0;
 }
 
 } // namespace lumadesk

@@ -46,7 +46,7 @@ private:
     MessageService* messages_;
     std::unique_ptr<TimerSlot> close_;
     std::vector<TSkippedPicture> pictures_;
-    bool showing_ = false; // this notice is the one in the window
+    int notice_ = 0; // the number of the notice this shows, 0 when none
 };
 
 } // namespace lumadesk

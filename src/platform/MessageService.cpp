@@ -1,5 +1,7 @@
 #include "platform/MessageService.h"
 
+#include <cstdio>
+
 namespace lumadesk {
 
 const char* ToString(MsgKind kind)
@@ -64,6 +66,15 @@ std::string DisplayText(const std::string& text)
     return out;
 }
 
+std::string WithSystemText(const std::string& explanation, const std::string& systemText)
+{
+    const auto last = systemText.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos)
+        return explanation;
+    const auto first = systemText.find_first_not_of(" \t\r\n");
+    return explanation + "\r(" + systemText.substr(first, last - first + 1) + ")";
+}
+
 MsgResult MessageService::Information(const std::string& text)
 {
     return Show({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
@@ -117,15 +128,28 @@ MsgResult MessageService::Show(const MessageBoxSpec& box)
     return DoShow(box);
 }
 
-void MessageService::Notice(const std::string& text)
+int MessageService::Notice(const std::string& text)
 {
     DoNotice({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
+    return ++lastNotice_;
+}
+
+void MessageService::CloseNotice(int Number)
+{
+    if (Number == lastNotice_)
+        DoCloseNotice();
 }
 
 void MessageService::SetHooks(std::function<void()> before, std::function<void()> after)
 {
     before_ = std::move(before);
     after_ = std::move(after);
+}
+
+MsgResult StandardErrorMessages::DoShow(const MessageBoxSpec& box)
+{
+    std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), DisplayText(box.Text).c_str());
+    return MsgResult::Closed;
 }
 
 } // namespace lumadesk

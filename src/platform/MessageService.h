@@ -32,6 +32,10 @@ const char* ToString(MsgResult result);
 bool IsPossibleAnswer(MsgButtons buttons, MsgResult result);
 // The text as shown: "\r\n" and "\r" become "\n".
 std::string DisplayText(const std::string& text);
+// A message that explains in the program's language what went wrong, followed on a line of its
+// own by the system's or a helper program's own (English) words in parentheses, for whoever
+// wants the detail; the explanation alone when there are no such words.
+std::string WithSystemText(const std::string& explanation, const std::string& systemText);
 
 class MessageService {
 public:
@@ -57,10 +61,10 @@ public:
     // timers included, so that unattended work (a slideshow) never stands still behind it. It
     // stays above the program's windows and closes by its button. The hooks do not run.
     // The program has one notice window: while it shows, a new notice takes its place in it
-    // rather than opening another.
-    void Notice(const std::string& text);
-    // Closes the notice window when it shows.
-    void CloseNotice() { DoCloseNotice(); }
+    // rather than opening another. Returns the notice's number for CloseNotice.
+    int Notice(const std::string& text);
+    // Closes the notice window while it still shows notice Number (a later notice stays).
+    void CloseNotice(int Number);
 
     // Hooks run before and after every box (the main window leaves the topmost layer around
     // them). Both are no-ops until set; "after" runs even when showing throws.
@@ -73,8 +77,16 @@ protected:
     virtual void DoCloseNotice() {}
 
 private:
+    int lastNotice_ = 0;
     std::function<void()> before_;
     std::function<void()> after_;
+};
+
+// For a program that ends with nobody at the screen (logout, a signal): each box is printed to
+// the standard error output and answered as a box closed without an answer.
+class StandardErrorMessages : public MessageService {
+protected:
+    MsgResult DoShow(const MessageBoxSpec& box) override;
 };
 
 } // namespace lumadesk
