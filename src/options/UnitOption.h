@@ -9,8 +9,10 @@
 // setting a list's or combo box's index from code runs nothing (use SetListBoxItemIndex and
 // SetComboIndex, which block signals; user handlers connect to itemClicked/activated).
 #include "settings/BGMNames.h"
+#include "settings/ListBoxItems.h"
 #include "settings/ListFiles.h"
 #include "settings/OptionKeys.h"
+#include "settings/OptionState.h"
 
 #include <QDialog>
 #include <QImage>
@@ -213,7 +215,7 @@ struct TOptionsSnapshot {
     int cbShiftKey = 2, cbKey = 0;
 };
 
-class TfrmPOption : public QDialog {
+class TfrmPOption : public QDialog, public TOptionState {
     Q_OBJECT
 public:
     // Builds the controls with their design values and runs the creation step (FormCreate).
@@ -470,16 +472,22 @@ public:
 
     // The lists as plain paths.
     std::vector<std::string> MusicList() const;
-    std::vector<std::string> FolderList() const;
+    std::vector<std::string> FolderList() const override;
 
     // Rebuilds FBGMNameList from the music list and the tag order of cbTag.
-    void MakeBGMNameList();
+    void MakeBGMNameList() override;
 
     // Write the music list to "BGM.dat" and the folder list to "Dir.dat". A list whose file could
     // not be read at start is not written over (the result carries the reason). The caller
     // reports the result (ListSaveMessage).
-    TListSave SaveMusicListFile() const;
-    TListSave SaveFolderListFile() const;
+    TListSave SaveMusicListFile() const override;
+    TListSave SaveFolderListFile() const override;
+
+    // What the main window reads of the live lists and switches (OptionState.h).
+    QListWidget* FolderListBox() const override { return ListBox2; }
+    QListWidget* MusicListBox() const override { return ListBox1; }
+    const std::vector<std::string>& BGMNameList() const override { return FBGMNameList; }
+    bool UseMusic() const override;
 
     // Event handlers.
     void FormCreate();
@@ -620,13 +628,7 @@ private:
 extern TfrmPOption* frmPOption;
 
 
-// List and combo helpers that keep the event rules.
-std::vector<std::string> ListBoxItems(const QListWidget* list);
-std::string ListBoxItem(const QListWidget* list, int index);
-void SetListBoxItems(QListWidget* list, const std::vector<std::string>& items); // leaves no selection
-void AddListBoxItem(QListWidget* list, const std::string& item);
-int ListBoxItemIndex(const QListWidget* list); // -1 when nothing is selected
-void SetListBoxItemIndex(QListWidget* list, int index);
+// A combo helper that keeps the event rules (the list box ones are in settings/ListBoxItems.h).
 void SetComboIndex(QComboBox* combo, int index);
 
 // A check-list row's tick; header rows are never ticked.

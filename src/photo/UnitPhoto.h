@@ -470,7 +470,7 @@ public:
     int FScrollDragY = 0;
 
 private:
-    friend class TPictureMouse;
+    class TPhotoMouseHost; // what the picture mouse reads from the window and asks of it
     void DragWindow(QPoint GlobalPos);
     void LimitWindowMove();
     void ZoneCursorFeedback(QPoint GlobalPos);
@@ -611,8 +611,8 @@ public:
     bool OrganiseUnregisteredEntryListed() const;
 
 private:
-    friend class TPhotoOrganiseHost;
-    class TPhotoOrganiseHost* FOrganiseHost = nullptr;
+    class TPhotoOrganiseHost; // what the organising tool reads from the window and asks of it
+    TPhotoOrganiseHost* FOrganiseHost = nullptr;
     void EnterOrganiseLayout();
     void LeaveOrganiseLayout();
     void PlaceOrganisePanels();
@@ -868,8 +868,9 @@ public:
     bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender);
 
 private:
-    friend class TNavigator;
-    friend class TSearchDlg;
+    // What the navigator and the folder search read from the window and ask of it.
+    class TPhotoNavigatorHost;
+    TPhotoNavigatorHost* FNavigatorHost = nullptr;
 public:
     // ---- end of navigator lists and folder search ----
     // ---- pictures a slideshow cannot show ----

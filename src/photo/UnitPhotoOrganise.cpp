@@ -31,7 +31,7 @@ unsigned RgbOf(TColorRef c)
 
 } // namespace
 
-class TPhotoOrganiseHost : public QObject, public TOrganiseHost {
+class TfrmPhoto::TPhotoOrganiseHost : public QObject, public TOrganiseHost {
 public:
     explicit TPhotoOrganiseHost(TfrmPhoto& form)
         : QObject(&form)
