@@ -485,11 +485,6 @@ std::vector<std::string> TfrmPOption::FolderList() const
     return ListBoxItems(ListBox2);
 }
 
-bool TfrmPOption::UseMusic() const
-{
-    return CheckBox1->isChecked();
-}
-
 void TfrmPOption::MakeBGMNameList()
 {
     const std::vector<std::string> paths = MusicList();

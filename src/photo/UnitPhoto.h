@@ -1,9 +1,10 @@
 #pragma once
 // The photo-stand main window.
 #include "components/picture/Picture.h"
-#include "options/UnitOption.h"
 #include "photo/ColorEffects.h"
 #include "settings/LabelLayout.h"
+#include "settings/OptionHost.h"
+#include "settings/OptionState.h"
 #include "photo/MenuRules.h"
 #include "photo/MouseRules.h"
 #include "photo/MusicOrder.h"
@@ -119,7 +120,11 @@ public:
     // The window is laid out for the style (false only during the creation).
     bool FStyleApplied = false;
 
-    // ---- What the options dialog asks of the main window --------------------------------
+    // ---- The options dialog ------------------------------------------------------------
+    // Its live lists and switches, the window's one door onto the dialog; null while there is
+    // none (UnitPhotoOptions.cpp).
+    TOptionState* Options() const;
+    // What the dialog asks of the main window.
     std::string CurrentFolder() const override;
     void pmnNextPClick(QObject* Sender) override;
     bool ThumbStripOn() const override;

@@ -1,7 +1,6 @@
 // The life of the main window: its creation after the settings are read, the first show and the
 // start-up check of the lists it queues, and what closing checks and saves.
 #include "components/picture/Picture.h"
-#include "options/OptionSettings.h"
 #include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
 
@@ -128,7 +127,7 @@ void TfrmPhoto::FormShow(QObject* Sender)
     // The topmost layer comes with the window flag set at creation.
     HideTaskbarButton();
     const bool entriesMissing =
-        frmPOption && (frmPOption->FMissingBGMCount != 0 || frmPOption->FMissingDirCount != 0);
+        Options() && (Options()->MissingMusicCount() != 0 || Options()->MissingFolderCount() != 0);
     if (StartSlideshowPending || entriesMissing || !FListsChecked)
         PostCheckLists();
 }
@@ -141,9 +140,9 @@ void TfrmPhoto::PostCheckLists()
 void TfrmPhoto::WMCheckLists()
 {
     FListsChecked = true;
-    TfrmPOption* options = frmPOption;
-    const int missingBGM = options ? options->FMissingBGMCount : 0;
-    const int missingDir = options ? options->FMissingDirCount : 0;
+    TOptionState* options = Options();
+    const int missingBGM = options ? options->MissingMusicCount() : 0;
+    const int missingDir = options ? options->MissingFolderCount() : 0;
 
     if (missingBGM != 0 || missingDir != 0) {
         // Something was missing: the start-up slideshow is not started.
@@ -153,13 +152,13 @@ void TfrmPhoto::WMCheckLists()
             std::string report;
             if (missingBGM != 0) {
                 NoteListSave(report, options->SaveMusicListFile());
-                options->FMissingBGMCount = 0;
-                if (options->ListBox1->count() == 0)
-                    options->CheckBox1->setChecked(false);
+                options->ClearMissingMusicCount();
+                if (options->MusicListBox()->count() == 0)
+                    options->SetUseMusic(false);
             }
             if (missingDir != 0) {
                 NoteListSave(report, options->SaveFolderListFile());
-                options->FMissingDirCount = 0;
+                options->ClearMissingFolderCount();
             }
             if (!report.empty())
                 ShowInformation(report);
@@ -240,25 +239,26 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
     // Both writers share the file: the options dialog's keys first, then the window's, which
     // has the last word. A failed write is reported once (the window's writer would fail on the
     // same file again); closing goes on all the same.
-    if (frmPOption) {
+    if (const TOptionState* options = Options()) {
         std::string error;
-        if (!SaveOptionSettingsFile(FPaths.SettingsFile(), *frmPOption, this, &error)) {
+        if (!options->SaveSettingsFile(FPaths.SettingsFile(), this, &error)) {
             if (Svc().Messages)
                 Svc().Messages->Error(error);
             return;
         }
-        FControlValues.Random = RandomEffectChecks(*frmPOption);
+        FControlValues.Random = options->RandomEffectChecks();
     }
     SaveSettings();
 }
 
 void TfrmPhoto::SaveListsForExit()
 {
-    if (!frmPOption)
+    const TOptionState* options = Options();
+    if (!options)
         return;
     std::string report;
-    NoteListSave(report, frmPOption->SaveMusicListFile());
-    NoteListSave(report, frmPOption->SaveFolderListFile());
+    NoteListSave(report, options->SaveMusicListFile());
+    NoteListSave(report, options->SaveFolderListFile());
     if (!report.empty())
         ShowInformation(report);
 }

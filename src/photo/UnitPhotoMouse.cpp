@@ -165,14 +165,14 @@ void TfrmPhoto::ZoneCursorFeedback(QPoint GlobalPos)
 
 namespace {
 
-int FleeDirection()
+int FleeDirection(const TOptionState* Options)
 {
-    return frmPOption && frmPOption->cbEscape ? frmPOption->cbEscape->currentIndex() : 0;
+    return Options ? Options->FleeDirection() : 0;
 }
 
-bool LimitMoveOn()
+bool LimitMoveOn(const TOptionState* Options)
 {
-    return !frmPOption || !frmPOption->chkLimitMove || frmPOption->chkLimitMove->isChecked();
+    return !Options || Options->LimitMove();
 }
 
 } // namespace
@@ -184,7 +184,7 @@ void TfrmPhoto::DragWindow(QPoint GlobalPos)
 
 void TfrmPhoto::LimitWindowMove()
 {
-    if (IsMaximised() || !LimitMoveOn())
+    if (IsMaximised() || !LimitMoveOn(Options()))
         return;
     const QPoint place = ClampToMonitor(geometry(), MonitorBounds());
     if (place != pos())
@@ -201,7 +201,7 @@ void TfrmPhoto::ScrollBox1MouseMove(QObject* Sender, Qt::MouseButtons Buttons, Q
         }
         if (pmnTTEscape->Checked()) {
             // Moved in place: hiding and showing would flicker and reset the window's layer.
-            if (const auto target = FleeTarget(geometry(), MonitorBounds(), FleeDirection()))
+            if (const auto target = FleeTarget(geometry(), MonitorBounds(), FleeDirection(Options())))
                 move(*target);
         } else if (Buttons & Qt::LeftButton) {
             DragWindow(GlobalPos);

@@ -26,7 +26,7 @@ public:
     explicit TPhotoNavigatorHost(TfrmPhoto& form) : f(form) {}
 
     QWidget* Window() const override { return &f; }
-    TOptionState* Options() const override { return frmPOption; }
+    TOptionState* Options() const override { return f.Options(); }
     const TPhotoControlValues& ControlValues() const override { return f.FControlValues; }
     const TPhotoFields& Fields() const override { return f; }
     QRect MonitorBounds() const override { return f.MonitorBounds(); }
@@ -145,7 +145,7 @@ void TfrmPhoto::ScrollDirNavigatorToSelection() { FNavigator->SelectCurrentFolde
 
 void TfrmPhoto::pmnSearchDirClick(QObject*)
 {
-    if (!frmPOption || frmPOption->ListBox2->count() == 0)
+    if (!Options() || Options()->FolderListBox()->count() == 0)
         return;
     ReleaseTopMost();
     if (!SearchDlg)
@@ -174,8 +174,8 @@ bool TfrmPhoto::ShowFolderOfList(const std::string& Folder, std::vector<std::str
 {
     FileListBox1.Assign(Folder, std::move(Names));
     FileListBox1.SetItemIndex(0);
-    if (frmPOption && TimerP->Enabled() && frmPOption->RadioButton13->isChecked())
-        DrawFromFreshBag(StepModels(), frmPOption->RadioButton4->isChecked(), CurrentRandom());
+    if (Options() && TimerP->Enabled() && Options()->RandomOrder())
+        DrawFromFreshBag(StepModels(), Options()->ThroughFolderList(), CurrentRandom());
     FGFile = FileListBox1.FileName();
     if (!DisplayPicture())
         return false;

@@ -2,15 +2,19 @@
 // What the main window and its parts read and change of the options dialog while the program runs:
 // the folder and music lists (the dialog's list boxes are their one live copy; each item index is
 // the current folder or track) and the switches that the window's commands follow. The options
-// dialog implements it; the window holds it as a pointer, so the parts that read the options need
-// none of the dialog's headers.
+// dialog implements it and the window reaches it through one door (TfrmPhoto::Options()), so the
+// window's files need none of the dialog's headers. The comments name the controls behind each
+// value.
 #include "settings/ListBoxItems.h"
 #include "settings/ListFiles.h"
+#include "settings/OptionValues.h"
+#include "settings/PhotoSettings.h"
 
 #include <string>
 #include <vector>
 
 class QListWidget;
+class QObject;
 
 namespace lumadesk {
 
@@ -18,25 +22,89 @@ class TOptionState {
 public:
     virtual ~TOptionState() = default;
 
-    // ---- The folder list ----
+    // The dialog shows (the window is then left alone by the saver and its own dialogs).
+    virtual bool IsShown() const = 0;
+    // Sender is the dialog itself (its close step runs the window's commands).
+    virtual bool IsSender(const QObject* Sender) const = 0;
+
+    // ---- The folder list (ListBox2) ----
     // The list box itself: entries are folder paths; its item index is the shown folder.
     virtual QListWidget* FolderListBox() const = 0;
     // Its entries in order.
     virtual std::vector<std::string> FolderList() const = 0;
     // Writes it to its list file in the program folder.
     virtual TListSave SaveFolderListFile() const = 0;
+    // Entries dropped from the list file at start, until the start-up check has dealt with them.
+    virtual int MissingFolderCount() const = 0;
+    virtual void ClearMissingFolderCount() = 0;
 
-    // ---- The music list ----
+    // ---- The music list (ListBox1) ----
     // The list box itself: entries are track paths; its item index is the current track.
     virtual QListWidget* MusicListBox() const = 0;
     // The display names of the tracks, one per entry, and making them again after an edit.
     virtual const std::vector<std::string>& BGMNameList() const = 0;
     virtual void MakeBGMNameList() = 0;
     virtual TListSave SaveMusicListFile() const = 0;
+    virtual int MissingMusicCount() const = 0;
+    virtual void ClearMissingMusicCount() = 0;
 
-    // ---- Switches ----
-    // A slideshow plays the music list.
+    // ---- Slideshow ----
+    // A slideshow plays the music list (CheckBox1).
     virtual bool UseMusic() const = 0;
+    virtual void SetUseMusic(bool On) = 0;
+    // Pictures change by time (RadioButton10) or once per music track (RadioButton11).
+    virtual bool ChangeByTime() const = 0;
+    virtual void SetChangeByTime(bool On) = 0;
+    virtual bool ChangePerTrack() const = 0;
+    virtual void SetChangePerTrack(bool On) = 0;
+    // The interval (UpDown1) and its unit (ComboBox2: 0 seconds, 1 minutes).
+    virtual int IntervalValue() const = 0;
+    virtual int IntervalUnit() const = 0;
+    // Pictures in random order (RadioButton13); stay in one folder (RadioButton3) or go through
+    // the folder list (RadioButton4).
+    virtual bool RandomOrder() const = 0;
+    virtual bool RepeatOneFolder() const = 0;
+    virtual bool ThroughFolderList() const = 0;
+    // A random colour effect in slideshows (CheckBox5) and the effects it may take (CheckListBox1,
+    // the ticked rows).
+    virtual bool RandomEffect() const = 0;
+    virtual void SetRandomEffect(bool On) = 0;
+    virtual std::vector<int> RandomEffectRows() const = 0;
+    // No desktop screen saver during slideshows (CheckBox10).
+    virtual bool NoScreenSaver() const = 0;
+    // The music plays in list order (RadioButton2) or in random order (RadioButton5).
+    virtual bool MusicInListOrder() const = 0;
+    virtual bool MusicInRandomOrder() const = 0;
+
+    // ---- Saver mode ----
+    // A saver slideshow without music (chkNonBGM); after it the photo-stand mode (RadioButton8).
+    virtual bool SaverWithoutMusic() const = 0;
+    virtual bool PhotoModeAfterSaver() const = 0;
+    // What stops a saver slideshow (cbSelectStop: its index and text), a password required
+    // (chkUsePWD), and the password as stored.
+    virtual int SaverStopMethod() const = 0;
+    virtual std::string SaverStopMethodText() const = 0;
+    virtual bool UsePassword() const = 0;
+    virtual const std::string& Password() const = 0;
+    virtual void SetPassword(const std::string& Stored) = 0;
+
+    // ---- Others ----
+    // The flee direction (cbEscape: 0 left and right, 1 diagonal), keeping the window inside its
+    // monitor (chkLimitMove), several instances allowed (chkMultiBoot).
+    virtual int FleeDirection() const = 0;
+    virtual bool LimitMove() const = 0;
+    virtual bool MultiInstance() const = 0;
+    // The label page's check box of a label flag ("chk" and the flag's key) takes On.
+    virtual void SetLabelCheck(const char* Key, bool On) = 0;
+    // The save page as it stands.
+    virtual TSaveOptionValues SaveOptionValues() const = 0;
+
+    // ---- The settings file at close ----
+    // Writes the dialog's keys into the settings file at Path (and the values it holds for the
+    // main window into MainWindow); false with *Error on failure.
+    virtual bool SaveSettingsFile(const std::string& Path, TPhotoFields* MainWindow, std::string* Error) const = 0;
+    // The ticks of CheckListBox1 row by row, as the main window's writer stores them.
+    virtual std::vector<bool> RandomEffectChecks() const = 0;
 };
 
 } // namespace lumadesk
