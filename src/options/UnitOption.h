@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QColor;
 class QFont;
@@ -413,33 +414,16 @@ public:
     const std::vector<std::string>& BGMNameList() const override { return FBGMNameList; }
     int MissingMusicCount() const override { return FMissingBGMCount; }
     void ClearMissingMusicCount() override { FMissingBGMCount = 0; }
-    bool UseMusic() const override;
-    void SetUseMusic(bool On) override;
-    bool ChangeByTime() const override;
-    void SetChangeByTime(bool On) override;
-    bool ChangePerTrack() const override;
-    void SetChangePerTrack(bool On) override;
+    bool IsOn(TOptionSwitch Switch) const override;
+    void SetOn(TOptionSwitch Switch, bool On) override;
+    std::vector<int> RandomEffectRows() const override;
     int IntervalValue() const override;
     int IntervalUnit() const override;
-    bool RandomOrder() const override;
-    bool RepeatOneFolder() const override;
-    bool ThroughFolderList() const override;
-    bool RandomEffect() const override;
-    void SetRandomEffect(bool On) override;
-    std::vector<int> RandomEffectRows() const override;
-    bool NoScreenSaver() const override;
-    bool MusicInListOrder() const override;
-    bool MusicInRandomOrder() const override;
-    bool SaverWithoutMusic() const override;
-    bool PhotoModeAfterSaver() const override;
     int SaverStopMethod() const override;
     std::string SaverStopMethodText() const override;
-    bool UsePassword() const override;
     const std::string& Password() const override { return FPassword; }
     void SetPassword(const std::string& Stored) override { FPassword = Stored; }
     int FleeDirection() const override;
-    bool LimitMove() const override;
-    bool MultiInstance() const override;
     void SetLabelCheck(const char* Key, bool On) override;
     TSaveOptionValues SaveOptionValues() const override;
     bool SaveSettingsFile(const std::string& Path, TPhotoFields* MainWindow, std::string* Error) const override;
@@ -541,6 +525,8 @@ public:
     void TakeLabelLook();
 
 private:
+    // The check box or radio button behind a switch of TOptionState.
+    QAbstractButton* SwitchButton(TOptionSwitch Switch) const;
     class TStylePage* FStylePage = nullptr;
     class TEffectPage* FEffectPage = nullptr;
     class TViewPage* FViewPage = nullptr;

@@ -11,37 +11,47 @@
 
 namespace lumadesk {
 
-namespace {
-
-bool Checked(const QAbstractButton* button)
-{
-    return button && button->isChecked();
-}
-
-void SetChecked(QAbstractButton* button, bool checked)
-{
-    if (button && button->isChecked() != checked)
-        button->setChecked(checked);
-}
-
-} // namespace
-
 bool TfrmPOption::IsShown() const { return isVisible(); }
 bool TfrmPOption::IsSender(const QObject* Sender) const { return Sender == static_cast<const QObject*>(this); }
 
-bool TfrmPOption::UseMusic() const { return Checked(CheckBox1); }
-void TfrmPOption::SetUseMusic(bool On) { SetChecked(CheckBox1, On); }
-bool TfrmPOption::ChangeByTime() const { return Checked(RadioButton10); }
-void TfrmPOption::SetChangeByTime(bool On) { SetChecked(RadioButton10, On); }
-bool TfrmPOption::ChangePerTrack() const { return Checked(RadioButton11); }
-void TfrmPOption::SetChangePerTrack(bool On) { SetChecked(RadioButton11, On); }
-int TfrmPOption::IntervalValue() const { return UpDown1->value(); }
-int TfrmPOption::IntervalUnit() const { return ComboBox2->currentIndex(); }
-bool TfrmPOption::RandomOrder() const { return Checked(RadioButton13); }
-bool TfrmPOption::RepeatOneFolder() const { return Checked(RadioButton3); }
-bool TfrmPOption::ThroughFolderList() const { return Checked(RadioButton4); }
-bool TfrmPOption::RandomEffect() const { return Checked(CheckBox5); }
-void TfrmPOption::SetRandomEffect(bool On) { SetChecked(CheckBox5, On); }
+// The control behind each switch, and what the switch reads without its control.
+QAbstractButton* TfrmPOption::SwitchButton(TOptionSwitch Switch) const
+{
+    switch (Switch) {
+    case TOptionSwitch::UseMusic: return CheckBox1;
+    case TOptionSwitch::ChangeByTime: return RadioButton10;
+    case TOptionSwitch::ChangePerTrack: return RadioButton11;
+    case TOptionSwitch::RandomOrder: return RadioButton13;
+    case TOptionSwitch::RepeatOneFolder: return RadioButton3;
+    case TOptionSwitch::ThroughFolderList: return RadioButton4;
+    case TOptionSwitch::RandomEffect: return CheckBox5;
+    case TOptionSwitch::NoScreenSaver: return CheckBox10;
+    case TOptionSwitch::MusicInListOrder: return RadioButton2;
+    case TOptionSwitch::MusicInRandomOrder: return RadioButton5;
+    case TOptionSwitch::SaverWithoutMusic: return chkNonBGM;
+    case TOptionSwitch::PhotoModeAfterSaver: return RadioButton8;
+    case TOptionSwitch::UsePassword: return chkUsePWD;
+    case TOptionSwitch::LimitMove: return chkLimitMove;
+    case TOptionSwitch::MultiInstance: return chkMultiBoot;
+    }
+    return nullptr;
+}
+
+bool TfrmPOption::IsOn(TOptionSwitch Switch) const
+{
+    const QAbstractButton* button = SwitchButton(Switch);
+    // Without its control the window is kept inside its monitor; every other switch is off.
+    if (!button)
+        return Switch == TOptionSwitch::LimitMove;
+    return button->isChecked();
+}
+
+void TfrmPOption::SetOn(TOptionSwitch Switch, bool On)
+{
+    QAbstractButton* button = SwitchButton(Switch);
+    if (button && button->isChecked() != On)
+        button->setChecked(On);
+}
 
 std::vector<int> TfrmPOption::RandomEffectRows() const
 {
@@ -52,18 +62,11 @@ std::vector<int> TfrmPOption::RandomEffectRows() const
     return rows;
 }
 
-bool TfrmPOption::NoScreenSaver() const { return Checked(CheckBox10); }
-bool TfrmPOption::MusicInListOrder() const { return Checked(RadioButton2); }
-bool TfrmPOption::MusicInRandomOrder() const { return Checked(RadioButton5); }
-bool TfrmPOption::SaverWithoutMusic() const { return Checked(chkNonBGM); }
-bool TfrmPOption::PhotoModeAfterSaver() const { return Checked(RadioButton8); }
+int TfrmPOption::IntervalValue() const { return UpDown1->value(); }
+int TfrmPOption::IntervalUnit() const { return ComboBox2->currentIndex(); }
 int TfrmPOption::SaverStopMethod() const { return cbSelectStop->currentIndex(); }
 std::string TfrmPOption::SaverStopMethodText() const { return cbSelectStop->currentText().toStdString(); }
-bool TfrmPOption::UsePassword() const { return Checked(chkUsePWD); }
 int TfrmPOption::FleeDirection() const { return cbEscape ? cbEscape->currentIndex() : 0; }
-// Without its control the window is kept inside its monitor.
-bool TfrmPOption::LimitMove() const { return !chkLimitMove || chkLimitMove->isChecked(); }
-bool TfrmPOption::MultiInstance() const { return Checked(chkMultiBoot); }
 
 void TfrmPOption::SetLabelCheck(const char* Key, bool On)
 {

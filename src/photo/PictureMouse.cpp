@@ -53,6 +53,12 @@ void TPictureMouse::Press(const QMouseEvent* e)
     FSystemMove = false;
 }
 
+void TPictureMouse::NoteMove(QPoint global)
+{
+    if (FPressed && !FMoved && DragStarted(FPress, global, QApplication::startDragDistance()))
+        FMoved = true;
+}
+
 void TPictureMouse::DragWindow(QPoint global)
 {
     if (!FPressed || !FMoved)
@@ -84,8 +90,7 @@ bool TPictureMouse::SurfaceMouse(QMouseEvent* e)
             FHost.SurfaceDblClick();
         break;
     case QEvent::MouseMove:
-        if (FPressed && !FMoved && DragStarted(FPress, global, QApplication::startDragDistance()))
-            FMoved = true;
+        NoteMove(global);
         FHost.SurfaceMouseMove(e->buttons(), global);
         break;
     case QEvent::MouseButtonRelease: {
@@ -118,8 +123,7 @@ bool TPictureMouse::FrameMouse(QMouseEvent* e)
         Press(e);
         break;
     case QEvent::MouseMove:
-        if (FPressed && !FMoved && DragStarted(FPress, global, QApplication::startDragDistance()))
-            FMoved = true;
+        NoteMove(global);
         FHost.FrameMouseMove(e->buttons(), global);
         break;
     case QEvent::MouseButtonRelease:

@@ -56,6 +56,8 @@ public:
 private:
     // The press that starts a window drag or a click.
     void Press(const QMouseEvent* e);
+    // The held left button has moved past the drag threshold since the press.
+    void NoteMove(QPoint global);
     bool SurfaceMouse(QMouseEvent* e);
     bool FrameMouse(QMouseEvent* e);
 

@@ -218,7 +218,7 @@ void TfrmPhoto::pmnRandomEfectClick(QObject* Sender)
 {
     const bool on = pmnRandomEfect->Checked();
     if (TOptionState* o = Options())
-        o->SetRandomEffect(on);
+        o->SetOn(TOptionSwitch::RandomEffect, on);
     if (on) {
         // The render switches to a random effect.
         DisplayPicture();

@@ -281,7 +281,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         SetColors(label, ColorOf(FControlValues.*parts.Color), ColorOf(FControlValues.*parts.Back), FUseLabelBk);
     }
 
-    const bool musicShows = context.Slideshow && Options() && Options()->UseMusic();
+    const bool musicShows = context.Slideshow && Options() && Options()->IsOn(TOptionSwitch::UseMusic);
     TLabelLayoutInput input;
     input.Area = LabelArea(context, FLabelStandMargin, FLabelMaxMargin);
     input.Corner = FLabelPos;
@@ -317,7 +317,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
             text = MusicLabelText(FMFile, FMark, FIndex, PositionOf(Options()->MusicListBox()), FTagIdx, FLabelTagLookup);
             break;
         case lkState:
-            text.Text = StateLabelText(context.PlayState, Options()->MusicInRandomOrder());
+            text.Text = StateLabelText(context.PlayState, Options()->IsOn(TOptionSwitch::MusicInRandomOrder));
             break;
         case lkClock:
             text.Text = ClockLabelText(LocalTimeNow());
@@ -382,7 +382,7 @@ void TfrmPhoto::ComposeLabelTexts()
     FLabelTexts[lkCount] = CountLabelText({context.Pictures});
     FLabelTexts[lkDate] = DateLabelText(FGFile, FTime, ExifDateTaken, FileDateOf).Text;
     std::error_code ec;
-    const bool musicNamed = Options() && Options()->UseMusic() && !FMFile.empty() &&
+    const bool musicNamed = Options() && Options()->IsOn(TOptionSwitch::UseMusic) && !FMFile.empty() &&
                             std::filesystem::is_regular_file(std::filesystem::path(FMFile), ec);
     if (musicNamed)
         FLabelTexts[lkMusic] =

@@ -154,7 +154,7 @@ void TfrmPhoto::WMCheckLists()
                 NoteListSave(report, options->SaveMusicListFile());
                 options->ClearMissingMusicCount();
                 if (options->MusicListBox()->count() == 0)
-                    options->SetUseMusic(false);
+                    options->SetOn(TOptionSwitch::UseMusic, false);
             }
             if (missingDir != 0) {
                 NoteListSave(report, options->SaveFolderListFile());

@@ -172,7 +172,7 @@ int FleeDirection(const TOptionState* Options)
 
 bool LimitMoveOn(const TOptionState* Options)
 {
-    return !Options || Options->LimitMove();
+    return !Options || Options->IsOn(TOptionSwitch::LimitMove);
 }
 
 } // namespace

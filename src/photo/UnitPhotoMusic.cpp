@@ -56,14 +56,14 @@ void TfrmPhoto::CreateMusic()
 
 bool TfrmPhoto::MusicOn() const
 {
-    return Player() && Options() && Options()->UseMusic() && ListBoxItemIndex(Options()->MusicListBox()) >= 0;
+    return Player() && Options() && Options()->IsOn(TOptionSwitch::UseMusic) && ListBoxItemIndex(Options()->MusicListBox()) >= 0;
 }
 
 TMusicOrder TfrmPhoto::MusicOrderOfOptions() const
 {
-    if (Options() && Options()->MusicInRandomOrder())
+    if (Options() && Options()->IsOn(TOptionSwitch::MusicInRandomOrder))
         return TMusicOrder::Random;
-    if (Options() && Options()->MusicInListOrder())
+    if (Options() && Options()->IsOn(TOptionSwitch::MusicInListOrder))
         return TMusicOrder::ListOrder;
     return TMusicOrder::RepeatOne;
 }
@@ -140,7 +140,7 @@ bool TfrmPhoto::OpenAndPlay(bool closeFirst)
 // A track started: pictures that change per track wait for the next track end again.
 void TfrmPhoto::MusicStarted()
 {
-    if (Options() && Options()->ChangePerTrack() && TimerP->Enabled() && TimerP->Interval() != 0)
+    if (Options() && Options()->IsOn(TOptionSwitch::ChangePerTrack) && TimerP->Enabled() && TimerP->Interval() != 0)
         TimerP->SetInterval(0);
     SetPauseItemPlaying(true);
 }
@@ -150,7 +150,7 @@ void TfrmPhoto::MusicStarted()
 void TfrmPhoto::MusicUnplayable()
 {
     const TOptionState* const o = Options();
-    if (o && o->ChangePerTrack() && TimerP->Enabled() && TimerP->Interval() == 0)
+    if (o && o->IsOn(TOptionSwitch::ChangePerTrack) && TimerP->Enabled() && TimerP->Interval() == 0)
         TimerP->SetInterval(SlideInterval(true, o->IntervalValue(), o->IntervalUnit()));
 }
 
@@ -280,7 +280,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         UpdateLabels(TimerBGM);
         FNavigator->TrackStarted(ListBoxItemIndex(list), FNavigator->MusicShown() && pmnScroll->Checked());
         ShowMusicState();
-        if (Options()->ChangePerTrack())
+        if (Options()->IsOn(TOptionSwitch::ChangePerTrack))
             TimerPTimer(TimerBGM);
         return;
     }
@@ -297,7 +297,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
             UpdateLabels(TimerBGM);
             FNavigator->TrackStarted(idx, FNavigator->MusicShown() && pmnScroll->Checked());
             ShowMusicState();
-            if (Options()->ChangePerTrack())
+            if (Options()->IsOn(TOptionSwitch::ChangePerTrack))
                 TimerPTimer(TimerBGM);
             return;
         }

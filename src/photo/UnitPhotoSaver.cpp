@@ -39,10 +39,10 @@ TSaverMode::TInput TfrmPhoto::SaverInput() const
     if (const TOptionState* o = Options()) {
         in.StopMethod = o->SaverStopMethod();
         in.StopMethodText = o->SaverStopMethodText();
-        in.UsePassword = o->UsePassword();
+        in.UsePassword = o->IsOn(TOptionSwitch::UsePassword);
         in.PasswordStored = !o->Password().empty();
         in.KnownPassword = o->Password();
-        in.MusicUsed = o->UseMusic() && !o->SaverWithoutMusic();
+        in.MusicUsed = o->IsOn(TOptionSwitch::UseMusic) && !o->IsOn(TOptionSwitch::SaverWithoutMusic);
     }
     return in;
 }

@@ -35,7 +35,7 @@ void SetChecked(QAbstractButton* button, bool checked)
 // TimerP's interval by the options' interval rule.
 int OptionsInterval(const TOptionState& o)
 {
-    return SlideInterval(o.ChangeByTime(), o.IntervalValue(), o.IntervalUnit());
+    return SlideInterval(o.IsOn(TOptionSwitch::ChangeByTime), o.IntervalValue(), o.IntervalUnit());
 }
 
 // Hides the mouse cursor for as long as it lives, so that a window closed during a slideshow
@@ -71,9 +71,9 @@ TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
 {
     TSlideshowSwitches s = FSlideRecord;
     if (const TOptionState* o = Options()) {
-        s.CheckBox1 = o->UseMusic();
-        s.RadioButton10 = o->ChangeByTime();
-        s.RadioButton11 = o->ChangePerTrack();
+        s.CheckBox1 = o->IsOn(TOptionSwitch::UseMusic);
+        s.RadioButton10 = o->IsOn(TOptionSwitch::ChangeByTime);
+        s.RadioButton11 = o->IsOn(TOptionSwitch::ChangePerTrack);
     }
     s.RandomEfectEnabled = pmnRandomEfect->Enabled();
     s.RandomEfectVisible = pmnRandomEfect->Visible();
@@ -89,9 +89,9 @@ TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
 void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
 {
     if (TOptionState* o = Options()) {
-        o->SetUseMusic(s.CheckBox1);
-        o->SetChangeByTime(s.RadioButton10);
-        o->SetChangePerTrack(s.RadioButton11);
+        o->SetOn(TOptionSwitch::UseMusic, s.CheckBox1);
+        o->SetOn(TOptionSwitch::ChangeByTime, s.RadioButton10);
+        o->SetOn(TOptionSwitch::ChangePerTrack, s.RadioButton11);
     }
     pmnRandomEfect->SetEnabled(s.RandomEfectEnabled);
     pmnRandomEfect->SetVisible(s.RandomEfectVisible);
@@ -158,11 +158,11 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
         pmnMaxModeClick(Sender);
     TSlideshowStart start;
     start.SaverMode = pmnLSaverMode->Checked();
-    start.NonBGM = o && o->SaverWithoutMusic();
-    start.RandomEffect = o && o->RandomEffect();
+    start.NonBGM = o && o->IsOn(TOptionSwitch::SaverWithoutMusic);
+    start.RandomEffect = o && o->IsOn(TOptionSwitch::RandomEffect);
     start.Full = FFull;
     start.Maximised = IsMaximised();
-    start.NoScreenSaver = o && o->NoScreenSaver();
+    start.NoScreenSaver = o && o->IsOn(TOptionSwitch::NoScreenSaver);
 
     FBrokenPictures.clear();
     // Options (saver mode without music), the random-effect item, the navigator keys, the
@@ -201,7 +201,7 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
 void TfrmPhoto::StopSlideshow(QObject* Sender)
 {
     const TOptionState* const o = Options();
-    const bool saverWithoutMusic = pmnLSaverMode->Checked() && o && o->SaverWithoutMusic();
+    const bool saverWithoutMusic = pmnLSaverMode->Checked() && o && o->IsOn(TOptionSwitch::SaverWithoutMusic);
 
     ApplySlideshowSwitches(StopSwitches(SlideshowSwitches(), FSlideBefore, FSlideStarted));
     if (saverWithoutMusic)
@@ -214,7 +214,7 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     if (gif ? gif->frames.size() > 1 : FSlideMargin != 0)
         DisplayPicture();
 
-    if (o && o->RandomEffect() && !pmnNonEffect->Checked()) {
+    if (o && o->IsOn(TOptionSwitch::RandomEffect) && !pmnNonEffect->Checked()) {
         pmnNonEffect->SetChecked(true);
         pmnNonEffectClick(this);
     }
@@ -232,13 +232,13 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     FNavigator->SlideshowStopped();
 
     LayoutPaintBox();
-    if (o && o->RandomOrder())
+    if (o && o->IsOn(TOptionSwitch::RandomOrder))
         ResetShuffle(StepModels());
     if (IsMaximised())
         ScrollBox1->update();
     if (pmnLSaverMode->Checked()) {
         StartSaverMode();
-        if (o && o->PhotoModeAfterSaver())
+        if (o && o->IsOn(TOptionSwitch::PhotoModeAfterSaver))
             pmnPhotoModeClick(Sender);
     }
     UpdateLabels(Sender);

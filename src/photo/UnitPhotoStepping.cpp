@@ -66,8 +66,8 @@ TStepInput TfrmPhoto::StepInput(bool FromOptionsDialog) const
     TStepInput in;
     TSteppingOptions& o = in.Options;
     if (const TOptionState* options = Options()) {
-        o.RepeatOneFolder = options->RepeatOneFolder();
-        o.RandomOrder = options->RandomOrder();
+        o.RepeatOneFolder = options->IsOn(TOptionSwitch::RepeatOneFolder);
+        o.RandomOrder = options->IsOn(TOptionSwitch::RandomOrder);
         in.Folders.Items = options->FolderList();
         in.Folders.ItemIndex = ListBoxItemIndex(options->FolderListBox());
     }

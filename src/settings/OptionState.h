@@ -18,6 +18,25 @@ class QObject;
 
 namespace lumadesk {
 
+// The options' on-off switches the window follows, each a check box or radio button of the dialog.
+enum class TOptionSwitch {
+    UseMusic,            // CheckBox1: a slideshow plays the music list
+    ChangeByTime,        // RadioButton10: pictures change by time
+    ChangePerTrack,      // RadioButton11: pictures change once per music track
+    RandomOrder,         // RadioButton13: pictures in random order
+    RepeatOneFolder,     // RadioButton3: a slideshow stays in one folder
+    ThroughFolderList,   // RadioButton4: a slideshow goes through the folder list
+    RandomEffect,        // CheckBox5: a random colour effect in slideshows
+    NoScreenSaver,       // CheckBox10: no desktop screen saver during slideshows
+    MusicInListOrder,    // RadioButton2: the music plays in list order
+    MusicInRandomOrder,  // RadioButton5: the music plays in random order
+    SaverWithoutMusic,   // chkNonBGM: a saver slideshow without music
+    PhotoModeAfterSaver, // RadioButton8: after a saver slideshow, the photo-stand mode
+    UsePassword,         // chkUsePWD: the saver asks for the password
+    LimitMove,           // chkLimitMove: the window is kept inside its monitor
+    MultiInstance,       // chkMultiBoot: several instances are allowed
+};
+
 class TOptionState {
 public:
     virtual ~TOptionState() = default;
@@ -48,52 +67,25 @@ public:
     virtual int MissingMusicCount() const = 0;
     virtual void ClearMissingMusicCount() = 0;
 
-    // ---- Slideshow ----
-    // A slideshow plays the music list (CheckBox1).
-    virtual bool UseMusic() const = 0;
-    virtual void SetUseMusic(bool On) = 0;
-    // Pictures change by time (RadioButton10) or once per music track (RadioButton11).
-    virtual bool ChangeByTime() const = 0;
-    virtual void SetChangeByTime(bool On) = 0;
-    virtual bool ChangePerTrack() const = 0;
-    virtual void SetChangePerTrack(bool On) = 0;
-    // The interval (UpDown1) and its unit (ComboBox2: 0 seconds, 1 minutes).
+    // ---- Switches ----
+    // Whether a switch is on, and turning it on or off as a click would (TOptionSwitch).
+    virtual bool IsOn(TOptionSwitch Switch) const = 0;
+    virtual void SetOn(TOptionSwitch Switch, bool On) = 0;
+    // The effects the random effect may take (CheckListBox1, the ticked rows).
+    virtual std::vector<int> RandomEffectRows() const = 0;
+
+    // ---- Values ----
+    // The slideshow interval (UpDown1) and its unit (ComboBox2: 0 seconds, 1 minutes).
     virtual int IntervalValue() const = 0;
     virtual int IntervalUnit() const = 0;
-    // Pictures in random order (RadioButton13); stay in one folder (RadioButton3) or go through
-    // the folder list (RadioButton4).
-    virtual bool RandomOrder() const = 0;
-    virtual bool RepeatOneFolder() const = 0;
-    virtual bool ThroughFolderList() const = 0;
-    // A random colour effect in slideshows (CheckBox5) and the effects it may take (CheckListBox1,
-    // the ticked rows).
-    virtual bool RandomEffect() const = 0;
-    virtual void SetRandomEffect(bool On) = 0;
-    virtual std::vector<int> RandomEffectRows() const = 0;
-    // No desktop screen saver during slideshows (CheckBox10).
-    virtual bool NoScreenSaver() const = 0;
-    // The music plays in list order (RadioButton2) or in random order (RadioButton5).
-    virtual bool MusicInListOrder() const = 0;
-    virtual bool MusicInRandomOrder() const = 0;
-
-    // ---- Saver mode ----
-    // A saver slideshow without music (chkNonBGM); after it the photo-stand mode (RadioButton8).
-    virtual bool SaverWithoutMusic() const = 0;
-    virtual bool PhotoModeAfterSaver() const = 0;
-    // What stops a saver slideshow (cbSelectStop: its index and text), a password required
-    // (chkUsePWD), and the password as stored.
+    // What stops a saver slideshow (cbSelectStop: its index and text), and the saver password as
+    // stored.
     virtual int SaverStopMethod() const = 0;
     virtual std::string SaverStopMethodText() const = 0;
-    virtual bool UsePassword() const = 0;
     virtual const std::string& Password() const = 0;
     virtual void SetPassword(const std::string& Stored) = 0;
-
-    // ---- Others ----
-    // The flee direction (cbEscape: 0 left and right, 1 diagonal), keeping the window inside its
-    // monitor (chkLimitMove), several instances allowed (chkMultiBoot).
+    // The flee direction (cbEscape: 0 left and right, 1 diagonal).
     virtual int FleeDirection() const = 0;
-    virtual bool LimitMove() const = 0;
-    virtual bool MultiInstance() const = 0;
     // The label page's check box of a label flag ("chk" and the flag's key) takes On.
     virtual void SetLabelCheck(const char* Key, bool On) = 0;
     // The save page as it stands.

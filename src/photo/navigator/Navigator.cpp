@@ -432,7 +432,7 @@ void TNavigator::pmnNaviPClick(QObject* Sender)
         if (!(f.ThumbStripChecked() || f.OrganiseChecked()))
             f.DisplayPicture();
         if (f.IsMaximised() && f.SlideshowRunning()) {
-            if (Options() && Options()->UseMusic()) {
+            if (Options() && Options()->IsOn(TOptionSwitch::UseMusic)) {
                 pmnMusicListClick(Sender);
             } else {
                 pmnDirListClick(Sender);
@@ -585,7 +585,7 @@ void TNavigator::FillSlideEntries()
 void TNavigator::pmnMusicListClick(QObject* Sender)
 {
     TNavigatorHost& f = FHost;
-    if (!f.SlideshowRunning() || !Options() || !Options()->UseMusic() || !f.IsMaximised() ||
+    if (!f.SlideshowRunning() || !Options() || !Options()->IsOn(TOptionSwitch::UseMusic) || !f.IsMaximised() ||
         !f.NavigatorChecked() || MusicShown())
         return;
     if (DirShown())
@@ -736,7 +736,7 @@ void TNavigator::ListBoxSlideClick(int Index)
 
 void TNavigator::SlideshowStarted()
 {
-    if (FHost.IsMaximised() && DirShown() && Options() && Options()->UseMusic())
+    if (FHost.IsMaximised() && DirShown() && Options() && Options()->IsOn(TOptionSwitch::UseMusic))
         pmnMusicListClick(FHost.SlideshowCommand());
 }
 

@@ -3,6 +3,7 @@
 // hands the navigator one of these; the folder and music lists themselves are the options'
 // (Options()), which stay their source of truth.
 #include "photo/MusicOrder.h"
+#include "photo/navigator/FolderListHost.h"
 #include "photo/ShuffleBag.h"
 #include "settings/LabelTexts.h"
 #include "settings/PhotoSettings.h"
@@ -19,26 +20,20 @@ class QWidget;
 
 namespace lumadesk {
 
-class TOptionState;
-
-class TNavigatorHost {
+class TNavigatorHost : public TFolderListHost {
 public:
-    virtual ~TNavigatorHost() = default;
-
     // ---- What the navigator reads ----
-    // The main window: the parent of the navigator and the window kept on top.
-    virtual QWidget* Window() const = 0;
-    // The options' live lists and switches; null while there is no options dialog.
-    virtual TOptionState* Options() const = 0;
     // The lists' fonts and colours, and the colours of a selected entry.
     virtual const TPhotoControlValues& ControlValues() const = 0;
     virtual const TPhotoFields& Fields() const = 0;
-    // The monitor that shows the window.
-    virtual QRect MonitorBounds() const = 0;
-    // Full screen, actual size, a running slideshow.
+    // The window's mode (full screen, actual size) and the monitor that shows it.
     virtual bool IsMaximised() const = 0;
     virtual bool OriginalSizeMode() const = 0;
+    virtual QRect MonitorBounds() const = 0;
+    // A running slideshow, its player and the text of the window's play state label.
     virtual bool SlideshowRunning() const = 0;
+    virtual TPlayState MusicPlayState() const = 0;
+    virtual QString MusicStateText() const = 0;
     // The ticks of the navigator, thumbnail strip, organising and title scroll menu items.
     virtual bool NavigatorChecked() const = 0;
     virtual bool ThumbStripChecked() const = 0;
@@ -46,9 +41,6 @@ public:
     virtual bool TitleScrollChecked() const = 0;
     // While organising, the navigator lists a shown folder that is not registered as its last entry.
     virtual bool OrganiseUnregisteredEntryListed() const = 0;
-    // The player and the text of the window's play state label.
-    virtual TPlayState MusicPlayState() const = 0;
-    virtual QString MusicStateText() const = 0;
     // The commands the navigator passes on as Sender: the folder list, slideshow and list delete
     // menu items.
     virtual QObject* DirListCommand() const = 0;
@@ -56,7 +48,6 @@ public:
     virtual QObject* ListDeleteCommand() const = 0;
 
     // ---- The window's commands the navigator runs ----
-    virtual void ScreenCursorDefault() = 0;
     virtual void ShowInformation(const std::string& Text) = 0;
     // The music buttons.
     virtual void MusicPauseClick(QObject* Sender) = 0;
@@ -78,7 +69,6 @@ public:
     virtual void HideMusicListCommand() = 0;
     // Folders.
     virtual void NextDirClick(QObject* Sender) = 0;
-    virtual bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender) = 0;
     virtual void OrganiseShowFolderFromList(const std::string& Folder) = 0;
     // The folder search dialog, where it shows, takes the changed folder list.
     virtual void RefreshSearch() = 0;
