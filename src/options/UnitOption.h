@@ -426,7 +426,7 @@ public:
     int FleeDirection() const override;
     void SetLabelCheck(const char* Key, bool On) override;
     TSaveOptionValues SaveOptionValues() const override;
-    bool SaveSettingsFile(const std::string& Path, TPhotoFields* MainWindow, std::string* Error) const override;
+    void SaveSettings(IniFile& Ini, TPhotoFields* MainWindow) const override;
     std::vector<bool> RandomEffectChecks() const override;
 
     // Event handlers.

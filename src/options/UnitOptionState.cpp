@@ -91,9 +91,9 @@ TSaveOptionValues TfrmPOption::SaveOptionValues() const
     return v;
 }
 
-bool TfrmPOption::SaveSettingsFile(const std::string& Path, TPhotoFields* MainWindow, std::string* Error) const
+void TfrmPOption::SaveSettings(IniFile& Ini, TPhotoFields* MainWindow) const
 {
-    return SaveOptionSettingsFile(Path, *this, MainWindow, Error);
+    SaveOptionSettings(Ini, *this, MainWindow);
 }
 
 std::vector<bool> TfrmPOption::RandomEffectChecks() const

@@ -64,7 +64,15 @@ bool TfrmPhoto::SaveSettings()
 {
     IniFile ini;
     std::string error;
-    if (!ini.Load(FPaths.SettingsFile(), &error)) {
+    const bool loaded = ini.Load(FPaths.SettingsFile(), &error);
+    // Both writers' keys go into one write, so the file on disk is always one whole version of
+    // the settings, however the program ends. What the dialog holds applies to the window even
+    // when the file cannot take it.
+    if (const TOptionState* options = Options()) {
+        options->SaveSettings(ini, this);
+        FControlValues.Random = options->RandomEffectChecks();
+    }
+    if (!loaded) {
         ReportWriteFailure(error);
         return false;
     }

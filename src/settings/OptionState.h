@@ -18,6 +18,8 @@ class QObject;
 
 namespace lumadesk {
 
+class IniFile;
+
 // The options' on-off switches the window follows, each a check box or radio button of the dialog.
 enum class TOptionSwitch {
     UseMusic,            // CheckBox1: a slideshow plays the music list
@@ -91,10 +93,10 @@ public:
     // The save page as it stands.
     virtual TSaveOptionValues SaveOptionValues() const = 0;
 
-    // ---- The settings file at close ----
-    // Writes the dialog's keys into the settings file at Path (and the values it holds for the
-    // main window into MainWindow); false with *Error on failure.
-    virtual bool SaveSettingsFile(const std::string& Path, TPhotoFields* MainWindow, std::string* Error) const = 0;
+    // ---- The settings file ----
+    // Puts the dialog's keys into Ini (and the values it holds for the main window into
+    // MainWindow); writing the file is the caller's step.
+    virtual void SaveSettings(IniFile& Ini, TPhotoFields* MainWindow) const = 0;
     // The ticks of CheckListBox1 row by row, as the main window's writer stores them.
     virtual std::vector<bool> RandomEffectChecks() const = 0;
 };

@@ -58,6 +58,11 @@ public:
     std::vector<std::string> WindowLog;
     TPhotoFields& PhotoFields() override { return Fields; }
     std::string SettingsFilePath() const override { return {}; }
+    bool SaveSettings() override
+    {
+        WindowLog.push_back("save");
+        return true;
+    }
     int MonitorHeight() const override { return 1080; }
     void SetSlideInterval(int ms) override { WindowLog.push_back("interval " + std::to_string(ms)); }
     void ApplyOptions(bool SizesChanged, bool ViewChanged) override { WindowLog.push_back("apply"); }
