@@ -525,7 +525,7 @@ TEST_F(OptionDialog, ControlsOfTheAppliedSettingsStartWithTheirDesignValues)
     const Spin spins[] = {
         {dlg->UpDown10, 0, 0, 500},         {dlg->UpDown12, 10, 1, 999},      {dlg->UpDown3, 128, 0, 255},
         {dlg->UpDown4, 4, 2, 32},           {dlg->UpDown5, 128, 0, 255},      {dlg->udFrame, 12, 0, 25},
-        {dlg->udStandMargin, 24, 0, 60},    {dlg->udLongSize, 328, 62, 1000}, {dlg->UpDown9, 75, 5, 95},
+        {dlg->udStandMargin, 24, 0, 60},    {dlg->udLongSize, 328, 62, 8192}, {dlg->UpDown9, 75, 5, 95},
         {dlg->udClickStand, 20, 0, 80},     {dlg->udClickMax, 40, 0, 160},    {dlg->udLabelStandMargin, 2, 0, 200},
         {dlg->udLabelMaxMargin, 9, 0, 200},
     };
