@@ -301,7 +301,6 @@ void TfrmPOption::FormShow()
     // The music page is usable only while music is in use; without music, pictures cannot change
     // per track.
     CheckBox1Click();
-    FolderPage->UpdateButtons();
     // Each showing starts with the list pages' explanations folded away.
     if (FolderPage->ExplanationShown())
         Button6Click();
