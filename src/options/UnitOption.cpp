@@ -7,6 +7,7 @@
 #include "options/pages/FontPage.h"
 #include "options/pages/LabelPage.h"
 #include "options/pages/ListPages.h"
+#include "options/pages/PageWidgets.h"
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 
@@ -292,6 +293,7 @@ void TfrmPOption::BuildControls()
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setFixedWidth(190);
+    pages::HighlightFollowsCurrent(TreeView1);
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
