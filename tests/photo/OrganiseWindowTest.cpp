@@ -81,6 +81,20 @@ TEST_F(OrganiseWindow, EnteringTurnsTheStripIntoTheOrganiser)
     EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int> {0});
 }
 
+TEST_F(OrganiseWindow, TheOrganisingPanelTakesTheStripsColour)
+{
+    // A thumbnail background of red 0, green 64, blue 128 (stored blue first).
+    StartIn(true, "[ColorNew]\r\nTBkColor=8404992\r\n");
+    Enter();
+    const QColor strip(0, 64, 128);
+    for (QWidget* panel : {static_cast<QWidget*>(form->FOrganise->pnlFileEdit), form->FOrganise->pnlFileEditBtn}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        const QImage shot = panel->grab().toImage();
+        // The panel's right end holds no control.
+        EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)).name().toStdString(), strip.name().toStdString());
+    }
+}
+
 TEST_F(OrganiseWindow, AnUnregisteredFolderKeepsTheModeAndTheWindowOpen)
 {
     StartIn(false);

@@ -89,7 +89,6 @@ void TOrganiseMode::BuildWidgets(QWidget* parent)
     pnlFileEdit = new QFrame(parent);
     pnlFileEdit->setObjectName("pnlFileEdit");
     pnlFileEdit->setAutoFillBackground(true);
-    pnlFileEdit->setStyleSheet("QFrame#pnlFileEdit { background: #800000; }");
     Label11 = new QLabel(pnlFileEdit);
     Label12 = new QLabel(pnlFileEdit);
     for (QLabel* l : {Label11, Label12})
@@ -260,6 +259,10 @@ void TOrganiseMode::Enter()
     on_ = true;
     ApplyButtons();
     ApplyLabels();
+    // The panel under the strip takes the strip's colour.
+    QPalette palette = pnlFileEdit->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(host_.StripColor()));
+    pnlFileEdit->setPalette(palette);
     pnlFileEdit->show();
     pnlFileEditBtn->show();
     host_.SetHint(kHintMultiSelect);
