@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <filesystem>
 
@@ -93,6 +94,25 @@ TEST_F(OrganiseWindow, TheOrganisingPanelTakesTheStripsColour)
         // The panel's right end holds no control.
         EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)).name().toStdString(), strip.name().toStdString());
     }
+}
+
+TEST_F(OrganiseWindow, AClickOnTheEmptyPanelIsAClickOfThePanel)
+{
+    StartIn(true);
+    Enter();
+    form->ImgPanel1->SelectItem(1, false, false, true);
+    form->ImgPanel1->SelectItem(2, true, false, true);
+    form->ImgPanel1Click(form->ImgPanel1);
+    ASSERT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 2");
+    ASSERT_EQ(Shown(), "src/c.png");
+
+    // Below the three thumbnails: the selection goes, and with none selected the click takes the
+    // shown picture's thumbnail again.
+    QTest::mouseClick(form->ImgPanel1, Qt::LeftButton, {}, QPoint(20, form->ImgPanel1->height() - 20));
+    EXPECT_EQ(form->ImgPanel1->SelCount(), 1);
+    EXPECT_EQ(form->ImgPanel1->LastSelected(), 2);
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
+    EXPECT_EQ(Shown(), "src/c.png");
 }
 
 TEST_F(OrganiseWindow, AnUnregisteredFolderKeepsTheModeAndTheWindowOpen)
