@@ -6,16 +6,31 @@
 #include "photo/UnitPhoto.h"
 #include "platform/AppPaths.h"
 #include "platform/Application.h"
+#include "platform/EndSignals.h"
 #include "platform/Fonts.h"
+#include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/Translations.h"
 #include "platform/TrayIcon.h"
 
 #include <clocale>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Boxes at an end nobody watches (logout, a signal, a display that went away) go to the standard
+// error output instead of waiting for an answer.
+lumadesk::StandardErrorMessages gUnattended;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     using namespace lumadesk;
+    // From the first moment: a signal before the window exists ends the program as it always
+    // did (nothing is open yet to save), one after it closes the window.
+    InstallEndSignalHandlers();
     // Ask for X11 where there is one: window position, stay-on-top and the hot key need it.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -54,7 +69,24 @@ int main(int argc, char** argv)
     optionSetup.TagLookup = MediaTagLookup();
     optionSetup.LoadSettings = OptionSettingsLoader(paths.SettingsFile());
     frmPOption = new TfrmPOption(std::move(optionSetup), frmPhoto);
+
+    std::unique_ptr<ServicesScope> unattended;
+    EndSignals endSignals([&unattended](int) {
+        Services quiet = Svc();
+        quiet.Messages = &gUnattended;
+        unattended = std::make_unique<ServicesScope>(quiet);
+        frmPhoto->CloseForEndSignal();
+    });
+    // Qt ends the process with exit() when the X connection breaks; what a close would write is
+    // written on the way out.
+    std::atexit([] {
+        if (frmPhoto) {
+            Svc().Messages = &gUnattended;
+            frmPhoto->SaveAtAbruptEnd();
+        }
+    });
     const int rc = QApplication::exec();
+    RemoveEndSignalHandlers();
 
     delete frmPOption;
     frmPOption = nullptr;

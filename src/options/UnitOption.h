@@ -80,8 +80,11 @@ public:
     // The main window's settings fields: the show step loads controls from them, OK applies the
     // controls to them, Cancel puts back the ones the pages change while the dialog is open.
     virtual TPhotoFields& PhotoFields() = 0;
-    // The settings file OK writes the dialog's keys into; "" writes nothing.
+    // The settings file (the password dialog writes its key there).
     virtual std::string SettingsFilePath() const = 0;
+    // Writes the whole settings file, the dialog's keys and the window's, in one write; a failure
+    // is reported to the user. OK calls it, so what OK applied survives however the program ends.
+    virtual bool SaveSettings() = 0;
     // The height of the monitor that shows the main window: the largest standard long side.
     virtual int MonitorHeight() const = 0;
     // The slideshow timer's interval in ms; 0 never fires (pictures change per music track).

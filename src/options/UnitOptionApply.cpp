@@ -475,13 +475,8 @@ void TfrmPOption::ApplyToMainWindow()
 
 void TfrmPOption::StoreOptionSettings()
 {
-    TOptionHost* host = setup_.Host;
-    const std::string path = host ? host->SettingsFilePath() : std::string();
-    if (path.empty())
-        return;
-    std::string error;
-    if (!SaveOptionSettingsFile(path, *this, &host->PhotoFields(), &error) && Svc().Messages)
-        Svc().Messages->Error(error);
+    if (TOptionHost* host = setup_.Host)
+        host->SaveSettings();
 }
 
 // ---- Cancel ------------------------------------------------------------------------------------

@@ -60,10 +60,18 @@ public:
     ~TfrmPhoto() override;
 
     // The settings file: reads the main window's keys into the window, upgrades a file older
-    // than 1.8, writes the main window's keys. A failed write is reported once and returns false.
+    // than 1.8, writes the whole file (the options dialog's keys, then the window's, which have
+    // the last word) in one write. A failed write is reported once and returns false.
     void LoadSettings();
     bool UpgradeSettings17();
-    bool SaveSettings();
+    bool SaveSettings() override;
+    // The desktop ends the program without its menu (a signal at logout, `kill`, a closed
+    // terminal): open boxes and dialogs are cancelled, and the window closes as the menu's close
+    // does, refused by nothing.
+    void CloseForEndSignal();
+    // The program ends without closing its window (the display went away): the lists and the
+    // settings are written as a close writes them, unless a close has.
+    void SaveAtAbruptEnd();
 
     const AppPaths& Paths() const { return FPaths; }
 
@@ -601,6 +609,7 @@ public:
     // The desktop session ends: the window closes, leaving the mode without a question.
     void SessionEnding();
     bool FSessionEnding = false;
+    bool FCloseDone = false; // the close ran to its end: the settings are written
     // Before actual size (which may offer to register the shown folder) and the photo stand:
     // leaves the mode; false when it stays on and the mode change must not happen.
     bool LeaveOrganiseForMode(bool askToRegister);

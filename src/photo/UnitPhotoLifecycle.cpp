@@ -1,7 +1,6 @@
 // The life of the main window: its creation after the settings are read, the first show and the
 // start-up check of the lists it queues, and what closing checks and saves.
 #include "components/picture/Picture.h"
-#include "options/OptionSettings.h"
 #include "photo/ProgramStart.h"
 #include "photo/UnitPhoto.h"
 
@@ -14,11 +13,14 @@
 #include "platform/TTimer.h"
 #include "tools/organise/OrganiseMode.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
+#include <QTimer>
 #include <filesystem>
 
 namespace lumadesk {
@@ -201,13 +203,15 @@ void TfrmPhoto::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    FCloseDone = true;
     emit Closed();
 }
 
 void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
 {
-    // A saver-mode slideshow ends by its own keys, not by closing.
-    if (TimerP->Enabled() && pmnLSaverMode->Checked()) {
+    // A saver-mode slideshow ends by its own keys, not by closing, unless the desktop ends the
+    // program: then the saver gives the screen back like any other close.
+    if (TimerP->Enabled() && pmnLSaverMode->Checked() && !FSessionEnding) {
         CanClose = false;
         return;
     }
@@ -237,18 +241,36 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
     }
     if (!FMissingGFile.empty() && FGFile.empty())
         FGFile = FMissingGFile;
-    // Both writers share the file: the options dialog's keys first, then the window's, which
-    // has the last word. A failed write is reported once (the window's writer would fail on the
-    // same file again); closing goes on all the same.
-    if (frmPOption) {
-        std::string error;
-        if (!SaveOptionSettingsFile(FPaths.SettingsFile(), *frmPOption, this, &error)) {
-            if (Svc().Messages)
-                Svc().Messages->Error(error);
-            return;
-        }
-        FControlValues.Random = RandomEffectChecks(*frmPOption);
+    // One write of the whole file; a failure is reported and closing goes on all the same.
+    SaveSettings();
+}
+
+void TfrmPhoto::CloseForEndSignal()
+{
+    // Each box or dialog rejected hides, and the one below it becomes the active modal widget;
+    // the count only guards against a widget that refuses to go.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
     }
+    // The close runs from the event loop, once the dialogs' own loops have returned.
+    QTimer::singleShot(0, this, [this] { SessionEnding(); });
+}
+
+void TfrmPhoto::SaveAtAbruptEnd()
+{
+    if (FCloseDone)
+        return;
+    FCloseDone = true;
+    if (SaveListsAtExit)
+        SaveListsForExit();
+    if (!FMissingGFile.empty() && FGFile.empty())
+        FGFile = FMissingGFile;
     SaveSettings();
 }
 

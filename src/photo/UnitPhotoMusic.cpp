@@ -168,8 +168,8 @@ void TfrmPhoto::ReportFailedTrack()
         // slideshow, without a box that waits.
         if (!FPlayerFailureReported && Svc().Messages) {
             FPlayerFailureReported = true;
-            Svc().Messages->Notice("音声出力を開始できないため、このスライドショーではBGMを再生できません。\n("
-                                   + error + ")");
+            Svc().Messages->Notice(
+                WithSystemText("音声出力を開始できないため、このスライドショーではBGMを再生できません。", error));
         }
         return;
     }
@@ -180,7 +180,7 @@ void TfrmPhoto::WarnMusic(const std::string& error)
 {
     // The timers go on while the box shows; they must not report or start anything meanwhile.
     FReportingTrack = true;
-    Svc().Messages->Warning("BGMを再生できません。\n" + FMFile + "\n(" + error + ")");
+    Svc().Messages->Warning(WithSystemText("BGMを再生できません。\r" + FMFile, error));
     FReportingTrack = false;
 }
 

@@ -1,6 +1,7 @@
 // The main window's side of the settings file: opens the file, moves values between the file's
 // plain form and the window's menus, bounds and timer, and reports a failed write once.
 #include "photo/UnitPhoto.h"
+#include "options/OptionSettings.h"
 #include "tools/organise/OrganiseMode.h"
 
 #include "platform/IniFile.h"
@@ -64,7 +65,15 @@ bool TfrmPhoto::SaveSettings()
 {
     IniFile ini;
     std::string error;
-    if (!ini.Load(FPaths.SettingsFile(), &error)) {
+    const bool loaded = ini.Load(FPaths.SettingsFile(), &error);
+    // Both writers' keys go into one write, so the file on disk is always one whole version of
+    // the settings, however the program ends. What the dialog holds applies to the window even
+    // when the file cannot take it.
+    if (frmPOption) {
+        SaveOptionSettings(ini, *frmPOption, this);
+        FControlValues.Random = RandomEffectChecks(*frmPOption);
+    }
+    if (!loaded) {
         ReportWriteFailure(error);
         return false;
     }

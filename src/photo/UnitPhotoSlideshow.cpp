@@ -258,11 +258,10 @@ void TfrmPhoto::SetSlideshowCursorHidden(bool Hidden)
 
 // ---- Pictures that cannot be shown ------------------------------------------------------------
 
-// Says in the program's language what is wrong; the decoder's own (English) words follow in
-// parentheses for whoever wants the detail.
+// Says in the program's language what is wrong; the decoder's own words follow.
 std::string UndecodablePictureText(const std::string& File, const std::string& Reason)
 {
-    return "画像を表示できません。ファイルが壊れているか、拡張子と形式が違います。\r" + File + "\r(" + Reason + ")";
+    return WithSystemText("画像を表示できません。ファイルが壊れているか、拡張子と形式が違います。\r" + File, Reason);
 }
 
 void TfrmPhoto::ReportUndecodablePicture(const std::string& File, const std::string& Reason)

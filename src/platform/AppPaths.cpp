@@ -1,7 +1,11 @@
 #include "platform/AppPaths.h"
 
+#include "platform/AtomicFile.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
@@ -62,6 +66,40 @@ std::string DataFolderFor(const std::string& exeFolder)
     return candidates[0];
 }
 
+// An installed program has its documents under the prefix's share/lumadesk (cmake --install puts
+// them there); a copy run from its build folder or a folder of its own has none there.
+bool IsInstalled(const std::string& exeFolder)
+{
+    const std::string share = Normalised(exeFolder + "/../share/lumadesk");
+    std::error_code ec;
+    return fs::is_regular_file(share + "/ReadMe.txt", ec) ||
+        fs::is_regular_file(share + "/Lumadeskヘルプ.html", ec);
+}
+
+// Files an earlier version kept beside the installed program move to the config folder once. The
+// copy is written whole before the old file goes, so a failure at any point leaves one of them
+// complete; a file the config folder already holds is newer and stays, and the old one is left
+// alone rather than lost.
+void BringOldFiles(const std::string& from, const AppPaths& to)
+{
+    const std::string names[] = {NameOf(to.SettingsFile()), NameOf(to.DirListFile()), NameOf(to.BgmListFile())};
+    for (const std::string& name : names) {
+        const std::string oldPath = AppPaths::Join(from, name);
+        const std::string newPath = AppPaths::Join(to.ProgramFolder, name);
+        std::error_code ec;
+        if (!fs::is_regular_file(oldPath, ec) || fs::exists(fs::symlink_status(newPath, ec)))
+            continue;
+        std::ifstream in(oldPath, std::ios::binary);
+        if (!in)
+            continue;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad())
+            continue;
+        if (WriteFileAtomically(newPath, bytes, nullptr))
+            fs::remove(oldPath, ec);
+    }
+}
+
 std::string EnvOr(const char* name, const std::string& fallback)
 {
     const char* v = std::getenv(name);
@@ -99,7 +137,8 @@ AppPaths AppPaths::ForExecutable(const std::string& exePath, const std::string& 
     const std::string exeFolder = ParentOf(exePath);
     paths.ExecutableName = NameOf(exePath);
     paths.DataFolder = DataFolderFor(exeFolder);
-    if (IsWritableFolder(exeFolder)) {
+    const bool installed = IsInstalled(exeFolder);
+    if (!installed && IsWritableFolder(exeFolder)) {
         paths.ProgramFolder = exeFolder;
         return paths;
     }
@@ -111,6 +150,8 @@ AppPaths AppPaths::ForExecutable(const std::string& exePath, const std::string& 
     std::error_code ec;
     fs::create_directories(paths.ProgramFolder, ec);
     // A failure here shows up as a failed write later, which is reported there.
+    if (installed && IsWritableFolder(exeFolder))
+        BringOldFiles(exeFolder, paths);
     return paths;
 }
 

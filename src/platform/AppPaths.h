@@ -22,9 +22,10 @@ struct AppPaths {
     std::string FindShippedFile(const std::string& relative) const;
 
     // Folders for an executable at exePath, with environment values given explicitly so that
-    // the choice can be tested: the executable's folder when it is writable, else
-    // xdgConfigHome/lumadesk (xdgConfigHome "" or relative: home/.config). The fallback
-    // folder is created here when missing.
+    // the choice can be tested: the executable's folder when it is writable and the program is
+    // not installed (no documents under ../share/lumadesk), else xdgConfigHome/lumadesk
+    // (xdgConfigHome "" or relative: home/.config). The config folder is created here when
+    // missing, and the settings and lists an installed program kept beside itself move there once.
     static AppPaths ForExecutable(const std::string& exePath, const std::string& xdgConfigHome,
                                   const std::string& home);
     // The folders of the running program (/proc/self/exe and the environment).

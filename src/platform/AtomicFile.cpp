@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/MessageService.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -18,7 +20,7 @@ namespace {
 bool Fail(const std::string& path, const std::string& reason, std::string* error)
 {
     if (error)
-        *error = path + " に書き込めません\r" + reason;
+        *error = WithSystemText(path + " に書き込めません", reason);
     return false;
 }
 

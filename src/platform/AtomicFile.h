@@ -11,7 +11,7 @@ namespace lumadesk {
 // before its rename leaves is removed by the next write. A symbolic link at `path` is followed, so the file it points to is replaced.
 // An existing file keeps its permission bits; a new one gets those `access` names below.
 // On failure nothing is left behind, the old file is untouched, `*error` (when given) receives
-// "<path> に書き込めません" followed by "\r" and the reason, and the result is false.
+// "<path> に書き込めません" followed by the system's reason (WithSystemText), and the result is false.
 //
 // Who may read a file the write creates: its owner only (the settings hold the password hash), or
 // whoever the process's umask lets, as with a picture the user saves.

@@ -1,8 +1,12 @@
 #include "platform/DesktopSetters.h"
 
+#include "platform/MessageService.h"
+
+#include <QByteArray>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 
 namespace lumadesk {
@@ -29,17 +33,37 @@ TDesktopResult FromCommand(const TCommand& Command, const TCommandResult& Result
     if (Result.Ok())
         return TDesktopResult::Done();
     if (!Result.Started)
-        return TDesktopResult::Failed(Command.Program + " を実行できません。" +
-                                      (Result.Error.empty() ? "" : "\r" + Result.Error));
-    return TDesktopResult::Failed(Command.Program + " が失敗しました (" + std::to_string(Result.ExitCode) + ")。" +
-                                  (Result.Error.empty() ? "" : "\r" + Trimmed(Result.Error)));
+        return TDesktopResult::Failed(WithSystemText(Command.Program + " を実行できません。", Result.Error));
+    return TDesktopResult::Failed(WithSystemText(
+        Command.Program + " が失敗しました (" + std::to_string(Result.ExitCode) + ")。", Result.Error));
+}
+
+// The helper said it set the value, but reading it back gives something else. Its warnings, if
+// it gave any, say why.
+TDesktopResult NotKept(const TCommand& Set, const TCommandResult& SetResult, const TCommandResult& GetResult)
+{
+    return TDesktopResult::Failed(WithSystemText(Set.Program + " で設定した壁紙が保存されていません。",
+                                                 SetResult.Error.empty() ? GetResult.Error : SetResult.Error));
+}
+
+// Runs the setter, then the getter, whose output must give the value back.
+TDesktopResult SetAndReadBack(CommandRunner& Runner, const TCommand& Set, const TCommand& Get,
+                              const std::function<bool(const std::string&)>& GivesValue)
+{
+    const TCommandResult set = Runner.Run(Set);
+    if (!set.Ok())
+        return FromCommand(Set, set);
+    const TCommandResult get = Runner.Run(Get);
+    if (get.Ok() && GivesValue(get.Output))
+        return TDesktopResult::Done();
+    return NotKept(Set, set, get);
 }
 
 TDesktopResult Gsettings(CommandRunner& Runner, const std::string& Schema, const std::string& Key,
                          const std::string& Value)
 {
-    const TCommand c {"gsettings", {"set", Schema, Key, Value}};
-    return FromCommand(c, Runner.Run(c));
+    return SetAndReadBack(Runner, {"gsettings", {"set", Schema, Key, Value}}, {"gsettings", {"get", Schema, Key}},
+                          [&](const std::string& printed) { return PrintedGsettingsString(printed) == Value; });
 }
 
 TDesktopResult Gnome(const std::string& File, CommandRunner& Runner)
@@ -71,8 +95,12 @@ TDesktopResult Xfce(const std::string& File, CommandRunner& Runner)
     if (properties.empty())
         return TDesktopResult::Failed("Xfce のデスクトップ設定に画面が見つかりません。");
     for (const std::string& p : properties) {
-        const TCommand set {"xfconf-query", {"-c", "xfce4-desktop", "-p", p, "-s", File}};
-        const TDesktopResult r = FromCommand(set, Runner.Run(set));
+        const TDesktopResult r = SetAndReadBack(
+            Runner, {"xfconf-query", {"-c", "xfce4-desktop", "-p", p, "-s", File}},
+            {"xfconf-query", {"-c", "xfce4-desktop", "-p", p}}, [&](const std::string& printed) {
+                // The value and a line break.
+                return printed == File + "\n" || printed == File;
+            });
         if (!r.Ok)
             return r;
     }
@@ -86,7 +114,7 @@ TDesktopResult Kde(const std::string& File, BusSender& Bus)
     const TBusReply reply = Bus.Call(call);
     if (reply.Ok)
         return TDesktopResult::Done();
-    return TDesktopResult::Failed("Plasma のデスクトップに壁紙を設定できません。\r" + reply.Error);
+    return TDesktopResult::Failed(WithSystemText("Plasma のデスクトップに壁紙を設定できません。", reply.Error));
 }
 
 TDesktopResult Pcmanfm(const std::string& Program, const std::string& File, CommandRunner& Runner)
@@ -136,6 +164,50 @@ std::string FileUrl(const std::string& File)
     return url;
 }
 
+std::optional<std::string> PrintedGsettingsString(const std::string& Printed)
+{
+    const std::string text = Trimmed(Printed);
+    if (text.size() < 2 || (text.front() != '\'' && text.front() != '"') || text.back() != text.front())
+        return std::nullopt;
+    const char quote = text.front();
+    std::string value;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c == quote)
+            return std::nullopt; // the string ended before the text did
+        if (c != '\\') {
+            value += c;
+            continue;
+        }
+        if (++i + 1 >= text.size())
+            return std::nullopt; // a backslash before the closing quote
+        const char e = text[i];
+        const std::size_t digits = e == 'u' ? 4 : e == 'U' ? 8 : 0;
+        if (digits > 0) {
+            if (i + digits > text.size() - 2) // the digits stop before the closing quote
+                return std::nullopt;
+            const std::string hex = text.substr(i + 1, digits);
+            if (!std::all_of(hex.begin(), hex.end(), [](unsigned char h) { return std::isxdigit(h); }))
+                return std::nullopt;
+            const char32_t code = QByteArray::fromStdString(hex).toUInt(nullptr, 16);
+            value += QString::fromUcs4(&code, 1).toStdString();
+            i += digits;
+            continue;
+        }
+        switch (e) {
+        case 'a': value += '\a'; break;
+        case 'b': value += '\b'; break;
+        case 'f': value += '\f'; break;
+        case 'n': value += '\n'; break;
+        case 'r': value += '\r'; break;
+        case 't': value += '\t'; break;
+        case 'v': value += '\v'; break;
+        default: value += e; break; // a quote or a backslash
+        }
+    }
+    return value;
+}
+
 std::string PlasmaWallpaperScript(const std::string& File)
 {
     // The URL holds no quote or backslash (they are percent-encoded), so it can stand in a
@@ -166,6 +238,20 @@ TDesktopResult SetDesktopWallpaper(TDesktopKind Kind, const std::string& File, C
     case TDesktopKind::Other: return Root.Set(File);
     }
     return Root.Set(File);
+}
+
+TCentredPlacement CentredOnScreen(int Width, int Height, int ScreenWidth, int ScreenHeight)
+{
+    TCentredPlacement p;
+    const int left = (ScreenWidth - Width) / 2;
+    const int top = (ScreenHeight - Height) / 2;
+    p.SourceX = left < 0 ? -left : 0;
+    p.TargetX = left > 0 ? left : 0;
+    p.Width = std::min(Width, ScreenWidth);
+    p.SourceY = top < 0 ? -top : 0;
+    p.TargetY = top > 0 ? top : 0;
+    p.Height = std::min(Height, ScreenHeight);
+    return p;
 }
 
 std::vector<TCommand> DisplaySettingsCommands(TDesktopKind Kind)

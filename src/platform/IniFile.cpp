@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/MessageService.h"
 #include "platform/TextLines.h"
 
 #include <cerrno>
@@ -180,7 +181,7 @@ bool IniFile::Load(const std::string& path, std::string* error)
         const int err = errno;
         readFailed_ = true;
         if (error)
-            *error = path + " を読み込めません\r" + std::strerror(err);
+            *error = WithSystemText(path + " を読み込めません", std::strerror(err));
         return false;
     }
     std::string text;
@@ -194,7 +195,7 @@ bool IniFile::Load(const std::string& path, std::string* error)
             ::close(fd);
             readFailed_ = true;
             if (error)
-                *error = path + " を読み込めません\r" + std::strerror(err);
+                *error = WithSystemText(path + " を読み込めません", std::strerror(err));
             return false;
         }
         if (n == 0)
@@ -257,7 +258,7 @@ bool IniFile::Save(std::string* error) const
     }
     if (readFailed_) {
         if (error)
-            *error = fileName_ + " に書き込めません\r" + "the file could not be read, so it is left as it is";
+            *error = fileName_ + " に書き込めません\r読み込めなかったファイルなので、そのままにしてあります。";
         return false;
     }
     return WriteFileAtomically(fileName_, Text(), error);

@@ -1,11 +1,20 @@
 #include "platform/MessageDialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lumadesk {
 
@@ -23,6 +32,37 @@ QStyle::StandardPixmap IconFor(MsgKind kind)
     return QStyle::SP_CustomBase; // no icon
 }
 
+// Room left for the window manager's frame and title bar, which are not known before the box
+// shows.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 48;
+// A line of text longer than this many full-width characters is hard to read: wrap it.
+constexpr int kReadableLineCharacters = 45;
+
+// The monitor the box will show on: its parent's, else the one under the pointer.
+QScreen* ScreenFor(const QWidget* parent)
+{
+    if (parent && parent->screen())
+        return parent->screen();
+    if (QScreen* s = QGuiApplication::screenAt(QCursor::pos()))
+        return s;
+    return QGuiApplication::primaryScreen();
+}
+
+// The size of the text laid out at the given width (-1: unwrapped).
+QSizeF LaidOut(QTextDocument& doc, qreal width)
+{
+    doc.setTextWidth(width);
+    return doc.documentLayout()->documentSize();
+}
+
+// The width the text wraps at: its unwrapped width, but no wider than a readable line nor than
+// the room the work area leaves beside the icon and the margins.
+int TextWidth(int NaturalWidth, int ReadableWidth, int AvailableWidth)
+{
+    return std::max(1, std::min({NaturalWidth, ReadableWidth, AvailableWidth}));
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
@@ -32,6 +72,7 @@ MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
     setModal(true);
 
     auto* body = new QHBoxLayout;
+    int chromeWidth = 0; // the box's width besides the text
     const QStyle::StandardPixmap icon = IconFor(box.Kind);
     if (icon != QStyle::SP_CustomBase) {
         auto* iconLabel = new QLabel(this);
@@ -39,11 +80,23 @@ MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
         iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(extent, extent));
         iconLabel->setAlignment(Qt::AlignTop);
         body->addWidget(iconLabel);
+        chromeWidth += extent + style()->layoutSpacing(QSizePolicy::Label, QSizePolicy::Label, Qt::Horizontal);
     }
-    // Texts carry file names: never rich text, "&" literally.
-    text_ = new QLabel(QString::fromStdString(DisplayText(box.Text)), this);
-    text_->setTextFormat(Qt::PlainText);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Texts carry file names: never rich text, "&" literally. A read-only text view rather than
+    // a label, because a label wraps only between words and a long path has none.
+    text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("MessageText"));
+    text_->setReadOnly(true);
+    text_->setAcceptRichText(false);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->viewport()->setAutoFillBackground(false); // the box's own background, as a label
+    text_->setFocusPolicy(Qt::ClickFocus);           // Enter stays with the buttons
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    text_->document()->setDocumentMargin(0);
+    text_->setPlainText(QString::fromStdString(DisplayText(box.Text)));
     body->addWidget(text_, 1);
 
     auto* row = new QHBoxLayout;
@@ -53,6 +106,8 @@ MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
     outer->addLayout(body);
     outer->addLayout(row);
     outer->setSizeConstraint(QLayout::SetFixedSize);
+    const QMargins margins = outer->contentsMargins();
+    chromeWidth += margins.left() + margins.right() + kFrameAllowanceWidth;
 
     switch (box.Buttons) {
     case MsgButtons::OK: AddButton(kButtonOK, MsgResult::OK); break;
@@ -73,6 +128,42 @@ MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
     QPushButton* preset = box.DefaultSecond && buttons_.size() > 1 ? buttons_[1] : buttons_.front();
     preset->setDefault(true);
     preset->setFocus();
+    FitText(chromeWidth);
+}
+
+void MessageDialog::FitText(int chromeWidth)
+{
+    const QRect area = ScreenFor(parentWidget())->availableGeometry();
+    QTextDocument doc;
+    doc.setDefaultFont(text_->font());
+    doc.setDocumentMargin(0);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(wrap);
+    doc.setPlainText(text_->toPlainText());
+
+    const int natural = int(std::ceil(LaidOut(doc, -1).width()));
+    const int readable = text_->fontMetrics().horizontalAdvance(QChar(0x3042)) * kReadableLineCharacters;
+    int width = TextWidth(natural, readable, area.width() - chromeWidth);
+    int height = int(std::ceil(LaidOut(doc, width).height()));
+
+    // Height besides the text: the margins, the button row and the title bar.
+    const QMargins margins = layout()->contentsMargins();
+    const int buttonsHeight = buttons_.front()->sizeHint().height();
+    const int room = area.height() - margins.top() - margins.bottom() - layout()->spacing() - buttonsHeight -
+                     kFrameAllowanceHeight;
+    int scrollBar = 0;
+    if (height > room) {
+        // Too tall for the monitor: the text scrolls, and its scroll bar takes from its width.
+        scrollBar = text_->verticalScrollBar()->sizeHint().width();
+        width = TextWidth(natural, readable, area.width() - chromeWidth - scrollBar);
+        height = std::max(1, room);
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    } else {
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    text_->setLineWrapColumnOrWidth(width);
+    text_->setFixedSize(width + scrollBar, height);
 }
 
 void MessageDialog::AddButton(const char* caption, MsgResult result)

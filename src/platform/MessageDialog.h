@@ -1,12 +1,14 @@
 #pragma once
 // The program's own message box: Japanese buttons, modal, and a distinct answer when it is
-// closed with Esc or the window's close button (Qt's own box reports No for that).
+// closed with Esc or the window's close button (Qt's own box reports No for that). The text
+// wraps, long file names anywhere, so that the box fits the work area of its monitor; a text
+// taller than that scrolls.
 #include "platform/MessageService.h"
 
 #include <QDialog>
 #include <vector>
 
-class QLabel;
+class QTextEdit;
 class QPushButton;
 
 namespace lumadesk {
@@ -24,14 +26,16 @@ public:
     // The answer given so far: Closed until a button is pressed.
     MsgResult Answer() const { return answer_; }
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
-    QLabel* TextLabel() const { return text_; }
+    // The text as shown: selectable, read-only, wrapped at the box's width.
+    QTextEdit* TextView() const { return text_; }
 
 private:
     void AddButton(const char* caption, MsgResult result);
+    void FitText(int chromeWidth);
 
     MsgResult answer_ = MsgResult::Closed;
     std::vector<QPushButton*> buttons_;
-    QLabel* text_ = nullptr;
+    QTextEdit* text_ = nullptr;
 };
 
 // Shows every box as a MessageDialog over the active window and waits for the answer; a notice

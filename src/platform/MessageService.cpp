@@ -1,5 +1,7 @@
 #include "platform/MessageService.h"
 
+#include <cstdio>
+
 namespace lumadesk {
 
 const char* ToString(MsgKind kind)
@@ -64,6 +66,15 @@ std::string DisplayText(const std::string& text)
     return out;
 }
 
+std::string WithSystemText(const std::string& explanation, const std::string& systemText)
+{
+    const auto last = systemText.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos)
+        return explanation;
+    const auto first = systemText.find_first_not_of(" \t\r\n");
+    return explanation + "\r(" + systemText.substr(first, last - first + 1) + ")";
+}
+
 MsgResult MessageService::Information(const std::string& text)
 {
     return Show({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
@@ -126,6 +137,12 @@ void MessageService::SetHooks(std::function<void()> before, std::function<void()
 {
     before_ = std::move(before);
     after_ = std::move(after);
+}
+
+MsgResult StandardErrorMessages::DoShow(const MessageBoxSpec& box)
+{
+    std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), DisplayText(box.Text).c_str());
+    return MsgResult::Closed;
 }
 
 } // namespace lumadesk

@@ -32,6 +32,10 @@ const char* ToString(MsgResult result);
 bool IsPossibleAnswer(MsgButtons buttons, MsgResult result);
 // The text as shown: "\r\n" and "\r" become "\n".
 std::string DisplayText(const std::string& text);
+// A message that explains in the program's language what went wrong, followed on a line of its
+// own by the system's or a helper program's own (English) words in parentheses, for whoever
+// wants the detail; the explanation alone when there are no such words.
+std::string WithSystemText(const std::string& explanation, const std::string& systemText);
 
 class MessageService {
 public:
@@ -70,6 +74,13 @@ protected:
 private:
     std::function<void()> before_;
     std::function<void()> after_;
+};
+
+// For a program that ends with nobody at the screen (logout, a signal): each box is printed to
+// the standard error output and answered as a box closed without an answer.
+class StandardErrorMessages : public MessageService {
+protected:
+    MsgResult DoShow(const MessageBoxSpec& box) override;
 };
 
 } // namespace lumadesk

@@ -120,17 +120,24 @@ TDesktopResult X11RootWallpaper::Set(const std::string& File)
 
     const int w = picture.width();
     const int h = picture.height();
-    const Pixmap pixmap = XCreatePixmap(d, root, unsigned(w), unsigned(h), unsigned(depth));
+    // A pixmap as large as the screen: the server tiles a background pixmap from the top-left
+    // corner, so one of the picture's size would repeat a small picture and show only the
+    // corner of a big one.
+    const int sw = DisplayWidth(d, screen);
+    const int sh = DisplayHeight(d, screen);
+    const TCentredPlacement at = CentredOnScreen(w, h, sw, sh);
     XImage* image = XCreateImage(d, visual, unsigned(depth), ZPixmap, 0,
                                  reinterpret_cast<char*>(picture.bits()), unsigned(w), unsigned(h), 32,
                                  int(picture.bytesPerLine()));
-    if (!image) {
-        XFreePixmap(d, pixmap);
+    if (!image)
         return TDesktopResult::Failed("壁紙の画像を作れません。");
-    }
     image->byte_order = LSBFirst; // QImage's 0xAARRGGBB words as they lie in memory here
+    const Pixmap pixmap = XCreatePixmap(d, root, unsigned(sw), unsigned(sh), unsigned(depth));
     const GC gc = XCreateGC(d, pixmap, 0, nullptr);
-    XPutImage(d, pixmap, gc, image, 0, 0, 0, 0, unsigned(w), unsigned(h));
+    XSetForeground(d, gc, BlackPixel(d, screen));
+    XFillRectangle(d, pixmap, gc, 0, 0, unsigned(sw), unsigned(sh));
+    XPutImage(d, pixmap, gc, image, at.SourceX, at.SourceY, at.TargetX, at.TargetY, unsigned(at.Width),
+              unsigned(at.Height));
     XFreeGC(d, gc);
     image->data = nullptr; // the pixels belong to the QImage
     XDestroyImage(image);

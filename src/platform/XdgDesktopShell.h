@@ -8,9 +8,10 @@
 
 namespace lumadesk {
 
-// The X root window's background: a pixmap made from the picture file, kept by the server after
-// the program ends, and announced through _XROOTPMAP_ID and ESETROOT_PMAP_ID as X wallpaper
-// tools do; the pixmap of an earlier setter is freed.
+// The X root window's background: a screen-sized pixmap in black with the picture file at its
+// own size centred on it, kept by the server after the program ends, and announced through
+// _XROOTPMAP_ID and ESETROOT_PMAP_ID as X wallpaper tools do; the pixmap of an earlier setter is
+// freed. (A bare X server has no background colour of its own to take.)
 class X11RootWallpaper : public RootWallpaper {
 public:
     TDesktopResult Set(const std::string& File) override;

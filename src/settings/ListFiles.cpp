@@ -1,6 +1,7 @@
 #include "settings/ListFiles.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/MessageService.h"
 #include "platform/TextLines.h"
 
 #include <cerrno>
@@ -18,7 +19,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error = path + " を読み込めません\r" + std::strerror(errno);
+        error = WithSystemText(path + " を読み込めません", std::strerror(errno));
         return false;
     }
     char buffer[65536];
@@ -27,7 +28,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = path + " を読み込めません\r" + std::strerror(errno);
+            error = WithSystemText(path + " を読み込めません", std::strerror(errno));
             ::close(fd);
             bytes.clear();
             return false;

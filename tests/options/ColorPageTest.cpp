@@ -258,7 +258,7 @@ TEST_F(ColorPageTest, OKGivesEveryColourToTheWindowAndCancelRestoresThemAll)
     dlg->btnOKPClick();
     EXPECT_EQ(ColorsOf(host.Fields, host.Controls), chosen);
     EXPECT_EQ(PanelColor(dlg->pnlTBk), chosen[21]);
-    EXPECT_EQ(host.WindowLog, (std::vector<std::string> {"interval 8000", "apply", "colours and fonts"}));
+    EXPECT_EQ(host.WindowLog, (std::vector<std::string> {"interval 8000", "apply", "colours and fonts", "save"}));
 }
 
 TEST_F(ColorPageTest, PickerSamplesEveryQuarterSecondUntilShiftAndNeverKeepsThePointer)

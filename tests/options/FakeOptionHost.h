@@ -58,6 +58,11 @@ public:
     std::vector<std::string> WindowLog;
     TPhotoFields& PhotoFields() override { return Fields; }
     std::string SettingsFilePath() const override { return {}; }
+    bool SaveSettings() override
+    {
+        WindowLog.push_back("save");
+        return true;
+    }
     int Monitor = 1080; // the height of the monitor showing the window
     int MonitorHeight() const override { return Monitor; }
     void SetSlideInterval(int ms) override { WindowLog.push_back("interval " + std::to_string(ms)); }

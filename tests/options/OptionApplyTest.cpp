@@ -358,10 +358,19 @@ TEST_F(OptionApply, OKWithNothingChangedKeepsWhatTheWindowRead)
 
         EXPECT_EQ(form->TimerP->Interval(), interval) << t.what;
         EXPECT_TRUE(static_cast<const TPhotoFields&>(*form) == fields) << t.what;
+        // OK writes the whole file, the window's keys too, so it holds what the window uses: the
+        // values it read, and its bounds as they are now (the stand fits its picture).
         const auto [f, c] = read();
         EXPECT_EQ(c.TimerPInterval, fileControls.TimerPInterval) << t.what;
-        EXPECT_TRUE(f == fileFields) << t.what;
-        EXPECT_TRUE(c == fileControls) << t.what;
+        EXPECT_TRUE(f == fields) << t.what;
+        EXPECT_EQ(c.Height, form->height()) << t.what;
+        EXPECT_EQ(c.Width, form->width()) << t.what;
+        auto withFileBounds = c;
+        withFileBounds.Top = fileControls.Top;
+        withFileBounds.Left = fileControls.Left;
+        withFileBounds.Height = fileControls.Height;
+        withFileBounds.Width = fileControls.Width;
+        EXPECT_TRUE(withFileBounds == fileControls) << t.what;
         Stop();
     }
 }
@@ -463,7 +472,7 @@ TEST_F(OptionApply, FailedWriteIsReportedOnceAndOKStillCloses)
 {
     Start();
     const std::string before = folder.Read("lumadesk.ini");
-    const std::string tooLarge = std::string(" に書き込めません\rwrite: ") + std::strerror(EFBIG);
+    const std::string tooLarge = std::string(" に書き込めません\r(write: ") + std::strerror(EFBIG) + ")";
     platform.Messages.ExpectError(folder.Path("lumadesk.ini") + tooLarge);
     // The close step that follows cannot write the folder list either, and says so in its own box.
     platform.Messages.ExpectInformation(folder.Path("Dir.dat") + tooLarge);

@@ -748,7 +748,7 @@ TEST_F(OptionSettings, FailedWriteLeavesTheFileAndSaysWhy)
         FileSizeLimit limit(16);
         EXPECT_FALSE(SaveOptionSettingsFile(path, *dialog, &window, &error));
     }
-    EXPECT_EQ(error, path + " に書き込めません\rwrite: " + std::strerror(EFBIG));
+    EXPECT_EQ(error, path + " に書き込めません\r(write: " + std::strerror(EFBIG) + ")");
     EXPECT_EQ(ReadAll(path), "[Photo]\r\nInterval=9\r\n");
     EXPECT_TRUE(window.FFull) << "the dialog's setting applies even when the file cannot take it";
 
@@ -816,7 +816,7 @@ TEST_F(OptionSettingsAtClose, FailedWriteIsReportedOnceAndClosingGoesOn)
     options->UpDown1->setValue(25);
     form->setGeometry(10, 20, 300, 200);
 
-    platform.Messages.ExpectError(folder.Path("lumadesk.ini") + " に書き込めません\rwrite: " + std::strerror(EFBIG));
+    platform.Messages.ExpectError(folder.Path("lumadesk.ini") + " に書き込めません\r(write: " + std::strerror(EFBIG) + ")");
     {
         FileSizeLimit limit(16);
         EXPECT_TRUE(form->close());

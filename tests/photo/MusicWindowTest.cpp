@@ -181,7 +181,7 @@ TEST_F(Music, UnplayableTrackIsReportedOnceAndSkipped)
     StartWithMusic(&Music::ListOrder, {"a.mp3", "bad.mp3", "c.mp3"}, 0);
     player().Broken.insert(Track("bad.mp3"));
     form->pmnSlideP->Click();
-    platform.Messages.ExpectWarning("BGMを再生できません。\n" + Track("bad.mp3") + "\n(unrecognized file format)");
+    platform.Messages.ExpectWarning("BGMを再生できません。\r" + Track("bad.mp3") + "\r(unrecognized file format)");
     EndTrack();             // a ends, bad is opened and fails
     platform.Advance(200);  // reported, c starts
     EXPECT_EQ(form->FMFile, Track("c.mp3"));
@@ -197,7 +197,7 @@ TEST_F(Music, UnplayableRepeatedTrackLetsPicturesChangeByTime)
     player().Broken.insert(Track("bad.mp3"));
     Interval(5, false);
     form->pmnSlideP->Click();
-    platform.Messages.ExpectWarning("BGMを再生できません。\n" + Track("bad.mp3") + "\n(unrecognized file format)");
+    platform.Messages.ExpectWarning("BGMを再生できません。\r" + Track("bad.mp3") + "\r(unrecognized file format)");
     platform.Advance(200);
     const std::size_t opened = player().Opened.size();
     platform.Advance(5000);
@@ -212,7 +212,7 @@ TEST_F(Music, PlayerThatCannotStartIsReportedOnceAndPicturesGoOnByTime)
     StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
     player().Unusable = true;
     Interval(5, false);
-    platform.Messages.ExpectWarning("BGMを再生できません。\n" + Track("a.mp3") + "\n(player unavailable)");
+    platform.Messages.ExpectWarning("BGMを再生できません。\r" + Track("a.mp3") + "\r(player unavailable)");
     form->pmnSlideP->Click();
     platform.Advance(5000);
     EXPECT_EQ(player().Opened.size(), 3u) << "each track tried once";
@@ -226,7 +226,7 @@ TEST_F(Music, SoundOutputThatCannotStartIsToldOncePerSlideshowAndPicturesGoOnByT
     player().NoSoundOutput = true;
     Interval(5, false);
     const std::string notice =
-        "音声出力を開始できないため、このスライドショーではBGMを再生できません。\n(audio output initialization failed)";
+        "音声出力を開始できないため、このスライドショーではBGMを再生できません。\r(audio output initialization failed)";
     for (int show = 0; show < 2; ++show) {
         platform.Messages.ExpectInformation(notice);
         form->pmnSlideP->Click();

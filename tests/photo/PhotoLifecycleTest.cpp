@@ -11,11 +11,14 @@
 #include "support/TestProgramFolder.h"
 
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QLabel>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace lumadesk;
 
@@ -231,7 +234,7 @@ TEST_F(PhotoLifecycle, ClosingWritesTheListsThenTheSettingsAndReportsEachFailure
     Show();
     const std::string ini = folder.Read("lumadesk.ini");
 
-    const std::string tooLarge = std::string(" に書き込めません\rwrite: ") + std::strerror(EFBIG);
+    const std::string tooLarge = std::string(" に書き込めません\r(write: ") + std::strerror(EFBIG) + ")";
     platform.Messages.ExpectInformation(folder.Path("BGM.dat") + tooLarge + "\r\r" + folder.Path("Dir.dat") +
                                         tooLarge);
     platform.Messages.ExpectError(folder.Path("lumadesk.ini") + tooLarge);
@@ -243,6 +246,62 @@ TEST_F(PhotoLifecycle, ClosingWritesTheListsThenTheSettingsAndReportsEachFailure
     EXPECT_EQ(folder.Read("BGM.dat"), Lines({music}));
     EXPECT_EQ(folder.Read("Dir.dat"), Lines({dir}));
     EXPECT_EQ(folder.Read("lumadesk.ini"), ini);
+}
+
+// How many times a file of the folder was replaced or created under `name` while `action` ran.
+template <class Action>
+int WritesOf(const std::string& folderPath, const std::string& name, Action action)
+{
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    ::inotify_add_watch(fd, folderPath.c_str(), IN_MOVED_TO | IN_CREATE);
+    action();
+    int writes = 0;
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0 && name == event->name)
+                ++writes;
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(fd);
+    return writes;
+}
+
+// A program killed between two writes of one close would leave a whole file holding only part of
+// the settings; one write leaves the old file or the new one.
+TEST_F(PhotoLifecycle, ClosingWritesTheWholeSettingsFileOnce)
+{
+    Start();
+    Show();
+    std::filesystem::remove(folder.Path("lumadesk.ini")); // every key must come from this close
+    EXPECT_EQ(WritesOf(folder.Paths.ProgramFolder, "lumadesk.ini", [&] { ASSERT_TRUE(form->close()); }), 1);
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(folder.Path("lumadesk.ini")));
+    EXPECT_TRUE(ini.ValueExists("Photo", "JpgQ")) << "the options dialog's keys";
+    EXPECT_TRUE(ini.ValueExists("Photo", "StanderdLongSize")) << "the window's keys";
+}
+
+// What OK applied is in the settings file at once, the window's keys included, so a program ended
+// by the desktop rather than its menu keeps it.
+TEST_F(PhotoLifecycle, OkWritesTheWindowsKeysAsWellAsTheDialogsInOneWrite)
+{
+    Settings("StanderdLongSize=400\r\nJpgQ=90\r\n");
+    Start();
+    Show();
+    platform.Modal.Expect("frmPOption", [](QDialog& d) {
+        auto& dialog = static_cast<TfrmPOption&>(d);
+        dialog.udLongSize->setValue(500);
+        dialog.UpDown2->setValue(70);
+        dialog.btnOKPClick();
+    });
+    EXPECT_EQ(WritesOf(folder.Paths.ProgramFolder, "lumadesk.ini", [&] { form->pmnOption->Click(); }), 1);
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(folder.Path("lumadesk.ini")));
+    EXPECT_EQ(ini.ReadInteger("Photo", "StanderdLongSize", 0), 500);
+    EXPECT_EQ(ini.ReadInteger("Photo", "JpgQ", 0), 70);
 }
 
 TEST_F(PhotoLifecycle, ClosingFromTheMenuStoresTheEditedLists)

@@ -134,8 +134,8 @@ TEST(PhotoWindowSettings, FailedWriteIsReportedOnceAndTheOldFileStays)
     ASSERT_FALSE(before.empty());
 
     form.FGFile = "/pictures/b.jpg";
-    platform.Messages.ExpectError(folder.Path("lumadesk.ini") + " に書き込めません\rwrite: " +
-                                  std::strerror(EFBIG));
+    platform.Messages.ExpectError(folder.Path("lumadesk.ini") + " に書き込めません\r(write: " +
+                                  std::strerror(EFBIG) + ")");
     {
         FileSizeLimit limit(16);
         EXPECT_FALSE(form.SaveSettings());

@@ -113,3 +113,68 @@ TEST(AppPaths, DetectUsesTheRunningExecutable)
     EXPECT_EQ(p.ExecutableName, exe.filename().string());
     EXPECT_EQ(p.SettingsFile(), p.ProgramFolder + "/" + exe.filename().string() + ".ini");
 }
+
+// An installed program (its documents under the prefix's share/lumadesk) keeps its settings in
+// the XDG config folder even when its bin folder is writable, as with an install into ~/.local;
+// a copy without installed documents beside it keeps them in its own folder.
+TEST(AppPaths, InstalledProgramKeepsSettingsInTheConfigFolderEvenWithAWritableBinFolder)
+{
+    struct Case {
+        const char* name;
+        const char* document; // installed beside the prefix's bin folder; "" none
+        bool installed;
+    };
+    const Case cases[] = {
+        {"read-me installed", "share/lumadesk/ReadMe.txt", true},
+        {"help installed", "share/lumadesk/Lumadeskヘルプ.html", true},
+        {"portable folder", "", false},
+        {"only textures shipped", "share/lumadesk/frame/wood2.jpg", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir tmp;
+        const std::string root = tmp.path().toStdString();
+        fs::create_directories(root + "/prefix/bin");
+        if (*c.document)
+            Touch(root + "/prefix/" + c.document);
+        const AppPaths p = AppPaths::ForExecutable(root + "/prefix/bin/lumadesk", root + "/xdg", root);
+        EXPECT_EQ(p.ProgramFolder, c.installed ? root + "/xdg/lumadesk" : root + "/prefix/bin") << c.name;
+        EXPECT_TRUE(fs::is_directory(p.ProgramFolder)) << c.name;
+    }
+}
+
+// Settings and lists left beside an installed program by an earlier version move to the config
+// folder once; a file the config folder already holds is newer and is kept, and the old one is
+// left where it was rather than lost.
+TEST(AppPaths, InstalledProgramBringsItsOldFilesOverOnceAndLosesNone)
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    const std::string bin = root + "/prefix/bin";
+    const std::string config = root + "/xdg/lumadesk";
+    Touch(root + "/prefix/share/lumadesk/ReadMe.txt");
+    fs::create_directories(bin);
+    std::ofstream(bin + "/lumadesk.ini") << "[Photo]\nInterval=17\n";
+    std::ofstream(bin + "/Dir.dat") << "/home/u/photos\n";
+    std::ofstream(bin + "/BGM.dat") << "old music\n";
+    fs::create_directories(config);
+    std::ofstream(config + "/BGM.dat") << "new music\n";
+
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int run = 0; run < 2; ++run) {
+        const AppPaths p = AppPaths::ForExecutable(bin + "/lumadesk", root + "/xdg", root);
+        ASSERT_EQ(p.ProgramFolder, config);
+        EXPECT_EQ(read(p.SettingsFile()), "[Photo]\nInterval=17\n") << run;
+        EXPECT_EQ(read(p.DirListFile()), "/home/u/photos\n") << run;
+        EXPECT_EQ(read(p.BgmListFile()), "new music\n") << run;
+        EXPECT_FALSE(fs::exists(bin + "/lumadesk.ini")) << run;
+        EXPECT_FALSE(fs::exists(bin + "/Dir.dat")) << run;
+        EXPECT_EQ(read(bin + "/BGM.dat"), "old music\n") << run;
+    }
+    for (const auto& entry : fs::directory_iterator(config))
+        EXPECT_TRUE(entry.path().filename() == "lumadesk.ini" || entry.path().filename() == "Dir.dat" ||
+                    entry.path().filename() == "BGM.dat")
+            << "left behind: " << entry.path();
+}

@@ -1,9 +1,11 @@
 #include "support/FakeMessageService.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageDialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -87,6 +89,19 @@ TEST(MessageService, CarriageReturnsBecomeLineBreaks)
     for (const Case& c : {Case{"a\rb", "a\nb"}, Case{"a\r\rb\r", "a\n\nb\n"},
                           Case{"a\r\nb", "a\nb"}, Case{"a\nb", "a\nb"}, Case{"", ""}}) {
         EXPECT_EQ(DisplayText(c.in), c.out) << c.in;
+    }
+}
+
+TEST(MessageService, SystemTextFollowsTheExplanationInParentheses)
+{
+    struct Case {
+        std::string explanation, system, out;
+    };
+    for (const Case& c : {Case{"保存できません。", "No space left on device", "保存できません。\r(No space left on device)"},
+                          Case{"失敗しました。", "  warning: x\n", "失敗しました。\r(warning: x)"},
+                          Case{"失敗しました。", "a\nb", "失敗しました。\r(a\nb)"},
+                          Case{"失敗しました。", "", "失敗しました。"}, Case{"失敗しました。", " \n", "失敗しました。"}}) {
+        EXPECT_EQ(WithSystemText(c.explanation, c.system), c.out) << c.system;
     }
 }
 
@@ -174,8 +189,8 @@ TEST(MessageDialog, ShowsCaptionAndPlainTextWithLineBreaks)
 {
     MessageDialog d({MsgKind::Warning, "警告", "a\rb & <i>c</i>", MsgButtons::OK});
     EXPECT_EQ(d.windowTitle().toStdString(), "警告");
-    EXPECT_EQ(d.TextLabel()->text().toStdString(), "a\nb & <i>c</i>");
-    EXPECT_EQ(d.TextLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(d.TextView()->toPlainText().toStdString(), "a\nb & <i>c</i>");
+    EXPECT_FALSE(d.TextView()->acceptRichText());
     EXPECT_TRUE(d.isModal());
 }
 
@@ -205,7 +220,7 @@ TEST(QtMessageService, NoticeShowsWithoutWaitingAndGoesWhenClosed)
     EXPECT_FALSE(box->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("情報"));
-    EXPECT_EQ(box->TextLabel()->text(), QStringLiteral("飛ばしました。\n/p/a.jpg"));
+    EXPECT_EQ(box->TextView()->toPlainText(), QStringLiteral("飛ばしました。\n/p/a.jpg"));
     EXPECT_EQ(hooks, 0) << "a notice holds no topmost state";
     QPointer<MessageDialog> gone = box;
     box->Buttons()[0]->click();
@@ -275,4 +290,79 @@ TEST(FakeMessageService, ViolationAnswersClosed)
     MsgResult r = MsgResult::OK;
     EXPECT_NONFATAL_FAILURE(r = m.Confirmation("unscripted"), "unexpected");
     EXPECT_EQ(r, MsgResult::Closed);
+}
+
+namespace {
+
+// The reason a save under a 250-byte name into a folder that is gone gives: a path of over
+// 300 bytes without a space in it.
+std::string LongSaveFailure()
+{
+    std::string error;
+    const std::string name = std::string(246, 'n') + ".jpg";
+    EXPECT_FALSE(WriteFileAtomically("/nonexistent-folder/" + name, "x", &error));
+    return error;
+}
+
+QString ShownText(const MessageDialog& d)
+{
+    return d.TextView()->toPlainText();
+}
+
+bool TextScrolls(const MessageDialog& d)
+{
+    return d.TextView()->verticalScrollBar()->isVisible();
+}
+
+// Every line of the text lies within the view's width, and, unless the view scrolls, its
+// height too.
+bool AllTextFits(const MessageDialog& d, bool scrolls)
+{
+    const QSizeF text = d.TextView()->document()->size();
+    const QSize view = d.TextView()->viewport()->size();
+    return text.width() <= view.width() && (scrolls || text.height() <= view.height());
+}
+
+std::string ManyLines()
+{
+    std::string text = "次のファイルを移動できませんでした。";
+    for (int i = 0; i < 200; ++i)
+        text += "\r/home/u/写真/" + std::to_string(i) + ".jpg";
+    return text;
+}
+
+} // namespace
+
+// Every box fits the work area of its monitor: the text wraps (a long file name anywhere) and
+// a text taller than the monitor scrolls; all of the text is in the box.
+TEST(MessageDialog, FitsTheWorkAreaWithAllOfItsText)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"short", "保存しました。", false},
+        {"long save failure", LongSaveFailure(), false},
+        {"long Japanese line", std::string(300, 'x') + " " + [] {
+             std::string s;
+             for (int i = 0; i < 120; ++i)
+                 s += "長";
+             return s;
+         }(), false},
+        {"many lines", ManyLines(), true},
+    };
+    for (const Case& c : cases) {
+        MessageDialog d({MsgKind::Warning, "警告", c.text, MsgButtons::OK});
+        d.show();
+        QApplication::processEvents();
+        const QRect area = d.screen()->availableGeometry();
+        EXPECT_LE(d.frameGeometry().width(), area.width()) << c.name;
+        EXPECT_LE(d.frameGeometry().height(), area.height()) << c.name;
+        EXPECT_TRUE(area.contains(d.frameGeometry())) << c.name;
+        EXPECT_EQ(ShownText(d), QString::fromStdString(DisplayText(c.text))) << c.name;
+        EXPECT_EQ(TextScrolls(d), c.scrolls) << c.name;
+        EXPECT_TRUE(AllTextFits(d, c.scrolls)) << c.name;
+    }
 }

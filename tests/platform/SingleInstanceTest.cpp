@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "support/EnvScope.h"
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 using lumadesk::SingleInstance;
+using lumadesk::fixtures::EnvScope;
 
 namespace {
 
@@ -19,25 +21,6 @@ std::unique_ptr<SingleInstance> JoinIn(const QTemporaryDir& dir)
     EXPECT_NE(lock, nullptr) << error;
     return lock;
 }
-
-// Sets an environment variable for the scope and puts the old value back.
-class EnvScope {
-public:
-    EnvScope(const char* name, const char* value)
-        : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        hadOld_ = std::getenv(name) != nullptr;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~EnvScope() { hadOld_ ? ::setenv(name_, old_.c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
-};
 
 } // namespace
 

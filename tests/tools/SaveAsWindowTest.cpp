@@ -139,7 +139,7 @@ TEST_F(SaveAsWindow, AFailedWriteIsReportedAndKeepsTheOldFile)
     // The file-size limit makes the write fail halfway, as a full disk would.
     platform.Modal.Expect("SaveDialog1", Type("b", 4));
     platform.Messages.ExpectWarning(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::Yes);
-    platform.Messages.ExpectWarning(File("b.png") + " に書き込めません\rwrite: File too large");
+    platform.Messages.ExpectWarning(File("b.png") + " に書き込めません\r(write: File too large)");
     {
         FileSizeLimit limit(64);
         form->pmnSave->Click();

@@ -69,7 +69,7 @@ TEST_F(StartupWindow, AnEntryThatCannotBeWrittenLeavesTheItemUnticked)
     std::ofstream(Place().UserFolder) << "a file where the folder should be";
     platform.Messages.ExpectConfirmation(kStartupCreateQuestion, MsgResult::Yes);
     platform.Messages.ExpectWarning("スタートアップにショートカットを作成できません。\r" + Place().UserFolder +
-                                    " を作成できません\rNot a directory");
+                                    " を作成できません\r(Not a directory)");
     form->pmnStartUp->Click();
     EXPECT_FALSE(form->pmnStartUp->Checked());
 }

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -69,15 +71,56 @@ std::vector<std::uint32_t> RootPixmapPixels(int width, int height, bool* bothPro
     return pixels;
 }
 
-std::vector<std::uint32_t> Expected(const Bitmap24& b)
+QSize RootSize()
 {
+    QSize size;
+    if (Display* d = XOpenDisplay(nullptr)) {
+        size = QSize(DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d)));
+        XCloseDisplay(d);
+    }
+    return size;
+}
+
+// What a screen of the given size shows of a picture centred on black: each screen pixel
+// (x, y) shows the picture's pixel (x - left, y - top), where left and top are half the
+// difference of the sizes (an odd difference drops the half pixel toward zero).
+std::vector<std::uint32_t> Centred(const Bitmap24& b, QSize screen)
+{
+    const int left = (screen.width() - b.width()) / 2;
+    const int top = (screen.height() - b.height()) / 2;
     std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
-            const std::uint8_t* p = b.pixel(x, y);
+    pixels.reserve(std::size_t(screen.width()) * std::size_t(screen.height()));
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const int px = x - left, py = y - top;
+            if (px < 0 || py < 0 || px >= b.width() || py >= b.height()) {
+                pixels.push_back(0x000000);
+                continue;
+            }
+            const std::uint8_t* p = b.pixel(px, py);
             pixels.push_back(std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0]);
         }
     return pixels;
+}
+
+// "" when the pixels are the expected ones, else where they first differ and how many do (the
+// whole screen is too much to print).
+std::string Difference(const std::vector<std::uint32_t>& actual, const std::vector<std::uint32_t>& expected, int width)
+{
+    if (actual.size() != expected.size())
+        return "read " + std::to_string(actual.size()) + " pixels, expected " + std::to_string(expected.size());
+    std::size_t first = actual.size(), count = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (actual[i] != expected[i]) {
+            first = std::min(first, i);
+            ++count;
+        }
+    if (count == 0)
+        return {};
+    char text[160];
+    std::snprintf(text, sizeof text, "%zu pixels differ, the first at (%zu, %zu): 0x%06x, expected 0x%06x", count,
+                  first % std::size_t(width), first / std::size_t(width), actual[first], expected[first]);
+    return text;
 }
 
 class DesktopOnX11 : public testing::Test {
@@ -89,24 +132,36 @@ protected:
     }
 };
 
-TEST_F(DesktopOnX11, TheRootWindowShowsTheWallpaperAndTheServerKeepsIt)
+// The picture at its own size, centred on a screen-sized background as desktops show a
+// "centred" wallpaper: a big picture shows its middle, a small one appears once.
+TEST_F(DesktopOnX11, TheRootWindowShowsTheWallpaperCentredAndTheServerKeepsIt)
 {
+    const QSize screen = RootSize();
+    ASSERT_FALSE(screen.isEmpty());
     QTemporaryDir dir;
-    const Bitmap24 first = Pattern();
-    Bitmap24 second = Pattern();
-    second.fill(10, 200, 30);
-    const std::string a = fixtures::WriteFile(dir.path().toStdString(), "a.bmp", EncodeBmp(first));
-    const std::string b = fixtures::WriteFile(dir.path().toStdString(), "b.bmp", EncodeBmp(second));
-
+    struct Case {
+        const char* name;
+        Bitmap24 picture;
+    };
+    Case cases[] = {
+        {"small", Pattern()},
+        {"big, odd differences", fixtures::PatternBitmap(screen.width() + 41, screen.height() + 21)},
+        {"screen-sized", fixtures::PatternBitmap(screen.width(), screen.height())},
+        {"uniform small", Pattern()},
+    };
+    cases[3].picture.fill(10, 200, 30);
     X11RootWallpaper root;
-    ASSERT_TRUE(root.Set(a).Ok);
-    bool both = false;
-    EXPECT_EQ(RootPixmapPixels(40, 30, &both), Expected(first));
-    EXPECT_TRUE(both);
-    ASSERT_TRUE(root.Set(b).Ok); // the setter's connection is gone; its pixmap stayed
-    EXPECT_EQ(RootPixmapPixels(40, 30, &both), Expected(second));
-    EXPECT_TRUE(both);
-
+    for (const Case& c : cases) {
+        const std::string file = fixtures::WriteFile(dir.path().toStdString(), "p.bmp", EncodeBmp(c.picture));
+        ASSERT_TRUE(root.Set(file).Ok) << c.name;
+        bool both = false;
+        // Each set after the first also frees the pixmap the earlier setter's connection left.
+        EXPECT_EQ(Difference(RootPixmapPixels(screen.width(), screen.height(), &both), Centred(c.picture, screen),
+                             screen.width()),
+                  "")
+            << c.name;
+        EXPECT_TRUE(both) << c.name;
+    }
     EXPECT_FALSE(root.Set(dir.path().toStdString() + "/missing.bmp").Ok);
 }
 
@@ -201,9 +256,14 @@ TEST_F(ProgramTools, WallpaperAtOwnSizeFromTheMenuPutsThePictureOnTheRootWindow)
     ASSERT_FALSE(window.isEmpty());
     // 壁紙に設定(&W) → オリジナルサイズ(&O)
     ASSERT_TRUE(Menu(window, {QStringLiteral("w"), QStringLiteral("o")})) << "the menu did not open";
-    const std::vector<std::uint32_t> expected = Expected(Pattern());
-    EXPECT_TRUE(PollUntil([&] { return RootPixmapPixels(40, 30) == expected; }))
-        << "the root window does not show the picture";
+    const QSize screen = RootSize();
+    const std::vector<std::uint32_t> expected = Centred(Pattern(), screen);
+    std::string difference;
+    EXPECT_TRUE(PollUntil([&] {
+        difference = Difference(RootPixmapPixels(screen.width(), screen.height()), expected, screen.width());
+        return difference.empty();
+    })) << "the root window does not show the picture: "
+        << difference;
     EXPECT_TRUE(QFileInfo::exists(Path("Lumadesk壁紙.bmp"))); // the wallpaper file in the program folder
 }
 

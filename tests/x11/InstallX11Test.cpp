@@ -1,12 +1,13 @@
 // The program as a user installs it: `cmake --install` into a prefix gives the executable, the
-// documents, a launcher the desktop accepts and the icon; the installed program starts and, its
-// own folder being read-only, keeps its settings in the XDG config folder.
+// documents, a launcher the desktop accepts and the icon; the installed program starts and keeps
+// its settings in the XDG config folder, whether its bin folder is read-only or the user's own.
 #include "x11/X11Harness.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace lumadesk::x11test;
@@ -93,6 +94,22 @@ TEST(Install, PrefixHoldsProgramDocumentsLauncherAndIcon)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("config/lumadesk/lumadesk.ini"))));
     EXPECT_FALSE(QFileInfo::exists(bin + QStringLiteral("/lumadesk.ini")));
+
+    // Installed into a prefix of the user's own (~/.local), the bin folder is writable; the
+    // settings still go where the read-me says, the XDG config folder.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("own config")));
+    QProcess own;
+    own.setProcessEnvironment(env);
+    own.setProcessChannelMode(QProcess::ForwardedChannels);
+    own.start(exe, {});
+    ASSERT_TRUE(own.waitForStarted(5000));
+    ASSERT_FALSE(WaitForWindow(own, QStringLiteral("Lumadesk")).isEmpty());
+    ::kill(static_cast<pid_t>(own.processId()), SIGTERM); // ends as a close does, saving
+    ASSERT_TRUE(own.waitForFinished(kDeadlineMs));
+    EXPECT_EQ(own.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("own config/lumadesk/lumadesk.ini"))));
+    EXPECT_FALSE(QFileInfo::exists(bin + QStringLiteral("/lumadesk.ini")));
+    EXPECT_FALSE(QFileInfo::exists(bin + QStringLiteral("/Dir.dat")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "components/picture/BmpCodec.h"
 #include "components/picture/PictureError.h"
 #include "platform/AtomicFile.h"
+#include "platform/MessageService.h"
 
 #include <new>
 #include <string_view>
@@ -101,7 +102,7 @@ bool SaveEncoded(const std::string& Path, const std::function<std::vector<std::u
         return false;
     } catch (const std::exception& e) {
         if (Error)
-            *Error = Path + " を保存できません。\r" + e.what();
+            *Error = WithSystemText(Path + " を保存できません。", e.what());
         return false;
     }
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());

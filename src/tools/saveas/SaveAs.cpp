@@ -143,7 +143,7 @@ void TSaveAs::Save(const std::string& File, PictureFormat Format, const TSaveOpt
         const std::shared_ptr<const Bitmap24> picture = host_.PictureWithEffect();
         job.emplace(picture ? *picture : Bitmap24(), SaveSettingsFor(Format, Options));
     } catch (const std::exception& e) {
-        Svc().Messages->Warning(File + " を保存できません。\r" + e.what());
+        Svc().Messages->Warning(WithSystemText(File + " を保存できません。", e.what()));
         return;
     }
     if (job->NeedsTransparentColour()) {

@@ -1,6 +1,7 @@
 #include "tools/startup/Autostart.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/MessageService.h"
 #include "tools/startup/DesktopEntry.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ bool WriteNew(const std::string& File, const std::string& Text, std::string* Rea
     const int fd = ::open(File.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         *Taken = errno == EEXIST;
-        *Reason = File + " を作成できません\r" + std::strerror(errno);
+        *Reason = WithSystemText(File + " を作成できません", std::strerror(errno));
         return false;
     }
     const char* p = Text.data();
@@ -88,7 +89,7 @@ bool WriteNew(const std::string& File, const std::string& Text, std::string* Rea
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *Reason = File + " に書き込めません\r" + std::strerror(errno);
+            *Reason = WithSystemText(File + " に書き込めません", std::strerror(errno));
             ::close(fd);
             ::unlink(File.c_str());
             return false;
@@ -97,7 +98,7 @@ bool WriteNew(const std::string& File, const std::string& Text, std::string* Rea
         left -= std::size_t(n);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        *Reason = File + " に書き込めません\r" + std::strerror(errno);
+        *Reason = WithSystemText(File + " に書き込めません", std::strerror(errno));
         ::unlink(File.c_str());
         return false;
     }
@@ -135,7 +136,7 @@ TAutostartWrite CreateAutostartEntry(const TAutostartPlace& Place)
     std::error_code ec;
     fs::create_directories(Place.UserFolder, ec);
     if (ec) {
-        w.Reason = Place.UserFolder + " を作成できません\r" + ec.message();
+        w.Reason = WithSystemText(Place.UserFolder + " を作成できません", ec.message());
         return w;
     }
     for (int n = 1; n < 100; ++n) {

@@ -2,6 +2,7 @@
 
 #include "components/picture/BmpCodec.h"
 #include "platform/AtomicFile.h"
+#include "platform/MessageService.h"
 
 #include <filesystem>
 #include <string_view>
@@ -36,7 +37,7 @@ TDesktopResult SetWallpaperPicture(const Bitmap24& Picture, const std::string& W
                                  &error))
             return TDesktopResult::Failed(error);
     } catch (const std::exception& e) {
-        return TDesktopResult::Failed(e.what());
+        return TDesktopResult::Failed(WithSystemText("壁紙の画像を作れません。", e.what()));
     }
     const TDesktopResult set = Desktop.SetWallpaper(file);
     if (!set.Ok) {

@@ -85,8 +85,8 @@ TEST_F(PasswordSet, AFailedWriteKeepsTheOldPasswordAndSaysSo)
     const std::string old = HashPassword("old");
     StorePassword(old);
     const std::string before = folder.Read("lumadesk.ini");
-    platform.Messages.ExpectError(folder.Path("lumadesk.ini") + " に書き込めません\rwrite: " + std::strerror(EFBIG) +
-                                  kPasswordNotChanged);
+    platform.Messages.ExpectError(folder.Path("lumadesk.ini") + " に書き込めません\r(write: " + std::strerror(EFBIG) +
+                                  ")" + kPasswordNotChanged);
     WithSetDialog([&](TPasswordSetDlg& d) {
         {
             FileSizeLimit limit(before.size() / 2);
