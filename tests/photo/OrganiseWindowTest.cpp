@@ -156,6 +156,35 @@ TEST_F(OrganiseWindow, TheNavigatorEndsWithTheUnregisteredFolderEntryWhileOrgani
     EXPECT_EQ(NavigatorEntries().size(), 1u) << "the entry goes with the mode";
 }
 
+TEST_F(OrganiseWindow, PickingTheShownFolderAgainReadsWhatOtherProgramsChanged)
+{
+    StartIn(true);
+    Enter();
+    const auto thumbnails = [this] {
+        std::vector<std::string> names;
+        for (int i = 0; i < form->ImgPanel1->Count(); ++i)
+            names.push_back(fs::path(form->ImgPanel1->FileName(i)).filename().string());
+        return names;
+    };
+    ASSERT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "b.jpg", "c.png"}));
+
+    // Another program takes one picture away and brings one back from the trash.
+    fs::rename(src + "/b.jpg", folder.Path("b.jpg"));
+    fs::copy_file(src + "/a.jpg", src + "/d.jpg");
+    // A click on the shown folder's own entry in the navigator, which is already selected.
+    QListView* navigator = form->FNavigator->ListBoxDir;
+    ASSERT_EQ(NavigatorRow(), 1);
+    QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {}, navigator->visualRect(navigator->model()->index(1, 0)).center());
+    EXPECT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "c.png", "d.jpg"}));
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
+
+    // And from the top of the source history.
+    fs::rename(folder.Path("b.jpg"), src + "/b.jpg");
+    form->FOrganise->ComboBox1Click(0);
+    EXPECT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "b.jpg", "c.png", "d.jpg"}));
+    EXPECT_EQ(form->FOrganise->SourceHistory(), std::vector<std::string> {src});
+}
+
 TEST_F(OrganiseWindow, EnteringSelectsTheShownFolderInTheNavigatorWhenItIsRegistered)
 {
     StartIn(true);

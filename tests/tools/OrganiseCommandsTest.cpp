@@ -109,6 +109,16 @@ TEST_F(OrganiseCommandsTest, APartialMoveReportsEachFileAndReplacesNothing)
     EXPECT_FALSE(fs::exists(src + "/a.jpg"));
 }
 
+TEST_F(OrganiseCommandsTest, AFileAnotherProgramTookBeforeTheCommandIsReported)
+{
+    fs::remove(src + "/b.jpg");
+    platform.Messages.ExpectInformation("2 個のファイルのうち 1 個をコピーしました。\r・b.jpg … ファイルが見つかりません");
+    const TOrganiseRun run = RunCopyOrMove(TOrganiseCommand::Copy, src, {"a.jpg", "b.jpg"}, dst);
+    EXPECT_TRUE(run.AnyDone());
+    EXPECT_EQ(ReadAll(dst + "/a.jpg"), "bytes of a.jpg");
+    EXPECT_FALSE(fs::exists(dst + "/b.jpg"));
+}
+
 TEST_F(OrganiseCommandsTest, TrashAsksFirstAndDecliningKeepsEverything)
 {
     platform.Messages.ExpectInformation(kDeleteNoSelection);

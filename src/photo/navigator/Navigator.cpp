@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
@@ -165,6 +166,14 @@ protected:
             FForm.ScreenCursorDefault();
             if (FDirList)
                 FNavigator.UpdateDirListExtent();
+        }
+        // A press on the entry already selected changes no selection, so it is taken here: while
+        // organising, it reads the shown folder again.
+        if (FDirList && event->type() == QEvent::MouseButtonPress && FForm.pmnFileEdit->Checked()) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QModelIndex at = FNavigator.ListBoxDir->indexAt(press->position().toPoint());
+            if (press->button() == Qt::LeftButton && at.isValid() && at == FNavigator.ListBoxDir->currentIndex())
+                FForm.ListBoxDirClick(at.row());
         }
         return false;
     }
@@ -544,7 +553,9 @@ void TNavigator::ListBoxDirClick(int Index)
     if (!frmPOption)
         return;
     QListWidget* folders = frmPOption->ListBox2;
-    if (Index == ListBoxItemIndex(folders) || Index < 0 || Index >= folders->count())
+    // While organising, the shown folder's own entry reads it again.
+    const bool organising = FForm.pmnFileEdit->Checked();
+    if ((Index == ListBoxItemIndex(folders) && !organising) || Index < 0 || Index >= folders->count())
         return;
     SetListBoxItemIndex(folders, Index);
     const std::string folder = ListBoxItem(folders, Index);

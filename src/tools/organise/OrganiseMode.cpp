@@ -382,20 +382,22 @@ void TOrganiseMode::sbtnDirChangeClick()
         sbtnTargetClick(false);
 }
 
+// A pick of the shown side's history shows its folder read again, also when it is the folder
+// already shown: other programs may have added or taken pictures since.
 void TOrganiseMode::ComboBox1Click(int index)
 {
-    const bool changed = HistoryPick(source_, index);
+    HistoryPick(source_, index);
     FillCombo(ComboBox1, source_);
-    if (changed && FHomeShown)
+    if (FHomeShown)
         sbtnHomeClick(false);
 }
 
 void TOrganiseMode::ComboBox2Click(int index)
 {
-    const bool changed = HistoryPick(target_, index);
+    HistoryPick(target_, index);
     FillCombo(ComboBox2, target_);
     ApplyButtons();
-    if (changed && !FHomeShown)
+    if (!FHomeShown)
         sbtnTargetClick(false);
 }
 
