@@ -5,10 +5,11 @@
 
 namespace lumadesk {
 
-// Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and renames it
-// over `path`. The temporary file has no name until it is whole (where the file system allows),
-// so a writer killed while writing leaves nothing behind; the rare name a writer killed just
-// before its rename leaves is removed by the next write. A symbolic link at `path` is followed, so the file it points to is replaced.
+// Writes `bytes` to a temporary file in the folder of `path` (see TemporaryFile: its name fits
+// whatever the length of `path`'s), flushes it to disk and renames it over `path`. A writer killed
+// while writing leaves nothing behind; the rare name a writer killed just before its rename leaves
+// is removed by the next write into that folder. A symbolic link at `path` is followed, so the
+// file it points to is replaced.
 // An existing file keeps its permission bits; a new one gets those `access` names below.
 // On failure nothing is left behind, the old file is untouched, `*error` (when given) receives
 // "<path> に書き込めません" followed by the system's reason (WithSystemText), and the result is false.

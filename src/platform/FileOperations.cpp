@@ -1,5 +1,7 @@
 #include "platform/FileOperations.h"
 
+#include "platform/TemporaryFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -150,21 +152,6 @@ ssize_t ReadFull(int fd, char* data, std::size_t size)
 
 constexpr std::size_t kChunk = 1 << 20;
 
-// Puts `from` in place as `to` unless `to` exists. Returns 0 or an errno value.
-int PlaceWithoutReplacing(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    const int err = errno;
-    if (err != EINVAL && err != ENOSYS)
-        return err;
-    // A file system without the no-replace flag: a hard link fails on an existing name too.
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return errno;
-    ::unlink(from.c_str());
-    return 0;
-}
-
 bool SameIdentity(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -174,6 +161,20 @@ bool Unchanged(const struct stat& before, const struct stat& now)
 {
     return SameIdentity(before, now) && before.st_size == now.st_size
         && before.st_mtim.tv_sec == now.st_mtim.tv_sec && before.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+}
+
+// The last step of a move that placed a new file or link: the source goes, or when it cannot,
+// the new one goes, so that the user's file is in exactly one place.
+TFileOp RemoveSource(const std::string& source, const std::string& target)
+{
+    if (::unlink(source.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(target.c_str());
+        SyncFolder(ParentOf(target));
+        return ErrnoResult(err, source, target);
+    }
+    SyncFolder(ParentOf(source));
+    return Result(TFileOpKind::Done, source, target);
 }
 
 // ---- the freedesktop trash ----
@@ -256,15 +257,70 @@ std::string LocalDate()
     return text;
 }
 
-// The name of the n-th try for `name` in the trash: "name", "stem.2.ext", "stem.3.ext" ...
-std::string TrashName(const std::string& name, int n)
+// `text` cut to at most `bytes` bytes, never inside a UTF-8 character.
+std::string CutAtCharacter(const std::string& text, std::size_t bytes)
 {
-    if (n == 1)
-        return name;
-    const std::size_t dot = name.rfind('.');
+    if (text.size() <= bytes)
+        return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+// The name of the n-th try for `name` in the trash: "name", "stem.2.ext", "stem.3.ext" ...,
+// with the stem cut short where the whole would pass `limit` bytes (its info file keeps the
+// full name, so nothing of it is lost).
+std::string TrashName(const std::string& name, int n, std::size_t limit)
+{
+    std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0)
-        return name + "." + std::to_string(n);
-    return name.substr(0, dot) + "." + std::to_string(n) + name.substr(dot);
+        dot = name.size();
+    std::string stem = name.substr(0, dot);
+    std::string ext = name.substr(dot);
+    const std::string number = n == 1 ? std::string() : "." + std::to_string(n);
+    if (ext.size() + number.size() > limit / 2) { // no extension, only a name with a dot in it
+        stem = name;
+        ext.clear();
+    }
+    return CutAtCharacter(stem, limit - number.size() - ext.size()) + number + ext;
+}
+
+// The longest name a file in the trash may have: its info file adds ".trashinfo" to it.
+std::size_t TrashNameLimit(const std::string& files, const std::string& info)
+{
+    constexpr std::size_t kSuffix = sizeof ".trashinfo" - 1;
+    auto nameMax = [](const std::string& folder) {
+        const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+        return max > 0 ? static_cast<std::size_t>(max) : std::size_t {255};
+    };
+    return std::min(nameMax(files), nameMax(info) - kSuffix);
+}
+
+// The text a link at `fromFolder` needs so that, placed in `toFolder`, it reaches what `text`
+// reaches now; "" when that cannot be told. An absolute link reaches the same from anywhere; a
+// relative one is written anew from the real paths of both folders.
+std::string LinkTextFrom(const std::string& fromFolder, const std::string& toFolder, const std::string& text)
+{
+    if (text.empty() || text.front() == '/')
+        return text;
+    std::error_code ec;
+    const fs::path from = fs::canonical(fromFolder, ec);
+    const fs::path to = ec ? fs::path() : fs::canonical(toFolder, ec);
+    if (ec)
+        return {};
+    const fs::path reached = from / text;
+    // The folders on the way are resolved as the system resolves them (a ".." after a linked
+    // folder leads where the link went); the last part stays, as it may be a link of its own.
+    const fs::path last = reached.filename();
+    fs::path resolved;
+    if (last.empty() || last == "." || last == "..")
+        resolved = fs::canonical(reached, ec);
+    else
+        resolved = fs::canonical(reached.parent_path(), ec) / last;
+    if (ec)
+        return {};
+    return resolved.lexically_relative(to).string();
 }
 
 } // namespace
@@ -298,6 +354,7 @@ std::string FileOpReason(const TFileOp& op)
     case TFileOpKind::Changed: return "コピー中にファイルが変更されました";
     case TFileOpKind::VerifyFailed: return "コピーした内容が元のファイルと一致しません";
     case TFileOpKind::TrashUnavailable: return with("ごみ箱を使えません");
+    case TFileOpKind::LinkUnreachable: return "リンク先のファイルに届かないため、リンクはそのままです";
     case TFileOpKind::Failed: return op.Reason.empty() ? std::string("失敗しました") : op.Reason;
     }
     return {};
@@ -371,10 +428,12 @@ TFileOp PosixFileOperations::Transfer(const std::string& file, const std::string
         return Result(TFileOpKind::SameFile, file, target);
     if (Exists(target))
         return Result(TFileOpKind::TargetExists, file, target);
+    if (S_ISLNK(st.st_mode))
+        return TransferLink(file, target, move);
     if (!move)
         return CopyVerified(file, target, false);
 
-    const int err = PlaceWithoutReplacing(file, target);
+    const int err = RenameWithoutReplacing(file, target);
     if (err == 0) {
         SyncFolder(Trimmed(folder));
         SyncFolder(ParentOf(file));
@@ -389,7 +448,8 @@ TFileOp PosixFileOperations::Transfer(const std::string& file, const std::string
 
 TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::string& target, bool removeSource)
 {
-    Fd source(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not through a link: a link is never turned into a copy of what it reaches.
+    Fd source(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (source.get() < 0)
         return errno == ENOENT ? Result(TFileOpKind::SourceMissing, file, target) : ErrnoResult(errno, file, target);
     struct stat before {};
@@ -398,59 +458,49 @@ TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::st
     if (!S_ISREG(before.st_mode))
         return Result(TFileOpKind::Failed, file, target, "通常のファイルではありません");
 
+    // Removed by its destructor unless it is put in place.
     const std::string folder = ParentOf(target);
-    std::string temp = Join(folder, "." + NameOf(target) + ".lumadesk-XXXXXX");
-    Fd copy(::mkostemp(temp.data(), O_CLOEXEC));
-    if (copy.get() < 0)
-        return ErrnoResult(errno, file, target);
-    auto abandon = [&](TFileOp op) {
-        copy.Close();
-        ::unlink(temp.c_str());
-        return op;
-    };
+    TemporaryFile copy(folder, 0600);
+    if (!copy.Ok())
+        return ErrnoResult(copy.Error(), file, target);
 
     std::vector<char> buffer(kChunk);
     for (;;) {
         const ssize_t n = ReadFull(source.get(), buffer.data(), buffer.size());
         if (n < 0)
-            return abandon(ErrnoResult(errno, file, target));
+            return ErrnoResult(errno, file, target);
         if (n == 0)
             break;
-        if (!WriteAll(copy.get(), buffer.data(), static_cast<std::size_t>(n)))
-            return abandon(ErrnoResult(errno, file, target));
+        if (!WriteAll(copy.Fd(), buffer.data(), static_cast<std::size_t>(n)))
+            return ErrnoResult(errno, file, target);
     }
-    ::fchmod(copy.get(), before.st_mode & 07777);
+    ::fchmod(copy.Fd(), before.st_mode & 07777);
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
-    ::futimens(copy.get(), times);
-    if (::fsync(copy.get()) != 0)
-        return abandon(ErrnoResult(errno, file, target));
-    AfterCopy(temp);
+    ::futimens(copy.Fd(), times);
+    if (::fsync(copy.Fd()) != 0)
+        return ErrnoResult(errno, file, target);
+    AfterCopy(copy.Path());
 
     struct stat after {};
     if (::fstat(source.get(), &after) != 0 || !Unchanged(before, after))
-        return abandon(Result(TFileOpKind::Changed, file, target));
+        return Result(TFileOpKind::Changed, file, target);
     // Read both back and compare: the copy must hold exactly the source's bytes.
     std::vector<char> other(kChunk);
-    if (::lseek(source.get(), 0, SEEK_SET) != 0 || ::lseek(copy.get(), 0, SEEK_SET) != 0)
-        return abandon(ErrnoResult(errno, file, target));
+    if (::lseek(source.get(), 0, SEEK_SET) != 0 || ::lseek(copy.Fd(), 0, SEEK_SET) != 0)
+        return ErrnoResult(errno, file, target);
     for (;;) {
         const ssize_t a = ReadFull(source.get(), buffer.data(), buffer.size());
-        const ssize_t b = ReadFull(copy.get(), other.data(), other.size());
+        const ssize_t b = ReadFull(copy.Fd(), other.data(), other.size());
         if (a < 0 || b < 0)
-            return abandon(ErrnoResult(errno, file, target));
+            return ErrnoResult(errno, file, target);
         if (a != b || std::memcmp(buffer.data(), other.data(), static_cast<std::size_t>(a)) != 0)
-            return abandon(Result(TFileOpKind::VerifyFailed, file, target));
+            return Result(TFileOpKind::VerifyFailed, file, target);
         if (a == 0)
             break;
     }
-    if (!copy.Close())
-        return abandon(ErrnoResult(errno, file, target));
 
-    const int err = PlaceWithoutReplacing(temp, target);
-    if (err != 0) {
-        ::unlink(temp.c_str());
+    if (const int err = copy.PlaceAs(target))
         return ErrnoResult(err, file, target);
-    }
     SyncFolder(folder);
     if (!removeSource)
         return Result(TFileOpKind::Done, file, target);
@@ -458,18 +508,43 @@ TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::st
     // The source goes only when it is still the file that was copied; otherwise the copy goes,
     // so that every file is in exactly one place.
     struct stat now {};
-    if (::lstat(file.c_str(), &now) != 0 || (!S_ISLNK(now.st_mode) && !Unchanged(before, now))) {
+    if (::lstat(file.c_str(), &now) != 0 || !Unchanged(before, now)) {
         ::unlink(target.c_str());
         return Result(TFileOpKind::Changed, file, target);
     }
-    if (::unlink(file.c_str()) != 0) {
-        const int unlinkErr = errno;
+    return RemoveSource(file, target);
+}
+
+TFileOp PosixFileOperations::TransferLink(const std::string& link, const std::string& target, bool move)
+{
+    // A link that reaches nothing cannot be checked in its new place: it stays where it is.
+    struct stat reached {};
+    if (::stat(link.c_str(), &reached) != 0)
+        return Result(TFileOpKind::LinkUnreachable, link, target, std::strerror(errno));
+    std::error_code ec;
+    const std::string text = fs::read_symlink(link, ec).string();
+    if (ec)
+        return ErrnoResult(ec.value(), link, target);
+    const std::string folder = ParentOf(target);
+    const std::string newText = LinkTextFrom(ParentOf(link), folder, text);
+    if (newText.empty())
+        return Result(TFileOpKind::LinkUnreachable, link, target);
+
+    // A new link never replaces a file of that name.
+    if (::symlink(newText.c_str(), target.c_str()) != 0)
+        return ErrnoResult(errno, link, target);
+    struct stat now {};
+    if (::stat(target.c_str(), &now) != 0 || !SameIdentity(now, reached)) {
         ::unlink(target.c_str());
-        SyncFolder(folder);
-        return ErrnoResult(unlinkErr, file, target);
+        return Result(TFileOpKind::LinkUnreachable, link, target);
     }
-    SyncFolder(ParentOf(file));
-    return Result(TFileOpKind::Done, file, target);
+    struct stat own {};
+    if (::lstat(link.c_str(), &own) == 0) {
+        const struct timespec times[2] = {own.st_atim, own.st_mtim};
+        ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
+    SyncFolder(folder);
+    return move ? RemoveSource(link, target) : Result(TFileOpKind::Done, link, target);
 }
 
 TFileOp PosixFileOperations::Rename(const std::string& path, const std::string& newName)
@@ -493,7 +568,7 @@ TFileOp PosixFileOperations::Rename(const std::string& path, const std::string& 
                 return Result(TFileOpKind::TargetExists, path, target);
             err = ::rename(path.c_str(), target.c_str()) == 0 ? 0 : errno;
         } else {
-            err = PlaceWithoutReplacing(path, target);
+            err = RenameWithoutReplacing(path, target);
         }
         if (err == 0)
             return Result(TFileOpKind::Done, path, target);
@@ -543,15 +618,19 @@ TFileOp PosixFileOperations::Trash(const std::string& file)
 
     const std::string text = "[Trash Info]\nPath=" + PercentEncodePath(infoPath) + "\nDeletionDate=" + LocalDate() + "\n";
     const std::string name = NameOf(file);
+    const std::size_t limit = TrashNameLimit(files, info);
     for (int n = 1; n < 100000; ++n) {
-        const std::string trashName = TrashName(name, n);
+        const std::string trashName = TrashName(name, n, limit);
         const std::string infoFile = Join(info, trashName + ".trashinfo");
         // The info file is made first and exclusively: it claims the name in the trash.
         Fd fd(::open(infoFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd.get() < 0) {
-            if (errno == EEXIST)
+            const int err = errno;
+            if (err == EEXIST)
                 continue;
-            return Result(TFileOpKind::TrashUnavailable, file, {}, std::strerror(errno));
+            // A name the trash cannot take is our problem, not a reason to do without the trash.
+            return Result(err == ENAMETOOLONG ? TFileOpKind::Failed : TFileOpKind::TrashUnavailable, file, {},
+                std::strerror(err));
         }
         if (!WriteAll(fd.get(), text.data(), text.size()) || ::fsync(fd.get()) != 0 || !fd.Close()) {
             const int err = errno;
@@ -560,7 +639,7 @@ TFileOp PosixFileOperations::Trash(const std::string& file)
                 file, {}, std::strerror(err));
         }
         const std::string target = Join(files, trashName);
-        const int err = PlaceWithoutReplacing(file, target);
+        const int err = RenameWithoutReplacing(file, target);
         if (err == 0) {
             SyncFolder(files);
             SyncFolder(folder);

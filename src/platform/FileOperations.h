@@ -19,6 +19,7 @@ enum class TFileOpKind {
     Changed,          // the file changed while it was being copied; the source was kept
     VerifyFailed,     // the copy read back differs from the source; the source was kept
     TrashUnavailable, // no trash on the file's file system can take it
+    LinkUnreachable,  // a link that would not reach its file from the new place; it was kept
     Failed,           // anything else; Reason says what
 };
 
@@ -53,14 +54,19 @@ public:
     virtual ~FileOperations() = default;
 
     // Copies a file into a folder under its own name. An existing name is never replaced.
+    // A symbolic link is copied as a link (never as a copy of what it reaches), written so that
+    // it reaches the same file from the new folder; LinkUnreachable when it cannot (it reaches
+    // nothing now, or would not from there).
     virtual TFileOp CopyInto(const std::string& file, const std::string& folder) = 0;
     // Moves a file into a folder under its own name; across file systems it copies, checks the
-    // copy and only then removes the source. An existing name is never replaced.
+    // copy and only then removes the source. An existing name is never replaced. A symbolic
+    // link moves as a link, as CopyInto copies one, and stays where it is when it cannot.
     virtual TFileOp MoveInto(const std::string& file, const std::string& folder) = 0;
     // Gives a file or folder a new name in its own folder. An existing name is never replaced.
     virtual TFileOp Rename(const std::string& path, const std::string& newName) = 0;
     // Moves a file into the freedesktop trash of its file system (restorable by a file
-    // manager); TrashUnavailable when there is none that can take it.
+    // manager); TrashUnavailable when there is none that can take it. A name too long for the
+    // trash is shortened there; its info file keeps the full path.
     virtual TFileOp Trash(const std::string& file) = 0;
     // Removes a file for good: only after the user has said so.
     virtual TFileOp DeletePermanently(const std::string& file) = 0;
@@ -94,6 +100,7 @@ protected:
 private:
     TFileOp Transfer(const std::string& file, const std::string& folder, bool move);
     TFileOp CopyVerified(const std::string& file, const std::string& target, bool removeSource);
+    TFileOp TransferLink(const std::string& link, const std::string& target, bool move);
 
     std::string dataHome_;
 };

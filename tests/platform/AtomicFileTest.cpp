@@ -15,6 +15,8 @@
 using lumadesk::FileSizeLimit;
 using lumadesk::WriteFileAtomically;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::LongName;
+using lumadesk::testfiles::Names;
 using lumadesk::testfiles::ReadAll;
 
 namespace {
@@ -22,15 +24,6 @@ namespace {
 void WriteRaw(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 } // namespace
@@ -44,7 +37,23 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryFile)
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(file.string(), "new", &error)) << error;
     EXPECT_EQ(ReadAll(file), "new");
-    EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string> {"lumadesk.ini"});
+    EXPECT_EQ(Names(file.parent_path()), std::vector<std::string> {"lumadesk.ini"});
+}
+
+TEST(AtomicFile, ANameThatFillsTheFileSystemsLimitIsWrittenAndReplaced)
+{
+    // The temporary file's name must not grow from the final name: 250 bytes leave no room.
+    for (const std::string& name : {LongName("a"), LongName("夏")}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / name;
+        for (const char* content : {"first", "second"}) {
+            std::string error;
+            ASSERT_TRUE(WriteFileAtomically(file.string(), content, &error, lumadesk::TNewFileAccess::Umask)) << error;
+            EXPECT_EQ(ReadAll(file), content);
+            EXPECT_EQ(Names(file.parent_path()), std::vector<std::string> {name});
+        }
+    }
 }
 
 TEST(AtomicFile, NewFileIsPrivateAndAnExistingFileKeepsItsMode)
@@ -88,7 +97,7 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFileAndCleansUp)
         EXPECT_FALSE(WriteFileAtomically(file.string(), std::string(4096, 'x'), &error));
     }
     EXPECT_EQ(ReadAll(file), "old");
-    EXPECT_EQ(Entries(file.parent_path()), std::vector<std::string> {"lumadesk.ini"});
+    EXPECT_EQ(Names(file.parent_path()), std::vector<std::string> {"lumadesk.ini"});
     EXPECT_EQ(error.rfind(file.string() + " に書き込めません\r", 0), 0u) << error;
     EXPECT_NE(error.find("write"), std::string::npos) << error;
 }
@@ -111,5 +120,5 @@ TEST(AtomicFile, UnreachableFolderIsReportedWithoutSideEffects)
     }
     EXPECT_EQ(ReadAll(root / "plain"), "a file, not a folder");
     EXPECT_EQ(ReadAll(root / "taken.ini" / "inside"), "kept");
-    EXPECT_EQ(Entries(root), (std::vector<std::string> {"plain", "taken.ini"}));
+    EXPECT_EQ(Names(root), (std::vector<std::string> {"plain", "taken.ini"}));
 }

@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/OtherFileSystems.h"
 #include "support/TestFiles.h"
+#include "support/TrashFiles.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -21,24 +22,36 @@
 
 using namespace lumadesk;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::LongName;
 using lumadesk::testfiles::ReadAll;
 using lumadesk::testfiles::WriteWithFolders;
+
+namespace lumadesk {
+// Failures name the kind in words.
+void PrintTo(TFileOpKind kind, std::ostream* os)
+{
+    *os << static_cast<int>(kind) << " (" << FileOpReason(TFileOp {kind}) << ")";
+}
+} // namespace lumadesk
 
 namespace {
 
 using Layout = std::map<std::string, std::string>; // path below the root -> content
 
-// Every regular file below `root` (hidden ones too), by its path below the root. Links are
-// listed as "-> target" so that a link is never taken for a file.
+// Every regular file below `root` (hidden ones too), by its path below the root. A link is
+// listed as "-> " and the real path of what it reaches ("-> nowhere" when it reaches nothing),
+// so that a link is never taken for a file and a link that lost its picture shows.
 void Collect(const fs::path& root, const std::string& prefix, Layout& out)
 {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
         const std::string rel = prefix + it->path().lexically_relative(root).string();
-        if (it->is_symlink())
-            out[rel] = "-> " + fs::read_symlink(it->path()).string();
-        else if (it->is_regular_file())
+        if (it->is_symlink()) {
+            const fs::path reached = fs::canonical(it->path(), ec);
+            out[rel] = "-> " + (ec ? std::string("nowhere") : reached.string());
+        } else if (it->is_regular_file()) {
             out[rel] = ReadAll(it->path());
+        }
     }
 }
 
@@ -46,8 +59,8 @@ void Collect(const fs::path& root, const std::string& prefix, Layout& out)
 struct Roots {
     QTemporaryDir diskDir;
     ShmFolder shmDir;
-    std::string disk = diskDir.path().toStdString();
-    std::string shm = shmDir.path();
+    std::string disk = fs::canonical(diskDir.path().toStdString()).string();
+    std::string shm = shmDir.path().empty() ? std::string() : fs::canonical(shmDir.path()).string();
 
     std::string At(const std::string& rel) const
     {
@@ -60,18 +73,28 @@ struct Roots {
         for (const auto& [rel, content] : files)
             WriteWithFolders(At(rel), content);
     }
+    // Every file by its path below the roots; a link by what it reaches below the roots
+    // ("-> disk/pics/p.jpg").
     Layout Now() const
     {
         Layout out;
         Collect(disk, "disk/", out);
         if (!shm.empty())
             Collect(shm, "shm/", out);
+        for (auto& [rel, content] : out) {
+            for (const auto& [root, name] : {std::pair {disk, "disk"}, std::pair {shm, "shm"}}) {
+                if (!root.empty() && content.rfind("-> " + root + "/", 0) == 0)
+                    content = "-> " + std::string(name) + content.substr(3 + root.size());
+                else if (!root.empty() && content == "-> " + root)
+                    content = "-> " + std::string(name);
+            }
+        }
         return out;
     }
 };
 
 struct MatrixRow {
-    const char* Name;
+    std::string Name;
     bool NeedsShm;
     Layout Before;
     std::function<void(Roots&)> Extra; // links and folders beyond the files
@@ -82,6 +105,85 @@ struct MatrixRow {
 
 const Layout kSrc = {{"disk/src/a.jpg", "AAAA"}, {"disk/src/b.jpg", "BB"}};
 
+// Trashes a file into the home trash below the disk root and puts it back from what the trash
+// holds, as a file manager does; the row then finds everything where it was.
+TFileOp TrashAndRestore(FileOperations& f, Roots& r, const std::string& rel)
+{
+    const TFileOp op = f.Trash(r.At(rel));
+    if (!op.Ok())
+        return op;
+    EXPECT_FALSE(fs::exists(r.At(rel)));
+    EXPECT_EQ(fs::path(op.Target).parent_path().string(), r.disk + "/data/Trash/files");
+    EXPECT_TRUE(trashfiles::Restore(r.disk + "/data/Trash", fs::path(op.Target).filename().string()));
+    return op;
+}
+
+// Rows for names that fill the file system's limit: copied, moved to another file system,
+// trashed and restored.
+void AddLongNameRows(std::vector<MatrixRow>& rows, const std::string& what, const std::string& name)
+{
+    const std::string src = "disk/src/" + name;
+    const Layout before = {{src, "LONG"}, {"disk/src/b.jpg", "BB"}};
+    const auto mkdir = [](const char* rel) { return [rel](Roots& r) { fs::create_directories(r.At(rel)); }; };
+    rows.push_back({"copy " + what, false, before, mkdir("disk/dst"),
+        [src](FileOperations& f, Roots& r) { return f.CopyInto(r.At(src), r.At("disk/dst")); }, TFileOpKind::Done,
+        {{src, "LONG"}, {"disk/src/b.jpg", "BB"}, {"disk/dst/" + name, "LONG"}}});
+    rows.push_back({"move to another file system " + what, true, before, mkdir("shm/dst"),
+        [src](FileOperations& f, Roots& r) { return f.MoveInto(r.At(src), r.At("shm/dst")); }, TFileOpKind::Done,
+        {{"shm/dst/" + name, "LONG"}, {"disk/src/b.jpg", "BB"}}});
+    rows.push_back({"trash and restore " + what, false, before, {},
+        [src](FileOperations& f, Roots& r) { return TrashAndRestore(f, r, src); }, TFileOpKind::Done, before});
+}
+
+// Rows for links to a picture in disk/pics: a link goes as a link and still reaches the picture
+// from its new folder; the picture stays the only copy.
+void AddLinkRows(std::vector<MatrixRow>& rows)
+{
+    const Layout picture = {{"disk/pics/p.jpg", "PICTURE"}};
+    const auto links = [](Roots& r) {
+        fs::create_directories(r.At("disk/src"));
+        fs::create_directories(r.At("disk/dst/deeper"));
+        if (!r.shm.empty())
+            fs::create_directories(r.At("shm/dst"));
+        fs::create_symlink("../pics/p.jpg", r.At("disk/src/rel.jpg"));
+        fs::create_symlink(r.At("disk/pics/p.jpg"), r.At("disk/src/abs.jpg"));
+        fs::create_symlink("../pics/gone.jpg", r.At("disk/src/broken.jpg"));
+    };
+    const Layout untouched = {{"disk/pics/p.jpg", "PICTURE"}, {"disk/src/rel.jpg", "-> disk/pics/p.jpg"},
+        {"disk/src/abs.jpg", "-> disk/pics/p.jpg"}, {"disk/src/broken.jpg", "-> nowhere"}};
+    const struct {
+        const char* Name;
+        bool Move;
+        const char* Link;
+        const char* Folder;
+    } cases[] = {
+        {"move a relative link within the file system", true, "rel.jpg", "disk/dst/deeper"},
+        {"move a relative link to another file system", true, "rel.jpg", "shm/dst"},
+        {"move an absolute link within the file system", true, "abs.jpg", "disk/dst/deeper"},
+        {"move an absolute link to another file system", true, "abs.jpg", "shm/dst"},
+        {"copy a relative link to another file system", false, "rel.jpg", "shm/dst"},
+    };
+    for (const auto& c : cases) {
+        Layout after = untouched;
+        if (c.Move)
+            after.erase(std::string("disk/src/") + c.Link);
+        after[std::string(c.Folder) + "/" + c.Link] = "-> disk/pics/p.jpg";
+        const std::string link = std::string("disk/src/") + c.Link;
+        const std::string folder = c.Folder;
+        const bool move = c.Move;
+        rows.push_back({c.Name, folder.rfind("shm/", 0) == 0, picture, links,
+            [=](FileOperations& f, Roots& r) {
+                return move ? f.MoveInto(r.At(link), r.At(folder)) : f.CopyInto(r.At(link), r.At(folder));
+            },
+            TFileOpKind::Done, after});
+    }
+    for (const char* folder : {"disk/dst/deeper", "shm/dst"}) {
+        rows.push_back({std::string("move a link that reaches nothing into ") + folder, std::string(folder).rfind("shm/", 0) == 0, picture, links,
+            [folder](FileOperations& f, Roots& r) { return f.MoveInto(r.At("disk/src/broken.jpg"), r.At(folder)); },
+            TFileOpKind::LinkUnreachable, untouched});
+    }
+}
+
 std::vector<MatrixRow> Matrix()
 {
     auto mkdir = [](const char* rel) { return [rel](Roots& r) { fs::create_directories(r.At(rel)); }; };
@@ -91,7 +193,7 @@ std::vector<MatrixRow> Matrix()
             fs::create_directory_symlink(r.At(to), r.At(rel));
         };
     };
-    return {
+    std::vector<MatrixRow> rows = {
         {"copy into an empty folder", false, kSrc, mkdir("disk/dst"),
             [](FileOperations& f, Roots& r) { return f.CopyInto(r.At("disk/src/a.jpg"), r.At("disk/dst")); },
             TFileOpKind::Done, {{"disk/src/a.jpg", "AAAA"}, {"disk/src/b.jpg", "BB"}, {"disk/dst/a.jpg", "AAAA"}}},
@@ -109,13 +211,13 @@ std::vector<MatrixRow> Matrix()
             TFileOpKind::SourceMissing, kSrc},
         {"copy into the same folder through a link", false, kSrc, link("disk/alias", "disk/src"),
             [](FileOperations& f, Roots& r) { return f.CopyInto(r.At("disk/src/a.jpg"), r.At("disk/alias")); },
-            TFileOpKind::SameFile, {{"disk/src/a.jpg", "AAAA"}, {"disk/src/b.jpg", "BB"}, {"disk/alias", "-> " + std::string()}}},
+            TFileOpKind::SameFile, {{"disk/src/a.jpg", "AAAA"}, {"disk/src/b.jpg", "BB"}, {"disk/alias", "-> disk/src"}}},
         {"copy into the same folder written with a trailing slash", false, kSrc, {},
             [](FileOperations& f, Roots& r) { return f.CopyInto(r.At("disk/src/a.jpg"), r.At("disk/src") + "/"); },
             TFileOpKind::SameFile, kSrc},
         {"move into the same folder through a link", false, kSrc, link("disk/alias", "disk/src"),
             [](FileOperations& f, Roots& r) { return f.MoveInto(r.At("disk/src/a.jpg"), r.At("disk/alias") + "/"); },
-            TFileOpKind::SameFile, {{"disk/src/a.jpg", "AAAA"}, {"disk/src/b.jpg", "BB"}, {"disk/alias", "-> " + std::string()}}},
+            TFileOpKind::SameFile, {{"disk/src/a.jpg", "AAAA"}, {"disk/src/b.jpg", "BB"}, {"disk/alias", "-> disk/src"}}},
         {"move into a folder that does not exist", false, kSrc, {},
             [](FileOperations& f, Roots& r) { return f.MoveInto(r.At("disk/src/a.jpg"), r.At("disk/none")); },
             TFileOpKind::FolderMissing, kSrc},
@@ -148,6 +250,10 @@ std::vector<MatrixRow> Matrix()
             [](FileOperations& f, Roots& r) { return f.Rename(r.At("disk/src/a.jpg"), "A.jpg"); },
             TFileOpKind::Done, {{"disk/src/A.jpg", "AAAA"}, {"disk/src/b.jpg", "BB"}}},
     };
+    AddLongNameRows(rows, "a name of 250 ASCII bytes", LongName("a"));
+    AddLongNameRows(rows, "a name of 82 Japanese characters (250 bytes)", LongName("夏"));
+    AddLinkRows(rows);
+    return rows;
 }
 
 } // namespace
@@ -167,19 +273,7 @@ TEST(FileOperations, NothingIsLostInAnyCase)
         PosixFileOperations files(roots.disk + "/data");
         const TFileOp op = row.Act(files, roots);
         EXPECT_EQ(op.Kind, row.Expected) << FileOpReason(op);
-
-        Layout expected = row.After;
-        Layout now = roots.Now();
-        // A link's target depends on the temporary root: compare only that it is still a link.
-        for (auto& [rel, content] : now) {
-            if (content.rfind("-> ", 0) == 0)
-                content = "-> ";
-        }
-        for (auto& [rel, content] : expected) {
-            if (content.rfind("-> ", 0) == 0)
-                content = "-> ";
-        }
-        EXPECT_EQ(now, expected);
+        EXPECT_EQ(roots.Now(), row.After);
     }
 }
 

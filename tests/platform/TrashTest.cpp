@@ -3,71 +3,30 @@
 #include "platform/FileOperations.h"
 #include "support/OtherFileSystems.h"
 #include "support/TestFiles.h"
+#include "support/TrashFiles.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 
 using namespace lumadesk;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::LongName;
 using lumadesk::testfiles::ReadAll;
+using lumadesk::testfiles::Repeat;
 using lumadesk::testfiles::WriteWithFolders;
+using lumadesk::trashfiles::ReadTrashInfo;
+using lumadesk::trashfiles::Restore;
+using lumadesk::trashfiles::TrashInfo;
 
 namespace {
 
 std::string RealPath(const std::string& path)
 {
     return fs::canonical(path).string();
-}
-
-std::string PercentDecode(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-// What a file manager reads from an info file: the original path, and whether the file is
-// valid at all (group header, Path, DeletionDate in the local-time form).
-struct TrashInfo {
-    bool Valid = false;
-    std::string Path;
-};
-
-TrashInfo ReadTrashInfo(const fs::path& file)
-{
-    static const std::regex form(
-        "\\[Trash Info\\]\nPath=([A-Za-z0-9%._~/-]+)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
-    std::smatch m;
-    const std::string text = ReadAll(file);
-    if (!std::regex_match(text, m, form))
-        return {};
-    return {true, PercentDecode(m[1])};
-}
-
-// Puts a trashed file back as a file manager does: by the Path of its info file, relative
-// paths being relative to the folder holding the trash.
-bool Restore(const std::string& trash, const std::string& trashName)
-{
-    const TrashInfo info = ReadTrashInfo(fs::path(trash) / "info" / (trashName + ".trashinfo"));
-    if (!info.Valid)
-        return false;
-    const fs::path original = info.Path.front() == '/' ? fs::path(info.Path) : fs::path(trash).parent_path() / info.Path;
-    std::error_code ec;
-    fs::rename(fs::path(trash) / "files" / trashName, original, ec);
-    fs::remove(fs::path(trash) / "info" / (trashName + ".trashinfo"), ec);
-    return !ec;
 }
 
 } // namespace
@@ -125,6 +84,12 @@ TEST(Trash, ANameTakenInTheTrashGetsANumber)
         {"one", "b.jpg", "b.2.jpg"},
         {"one", "noext", "noext"},
         {"two", "noext", "noext.2"},
+        // A name with no room for ".trashinfo" is shortened in the trash, not refused; its info
+        // file keeps the full name, so it is restored exactly.
+        {"one", LongName("a"), Repeat("a", 241) + ".jpg"},
+        {"two", LongName("a"), Repeat("a", 239) + ".2.jpg"},
+        {"one", LongName("夏"), Repeat("夏", 80) + ".jpg"},
+        {"two", LongName("夏"), Repeat("夏", 79) + ".2.jpg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Folder + "/" + c.Name);

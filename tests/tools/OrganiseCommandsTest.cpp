@@ -13,6 +13,7 @@
 
 using namespace lumadesk;
 namespace fs = std::filesystem;
+using lumadesk::testfiles::LongName;
 using lumadesk::testfiles::ReadAll;
 using lumadesk::testfiles::WriteWithFolders;
 
@@ -135,6 +136,18 @@ TEST_F(OrganiseCommandsTest, TrashAsksFirstAndDecliningKeepsEverything)
     EXPECT_FALSE(fs::exists(src + "/a.jpg"));
     EXPECT_EQ(ReadAll(platform.Files.HomeTrash() + "/files/a.jpg"), "bytes of a.jpg");
     EXPECT_TRUE(fs::exists(platform.Files.HomeTrash() + "/info/a.jpg.trashinfo"));
+}
+
+TEST_F(OrganiseCommandsTest, ANameThatFillsTheLimitGoesToTheTrashWithoutAnOfferToDeleteForGood)
+{
+    // The trash has to find a shorter name for it: no reason to ask about deleting for good.
+    const std::string name = LongName("夏");
+    WriteWithFolders(src + "/" + name, "long");
+    platform.Messages.ExpectConfirmation("\"" + name + "\" をごみ箱へ移動しますか？", MsgResult::Yes);
+    platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
+    EXPECT_TRUE(RunTrash(src, {name}).AnyDone());
+    platform.Messages.Verify();
+    EXPECT_FALSE(fs::exists(src + "/" + name));
 }
 
 TEST_F(OrganiseCommandsTest, AFileNoTrashTakesIsDeletedForGoodOnlyOnAnExplicitYes)
