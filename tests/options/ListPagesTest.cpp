@@ -221,6 +221,23 @@ TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)
     }
 }
 
+TEST_F(ListPages, AMusicFileOfAnotherTypeCanBeTypedInByName)
+{
+    // The dialog lists MP3, WAV and MIDI; a file of another type the player plays is typed in.
+    const std::string ogg = tmp.File("m/song.ogg");
+    const auto dlg = Create();
+    dlg->CheckBox1->setChecked(true);
+    platform.Modal.Expect("OpenDialog1", [&](QDialog& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        EXPECT_EQ(dialog.nameFilters().size(), 4);
+        dialog.setDirectory(QString::fromStdString(tmp.At("m")));
+        dialog.selectFile("song.ogg");
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    dlg->btnSelSoundClick();
+    EXPECT_EQ(dlg->MusicList(), Lines {ogg});
+}
+
 TEST_F(ListPages, MusicOffMakesTheMusicPageUnusable)
 {
     const std::string s1 = tmp.File("1.wav"), s2 = tmp.File("2.wav");
