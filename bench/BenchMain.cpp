@@ -9,10 +9,15 @@
 //   lumadesk_bench --write-thumbnail-jpegs=DIR  write the 12 JPEGs of the thumbnail page figure
 //   lumadesk_bench --peak-rss-24mp=JPEG     print the peak memory of showing JPEG with the next
 //                                           picture decoded ahead (PreloadBench.cpp)
+//   lumadesk_bench --slideshow-peak-rss-24mp  the same over twenty steps of a slideshow
+//   lumadesk_bench --strip-memory           print the memory the thumbnail strip holds after
+//                                           paging through 40 pages of a 10,000-picture folder,
+//                                           and after it closes (ThumbnailBench.cpp)
 //   lumadesk_bench --time-to-window CMD...  start CMD, print the milliseconds to its first
 //                                           window on $DISPLAY (WindowTiming.cpp)
 #include "BenchPictures.h"
 #include "ThumbnailBench.h"
+#include "platform/HeapMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +74,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The program's own use of the C library's heaps (main.cpp), so that the figures are its.
+    lumadesk::KeepLargeBlocksOutOfHeaps();
     constexpr const char* kWritePpm = "--write-ppm=";
     if (argc == 2 && std::strncmp(argv[1], kWritePpm, std::strlen(kWritePpm)) == 0) {
         const std::string path = argv[1] + std::strlen(kWritePpm);
@@ -84,6 +91,10 @@ int main(int argc, char** argv)
     constexpr const char* kPeakRss = "--peak-rss-24mp=";
     if (argc == 2 && std::strncmp(argv[1], kPeakRss, std::strlen(kPeakRss)) == 0)
         return lumadesk::bench::PeakRss24mp(argv[1] + std::strlen(kPeakRss));
+    if (argc == 2 && std::strcmp(argv[1], "--slideshow-peak-rss-24mp") == 0)
+        return lumadesk::bench::SlideshowPeakRss24mp();
+    if (argc == 2 && std::strcmp(argv[1], "--strip-memory") == 0)
+        return lumadesk::bench::StripMemory();
     if (argc >= 3 && std::strcmp(argv[1], "--time-to-window") == 0)
         return lumadesk::bench::TimeToWindow(argv + 2);
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace lumadesk::bench {
@@ -49,6 +52,17 @@ bool WritePpm(const Bitmap24& picture, const std::string& path)
         ok = std::fwrite(rgb.data(), 1, rgb.size(), f) == rgb.size();
     }
     return std::fclose(f) == 0 && ok;
+}
+
+long StatusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    return -1;
 }
 
 } // namespace lumadesk::bench

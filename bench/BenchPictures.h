@@ -13,11 +13,17 @@ Bitmap24 MakeTestPicture(int width, int height);
 // Writes the picture as a binary PPM; returns false when the file cannot be written.
 bool WritePpm(const Bitmap24& picture, const std::string& path);
 
+// A field of /proc/self/status in kB (VmRSS: resident now, VmHWM: resident at its peak); -1
+// when there is none.
+long StatusKb(const char* field);
+
 // The 24-MP JPEG the render benchmarks decode (RenderBench.cpp).
 std::string Jpeg24mp();
 
 // The peak memory mode: prints its figures, returns the exit code (PreloadBench.cpp).
 int PeakRss24mp(const std::string& jpeg);
+// The same over a slideshow of twenty steps (PreloadBench.cpp).
+int SlideshowPeakRss24mp();
 
 // Starts a command and prints the milliseconds until it maps its first window; returns the exit
 // code (WindowTiming.cpp).

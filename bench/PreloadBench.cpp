@@ -5,7 +5,9 @@
 //
 // The peak memory figure is a mode of its own (`--peak-rss-24mp=JPEG`, see BenchMain.cpp): it
 // shows one picture with the next one decoded ahead, steps to it and looks ahead again, and
-// prints how far the resident memory rose above the idle process.
+// prints how far the resident memory rose above the idle process. The slideshow figure
+// (`--slideshow-peak-rss-24mp`) does the same over twenty steps through 24-MP pictures of four
+// shapes.
 #include "BenchPictures.h"
 
 #include "components/picture/JpegCodec.h"
@@ -13,6 +15,7 @@
 #include "photo/PictureLoader.h"
 #include "platform/BackgroundWork.h"
 
+#include <QSize>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace lumadesk::bench {
 
@@ -80,35 +84,24 @@ void stepNextPreloaded24mp(benchmark::State& state)
         state.SkipWithError("the step never used the picture decoded ahead");
 }
 
-long StatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
-}
 
-} // namespace
-
-int PeakRss24mp(const std::string& jpeg)
+// Shows the pictures in turn as a slideshow does (the taken picture, its display bitmap, and the
+// next one decoded ahead meanwhile) and returns how far the resident memory rose above the idle
+// process at its peak, in bytes; negative when /proc has no figures.
+double PeakAboveIdle(const std::vector<std::string>& order)
 {
-    const std::string second = SecondName(jpeg);
     const TFitRequest fit = FullScreenFit();
     ThreadPoolWork workers;
     TPictureLoader loader(&workers);
     // Warm the worker threads and the library, then measure from the idle state.
     {
-        TDecodedPicture warm = loader.Take(jpeg, fit);
+        TDecodedPicture warm = loader.Take(order.front(), fit);
     }
     const long idle = StatusKb("VmRSS");
     std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
     TPicture shown;
     std::shared_ptr<const Bitmap24> display;
-    const std::string order[] = {jpeg, second, jpeg};
-    for (int i = 0; i + 1 < 3; ++i) {
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         TDecodedPicture taken = loader.Take(order[i], fit);
         shown = std::move(taken.Picture);
         display = DisplayBitmapOf(taken, fit);
@@ -119,11 +112,52 @@ int PeakRss24mp(const std::string& jpeg)
     const long peak = StatusKb("VmHWM");
     if (idle < 0 || peak < 0) {
         std::fprintf(stderr, "no memory figures in /proc/self/status\n");
-        return 1;
+        return -1;
     }
-    const double aboveIdle = (peak - idle) * 1024.0;
+    return (peak - idle) * 1024.0;
+}
+
+constexpr double kRaw24mp = 6000.0 * 4000.0 * 3.0; // one picture's pixels
+
+} // namespace
+
+int PeakRss24mp(const std::string& jpeg)
+{
+    const std::string second = SecondName(jpeg);
+    const double aboveIdle = PeakAboveIdle({jpeg, second, jpeg});
+    if (aboveIdle < 0)
+        return 1;
     std::printf("peak_rss_24mp_mb: %.1f MB\n", aboveIdle / 1e6);
-    std::printf("peak_rss_24mp_ratio_to_raw: %.3f x\n", aboveIdle / 72e6);
+    std::printf("peak_rss_24mp_ratio_to_raw: %.3f x\n", aboveIdle / kRaw24mp);
+    return 0;
+}
+
+int SlideshowPeakRss24mp()
+{
+    // Twenty steps through four 24-MP pictures of different shapes (landscape, portrait, 4:3
+    // either way), each decoded ahead of its step, as a slideshow over a photo folder goes.
+    const QSize sizes[] = {{6000, 4000}, {4000, 6000}, {5657, 4243}, {4243, 5657}};
+    std::vector<std::string> names;
+    for (const QSize& size : sizes) {
+        const std::string path = (std::filesystem::temp_directory_path()
+                                  / ("lumadesk_bench_show_" + std::to_string(size.width()) + "x"
+                                     + std::to_string(size.height()) + ".jpg"))
+                                     .string();
+        if (!std::filesystem::exists(path)) {
+            const std::vector<std::uint8_t> bytes = EncodeJpeg(MakeTestPicture(size.width(), size.height()), {90});
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+        names.push_back(path);
+    }
+    std::vector<std::string> order;
+    for (int step = 0; step <= 20; ++step)
+        order.push_back(names[static_cast<std::size_t>(step) % names.size()]);
+    const double aboveIdle = PeakAboveIdle(order);
+    if (aboveIdle < 0)
+        return 1;
+    std::printf("slideshow_peak_rss_24mp_mb: %.1f MB\n", aboveIdle / 1e6);
+    std::printf("slideshow_peak_rss_24mp_ratio_to_raw: %.3f x\n", aboveIdle / kRaw24mp);
     return 0;
 }
 

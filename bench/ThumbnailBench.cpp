@@ -150,26 +150,77 @@ std::string TenThousandFolder()
     return folder;
 }
 
+std::vector<std::string> TenThousandFiles()
+{
+    TPictureFolder list;
+    list.SetDirectory(TenThousandFolder());
+    std::vector<std::string> files;
+    files.reserve(static_cast<std::size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        files.push_back(list.PathOf(i));
+    return files;
+}
+
 // A folder of 10,000 pictures of 1024 × 768 (hard links to 16 files), listed as the strip lists
 // the shown folder, on the full-screen strip of a 1920 × 1080 monitor (16 × 9 boxes).
 void thumbnailFirstPage10kFolder(benchmark::State& state)
 {
-    const std::string folder = TenThousandFolder();
+    TenThousandFolder(); // made before the timing
     FillFirstPage(
         state,
-        [&] {
-            TPictureFolder list;
-            list.SetDirectory(folder);
-            std::vector<std::string> files;
-            files.reserve(static_cast<std::size_t>(list.Count()));
-            for (int i = 0; i < list.Count(); ++i)
-                files.push_back(list.PathOf(i));
-            return files;
-        },
+        TenThousandFiles,
         QSize(1576, 998));
 }
 
+// Runs the event loop until the panel has made every thumbnail it asked for.
+void WaitForThumbnails(TImgPanel& panel)
+{
+    while (panel.PendingLoads() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
+
+// The full-screen strip over the 10,000-picture folder: the resident memory after its first page
+// (and the next, made ahead) is the base; the figures are the rise after paging on 40 times, and
+// what is left of it once the strip closes.
+int StripMemory()
+{
+    // An application of this mode's own: one left to the end of the program crashes in Qt's
+    // clean-up.
+    int argc = 1;
+    char arg0[] = "lumadesk_bench";
+    char* argv[] = {arg0, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::vector<std::string> files = TenThousandFiles();
+    ThreadPoolWork workers;
+    auto panel = std::make_unique<TImgPanel>();
+    panel->SetWorkers(&workers);
+    panel->SetCaptionHeight(12);
+    panel->SetImageSize(90, 90);
+    panel->resize(1576, 998);
+    panel->show();
+    panel->AddFiles(files);
+    WaitForThumbnails(*panel);
+    const long base = StatusKb("VmRSS");
+    for (int page = 0; page < 40; ++page) {
+        panel->NextPage();
+        WaitForThumbnails(*panel);
+    }
+    const long paged = StatusKb("VmRSS");
+    panel->hide();
+    WaitForThumbnails(*panel);
+    const long closed = StatusKb("VmRSS");
+    if (base < 0 || paged < 0 || closed < 0) {
+        std::fprintf(stderr, "no memory figures in /proc/self/status\n");
+        return 1;
+    }
+    std::printf("thumbnail_40_pages_rss_growth_mb: %.1f MB\n", (paged - base) * 1024.0 / 1e6);
+    std::printf("thumbnail_strip_closed_rss_growth_mb: %.1f MB\n", (closed - base) * 1024.0 / 1e6);
+    return 0;
+}
 
 BENCHMARK(thumbnailPage12x24mp)->Name("thumbnail_page_12x24mp")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(thumbnailFirstPage10kFolder)

@@ -7,4 +7,7 @@ namespace lumadesk::bench {
 // (thumb01.jpg ... thumb12.jpg); false when one cannot be written.
 bool WriteThumbnailJpegs(const std::string& folder);
 
+// The strip memory mode: prints its figures, returns the exit code.
+int StripMemory();
+
 } // namespace lumadesk::bench

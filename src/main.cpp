@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/EndSignals.h"
 #include "platform/Fonts.h"
+#include "platform/HeapMemory.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/Translations.h"
@@ -28,6 +29,7 @@ lumadesk::StandardErrorMessages gUnattended;
 int main(int argc, char** argv)
 {
     using namespace lumadesk;
+    KeepLargeBlocksOutOfHeaps();
     // From the first moment: a signal before the window exists ends the program as it always
     // did (nothing is open yet to save), one after it closes the window.
     InstallEndSignalHandlers();

@@ -2,6 +2,7 @@
 
 #include "components/picture/PictureError.h"
 #include "platform/BackgroundWork.h"
+#include "platform/HeapMemory.h"
 
 #include <sys/stat.h>
 
@@ -120,8 +121,11 @@ void TPictureLoader::Preload(const std::string& Path, std::optional<TFitRequest>
     }
     if (ahead_ && ahead_->Path == Path)
         return;
-    // The picture held so far goes first, so that two never wait ahead at once.
+    // The picture held so far goes first, so that two never wait ahead at once; what the step
+    // before left behind (the picture shown before, its fits) goes back to the system before the
+    // next decode asks for as much again.
     ahead_.reset();
+    ReturnFreedMemory();
     auto job = std::make_shared<TAheadJob>(Path, std::move(Fit));
     ahead_ = job;
     workers_->Run(nullptr, [job] { job->Run(); }, nullptr);

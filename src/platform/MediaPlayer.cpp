@@ -19,11 +19,18 @@ void WakeUp(void* context)
     QMetaObject::invokeMethod(player, "HandleEventsSlot", Qt::QueuedConnection);
 }
 
-std::int64_t Milliseconds(mpv_handle* mpv, const char* property, std::int64_t fallback)
+// mpv's answers to the requests this player sends without waiting: the loads carry one tag, the
+// length asked for at a track's opening carries the track's playlist entry (mpv counts from 1).
+constexpr std::uint64_t kLoadReply = ~std::uint64_t {0};
+
+// Seconds as mpv reports them, in milliseconds; -1 for no value.
+std::int64_t Milliseconds(const void* data, mpv_format format)
 {
-    double seconds = 0;
-    if (Mpv()->get_property(mpv, property, MPV_FORMAT_DOUBLE, &seconds) < 0 || !std::isfinite(seconds) || seconds < 0)
-        return fallback;
+    if (format != MPV_FORMAT_DOUBLE || !data)
+        return -1;
+    const double seconds = *static_cast<const double*>(data);
+    if (!std::isfinite(seconds) || seconds < 0)
+        return -1;
     return static_cast<std::int64_t>(seconds * 1000.0);
 }
 
@@ -53,9 +60,16 @@ void MpvMediaPlayer::Start()
         mpv_ = nullptr;
         return;
     }
-    // The length arrives with the events, in order: a short track can end before anyone asks,
-    // and mpv forgets the length once the track has ended.
+    // The position and the length arrive with the events, and every question is answered from
+    // them: a question put to mpv itself waits for its core, which waits for the sound output
+    // (seconds, when a sound server hangs). A short track can also end before anyone asks, and
+    // mpv forgets both values once the track has ended.
+    Mpv()->observe_property(mpv_, 0, "time-pos", MPV_FORMAT_DOUBLE);
     Mpv()->observe_property(mpv_, 0, "duration", MPV_FORMAT_DOUBLE);
+    // The length of a track of the same length as the one before is not reported again, and
+    // a short track can end before mpv gets round to reporting it: it is asked for while mpv
+    // holds the opened track for this player (see MPV_EVENT_HOOK).
+    Mpv()->hook_add(mpv_, 0, "on_preloaded", 0);
     Mpv()->set_wakeup_callback(mpv_, WakeUp, static_cast<QObject*>(this));
 }
 
@@ -105,20 +119,45 @@ void MpvMediaPlayer::HandleEvent(const mpv_event& event)
             entry_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
         }
         break;
-    case MPV_EVENT_FILE_LOADED:
-        if (pendingStarts_ == 0)
-            length_ = Milliseconds(mpv_, "duration", length_);
+    case MPV_EVENT_HOOK:
+        // mpv waits until the hook is let go; the question put before that is answered while
+        // the track is surely still there, and comes back as an event.
+        if (pendingStarts_ == 0 && entry_ > 0)
+            Mpv()->get_property_async(mpv_, static_cast<std::uint64_t>(entry_), "duration", MPV_FORMAT_DOUBLE);
+        Mpv()->hook_continue(mpv_, static_cast<const mpv_event_hook*>(event.data)->id);
         break;
-    case MPV_EVENT_PROPERTY_CHANGE: {
+    case MPV_EVENT_GET_PROPERTY_REPLY: {
+        // Kept after the track's end as well: the answer may come after it.
         const auto* property = static_cast<const mpv_event_property*>(event.data);
-        if (pendingStarts_ == 0 && loaded_ && property->format == MPV_FORMAT_DOUBLE && property->data &&
-            std::string_view(property->name) == "duration") {
-            const double seconds = *static_cast<const double*>(property->data);
-            if (std::isfinite(seconds) && seconds >= 0)
-                length_ = static_cast<std::int64_t>(seconds * 1000.0);
-        }
+        const std::int64_t ms = Milliseconds(property->data, property->format);
+        if (pendingStarts_ == 0 && mode_ != TPlayerMode::Closed && event.reply_userdata == static_cast<std::uint64_t>(entry_)
+            && ms >= 0)
+            length_ = ms;
         break;
     }
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* property = static_cast<const mpv_event_property*>(event.data);
+        const std::int64_t ms = Milliseconds(property->data, property->format);
+        if (pendingStarts_ > 0 || !loaded_ || ms < 0)
+            break;
+        const std::string_view name(property->name);
+        if (name == "duration")
+            length_ = ms;
+        else if (name == "time-pos")
+            position_ = ms;
+        break;
+    }
+    case MPV_EVENT_COMMAND_REPLY:
+        // A load that mpv refused starts nothing.
+        if (event.reply_userdata == kLoadReply && event.error < 0 && pendingStarts_ > 0) {
+            if (--pendingStarts_ == 0) {
+                loaded_ = false;
+                error_ = "loadfile";
+                if (mode_ != TPlayerMode::Closed)
+                    mode_ = TPlayerMode::Stopped;
+            }
+        }
+        break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         // Only the end of the track this object opened last counts; ends of tracks replaced or
@@ -145,13 +184,13 @@ void MpvMediaPlayer::HandleEvent(const mpv_event& event)
 void MpvMediaPlayer::SetPause(bool pause)
 {
     int flag = pause ? 1 : 0;
-    Mpv()->set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
+    Mpv()->set_property_async(mpv_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvMediaPlayer::Load()
 {
     const char* command[] = {"loadfile", path_.c_str(), "replace", nullptr};
-    if (Mpv()->command(mpv_, command) >= 0) {
+    if (Mpv()->command_async(mpv_, kLoadReply, command) >= 0) {
         ++pendingStarts_;
         loaded_ = true;
     } else {
@@ -199,7 +238,6 @@ void MpvMediaPlayer::Pause()
     if (Mode() != TPlayerMode::Playing)
         return;
     SetPause(true);
-    position_ = Milliseconds(mpv_, "time-pos", position_);
     mode_ = TPlayerMode::Paused;
 }
 
@@ -209,7 +247,6 @@ void MpvMediaPlayer::Stop()
     if (mode != TPlayerMode::Playing && mode != TPlayerMode::Paused)
         return;
     SetPause(true);
-    position_ = Milliseconds(mpv_, "time-pos", position_);
     mode_ = TPlayerMode::Stopped;
 }
 
@@ -219,7 +256,7 @@ void MpvMediaPlayer::Close()
     if (!mpv_ || mode_ == TPlayerMode::Closed)
         return;
     const char* command[] = {"stop", nullptr};
-    Mpv()->command(mpv_, command);
+    Mpv()->command_async(mpv_, 0, command);
     loaded_ = false;
     path_.clear();
     error_.clear();
@@ -237,8 +274,6 @@ TPlayerMode MpvMediaPlayer::Mode()
 std::int64_t MpvMediaPlayer::Position()
 {
     HandleEvents();
-    if (mpv_ && loaded_ && pendingStarts_ == 0)
-        position_ = Milliseconds(mpv_, "time-pos", position_);
     return position_;
 }
 
@@ -251,15 +286,13 @@ void MpvMediaPlayer::SetPosition(std::int64_t ms)
     if (loaded_) {
         const std::string seconds = std::to_string(static_cast<double>(ms) / 1000.0);
         const char* command[] = {"seek", seconds.c_str(), "absolute", nullptr};
-        Mpv()->command(mpv_, command);
+        Mpv()->command_async(mpv_, 0, command);
     }
 }
 
 std::int64_t MpvMediaPlayer::Length()
 {
     HandleEvents();
-    if (mpv_ && loaded_ && pendingStarts_ == 0)
-        length_ = Milliseconds(mpv_, "duration", length_);
     return length_;
 }
 

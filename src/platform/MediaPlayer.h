@@ -48,7 +48,9 @@ public:
 };
 
 // libmpv with no video and no configuration files. Events are handled on the thread that owns
-// the object: mpv's wake-up posts a call that reads them, and every query reads them too.
+// the object: mpv's wake-up posts a call that reads them, and every query reads them too. No call
+// waits for mpv: commands are sent without waiting for their end, and the mode, position and
+// length are the values of the last events.
 class MpvMediaPlayer : public QObject, public MediaPlayer {
     Q_OBJECT
 public:

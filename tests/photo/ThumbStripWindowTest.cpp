@@ -125,6 +125,25 @@ TEST_F(ThumbStripWindow, PlacementsAndClosingInPlacementZeroComesBackInOne)
     EXPECT_EQ(form->Panel2->geometry(), QRect(1605, 238, 306, 822));
 }
 
+// A closed strip holds no thumbnails, whichever placement it closes from (placement 0 keeps its
+// list of files for the next opening); opened again, it makes its page again.
+TEST_F(ThumbStripWindow, ClosingTheStripGivesItsThumbnailsBack)
+{
+    StartIn("a.jpg");
+    form->show();
+    OpenStrip();
+    form->pmnChange->Click();
+    platform.Workers.RunAll();
+    ASSERT_NE(form->ImgPanel1->Thumbnail(0), nullptr);
+    form->sbtnThumbCloseClick(form.get());
+    ASSERT_EQ(form->ImgPanel1->Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form->ImgPanel1->Thumbnail(i), nullptr) << i;
+    OpenStrip();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(form->ImgPanel1->Thumbnail(i), nullptr) << i;
+}
+
 TEST_F(ThumbStripWindow, InPlacementOneTheClockSitsUnderTheFolderList)
 {
     StartIn("a.jpg");

@@ -5,9 +5,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumadesk;
 
@@ -160,4 +168,93 @@ TEST_F(MpvPlayer, MissingFileFailsWithAnError)
     EXPECT_EQ(player.Error(), "");
 }
 
+// A sound output that hangs stalls mpv's core: here a file output into a pipe that nobody reads
+// for the first seconds, so mpv blocks opening it. The window asks the player for its mode,
+// position and length every 100 ms and pauses or resumes on a click; none of that may wait for
+// the sound output.
+class MpvPlayerOverAHungSoundOutput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pipe = dir.filePath("out.pcm").toStdString();
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        player = std::make_unique<MpvMediaPlayer>(TMpvOptions {{"ao", "pcm"}, {"ao-pcm-file", pipe}});
+    }
+
+    void TearDown() override
+    {
+        ReleaseOutput();
+        player.reset();
+        stopReading = true;
+        if (reader.joinable())
+            reader.join();
+    }
+
+    // Starts reading the pipe (and keeps draining it until the test ends): the output works again.
+    void ReleaseOutput()
+    {
+        if (released.exchange(true))
+            return;
+        reader = std::thread([this] {
+            const int fd = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            char buffer[65536];
+            while (fd >= 0 && !stopReading) {
+                if (read(fd, buffer, sizeof buffer) <= 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (fd >= 0)
+                close(fd);
+        });
+    }
+
+    QTemporaryDir dir;
+    std::string pipe;
+    std::unique_ptr<MpvMediaPlayer> player;
+    std::atomic<bool> released {false};
+    std::atomic<bool> stopReading {false};
+    std::thread reader;
+};
+
+TEST_F(MpvPlayerOverAHungSoundOutput, QueriesAndClicksAnswerWithoutWaitingForTheOutput)
+{
+    ASSERT_TRUE(player->Usable());
+    const std::string path = dir.filePath("silence.wav").toStdString();
+    WriteSilentWav(path, 8000, 5000);
+
+    // The output comes back after three seconds, whoever waits for it.
+    std::thread releaser([this] {
+        for (int i = 0; i < 300 && !released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ReleaseOutput();
+    });
+    ASSERT_TRUE(player->Open(path));
+    player->Play();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    int rounds = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        player->Mode();
+        player->Position();
+        player->Length();
+        player->Error();
+        if (++rounds % 10 == 0) {
+            player->Pause();
+            player->Play();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const bool waited = released;
+    ReleaseOutput();
+    releaser.join();
+    EXPECT_FALSE(waited) << "a call of the window waited until the sound output came back (" << rounds
+                         << " rounds in the first second)";
+
+    // Once the output works, the position and the length come with mpv's events.
+    for (int i = 0; i < 500 && (player->Position() == 0 || player->Length() == 0); ++i)
+        player->WaitForEvents(0.01);
+    EXPECT_GT(player->Position(), 0);
+    EXPECT_NEAR(static_cast<double>(player->Length()), 5000.0, 50.0);
+}
+
 } // namespace
+

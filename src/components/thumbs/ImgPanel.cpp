@@ -1,12 +1,14 @@
 #include "components/thumbs/ImgPanel.h"
 
 #include "platform/BackgroundWork.h"
+#include "platform/HeapMemory.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -345,6 +347,14 @@ void TImgPanel::NewGeneration()
         item.Queued = false;
 }
 
+void TImgPanel::ReleaseThumbnails()
+{
+    NewGeneration();
+    for (Item& item : FItems)
+        item.Thumb.reset();
+    ReturnFreedMemory();
+}
+
 void TImgPanel::PageChanged()
 {
     Schedule();
@@ -354,13 +364,17 @@ void TImgPanel::PageChanged()
 // The shown page first, in reading order, then the next page: paging on finds it ready.
 // Entries queued for a page no longer shown wait behind them (or are dropped when the queue
 // is rebuilt), so a quick run through a large folder never makes the eye wait for pages it
-// passed.
+// passed. Thumbnails of pages further away go.
 void TImgPanel::Schedule()
 {
     Synced();
     FQueue.clear();
-    for (Item& item : FItems)
+    for (std::size_t i = 0; i < FItems.size(); ++i) {
+        Item& item = FItems[i];
         item.Queued = false;
+        if (item.Thumb && !FGrid.NearPage(static_cast<int>(i)))
+            item.Thumb.reset();
+    }
     const int page = FGrid.PageItemCount();
     if (page == 0 || FItems.empty())
         return;
@@ -421,7 +435,8 @@ void TImgPanel::LoadDone(std::uint64_t Generation, std::uint64_t Id, const std::
         return;
     FLoading.erase(Id);
     const int index = IndexOfId(Id);
-    if (index < 0)
+    // A page passed meanwhile keeps no thumbnail.
+    if (index < 0 || !FGrid.NearPage(index))
         return;
     if (!Result->IconName.empty()) {
         // The worker could not ask the icon theme; here it can.
@@ -502,6 +517,22 @@ void TImgPanel::changeEvent(QEvent* event)
         update();
     }
     QWidget::changeEvent(event);
+}
+
+// Hidden with the strip (not with a minimised window, which comes back as it was): nothing is
+// kept. Shown again, the page is made again.
+void TImgPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Schedule();
+}
+
+void TImgPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        ReleaseThumbnails();
 }
 
 void TImgPanel::mousePressEvent(QMouseEvent* event)

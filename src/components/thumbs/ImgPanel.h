@@ -5,6 +5,9 @@
 // every change of the list or of the look starts a new generation, and results of an older
 // generation are dropped, so a page never shows a thumbnail of files it no longer lists. The
 // panel never runs the event loop itself.
+//
+// Only the shown page and the pages next to it keep their thumbnails, whatever the folder's
+// size; a panel hidden (not minimised with its window) keeps none and gives the memory back.
 #include "components/thumbs/ImgUtil.h"
 #include "components/thumbs/ThumbGrid.h"
 
@@ -139,6 +142,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Item {
@@ -150,6 +155,7 @@ private:
     struct LoadResult;
 
     void NewGeneration();
+    void ReleaseThumbnails();
     void UpdateGrid();
     void PageChanged();
     void Schedule();

@@ -29,6 +29,12 @@ bool TThumbGrid::OnPage(int Index) const
     return Index >= 0 && Index < count_ && Index >= top_ && Index < top_ + PageItemCount();
 }
 
+bool TThumbGrid::NearPage(int Index) const
+{
+    const int page = PageItemCount();
+    return Index >= 0 && Index < count_ && Index >= top_ - page && Index < top_ + 2 * page;
+}
+
 bool TThumbGrid::BoxRect(int Index, TGridRect& Rect) const
 {
     if (!OnPage(Index))

@@ -39,6 +39,9 @@ public:
     int HitTest(int X, int Y) const;
     // Whether the entry lies on the shown page.
     bool OnPage(int Index) const;
+    // Whether the entry lies on the shown page or on the page just before or after it: the
+    // entries whose thumbnails are kept (paging one page either way finds them ready).
+    bool NearPage(int Index) const;
 
     // ---- entries ----
     int Count() const { return count_; }

@@ -81,6 +81,43 @@ TEST_F(ImgPanelTest, PagingBackAndForthStartsNoThumbnailTwice)
     EXPECT_NE(panel.Thumbnail(8), nullptr);
 }
 
+// Paging through a large folder keeps the thumbnails of the page before, the shown page and the
+// next one; the others go, and come again when their page is shown again.
+TEST_F(ImgPanelTest, PagesOutOfViewGiveTheirThumbnailsBack)
+{
+    panel.AddFiles(Folder(dir, "a", 30, 200)); // ten pages of three
+    workers.RunAll();
+    for (int page = 1; page <= 5; ++page) {
+        panel.NextPage();
+        workers.RunAll();
+    }
+    ASSERT_EQ(panel.TopIndex(), 15);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(panel.Thumbnail(i) != nullptr, i >= 12 && i < 21) << i;
+    panel.FirstPage();
+    workers.RunAll();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(panel.Thumbnail(i) != nullptr, i < 6) << i;
+}
+
+// A closed strip holds no thumbnails; shown again, it makes its page again.
+TEST_F(ImgPanelTest, HiddenPanelGivesItsThumbnailsBackAndMakesThemAgainWhenShown)
+{
+    panel.AddFiles(Folder(dir, "a", 9, 200));
+    panel.show();
+    workers.RunAll();
+    ASSERT_NE(panel.Thumbnail(0), nullptr);
+    panel.hide();
+    EXPECT_EQ(workers.RunAll(), 0);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(panel.Thumbnail(i), nullptr) << i;
+    EXPECT_EQ(panel.Count(), 9); // the files stay listed
+    panel.show();
+    workers.RunAll();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(BlueOf(panel.Thumbnail(i)), 200) << i;
+}
+
 TEST_F(ImgPanelTest, FilesThatDoNotExistAreNotAdded)
 {
     auto files = Folder(dir, "a", 2, 200);
