@@ -78,14 +78,14 @@ TEST_F(StylePage, EveryLongSideOfferedIsReadBackAtTheNextStart)
 {
     // Up to the monitor's height, whatever the monitor: the longest side the dialog offers is
     // what the settings reader gives back when the program starts again.
-    for (const int monitor : {1080, 2160, 100000}) {
+    // A monitor taller than any made is held to the settings' own end of the range.
+    for (const auto& [monitor, longest] : {std::pair {1080, 1080}, std::pair {2160, 2160}, std::pair {100000, 8192}}) {
         SCOPED_TRACE(monitor);
         host.Monitor = monitor;
         Open();
         d->udLongSize->setValue(d->udLongSize->maximum());
-        EXPECT_EQ(d->tbrLongSize->maximum(), d->udLongSize->maximum());
-        if (monitor < 100000)
-            EXPECT_EQ(d->udLongSize->maximum(), monitor);
+        EXPECT_EQ(d->udLongSize->maximum(), longest);
+        EXPECT_EQ(d->tbrLongSize->maximum(), longest);
         IniFile ini;
         ini.WriteInteger("Photo", "StanderdLongSize", host.Fields.FStanderdLongSize);
         EXPECT_EQ(ReadStandLongSize(ini), d->udLongSize->maximum());
