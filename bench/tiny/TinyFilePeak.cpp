@@ -1,16 +1,22 @@
-// Peak resident memory of opening small files that claim the largest picture the program accepts
-// and whose data ends before the first row of pixels, one file per format. Each file is opened
-// in a child of this idle process, as the window opens a picture (load, the bitmap it shows and,
-// for a GIF, its animation's first step) and, for a JPEG, also as the window's render decodes it
-// (band by band, fitted to a full screen while it decodes); the figure is the largest rise above
-// the idle process.
+// Peak resident memory of opening files under a kilobyte that claim the largest picture the
+// program accepts (tests/support/TinyPictures.h: data ending before or just after the first row,
+// run-length ends and jumps, GIF screens far larger than their frames). Each file is opened in a
+// child of this idle process on every path that turns it into pixels (tests/support/
+// DecodingPaths.h: the picture as the window opens it, the render's decode with its fit, the
+// decode ahead on a worker, the thumbnail strip's loader). The figure is the largest rise above the idle process. A second figure shows a folder of 16
+// such files in the thumbnail strip with the program's worker threads.
 //
-//   lumadesk_tinyfile          prints "tiny_file_peak_mb: <value> MB"
-#include "components/GifPainter.h"
-#include "components/picture/Picture.h"
-#include "photo/PictureLoader.h"
+//   lumadesk_tinyfile          prints "tiny_file_peak_mb: <value> MB" and
+//                              "tiny_folder_strip_peak_mb: <value> MB"; the figures per file go
+//                              to the error output
+#include "components/thumbs/ImgPanel.h"
+#include "platform/BackgroundWork.h"
+#include "support/DecodingPaths.h"
 #include "support/PeakMemory.h"
 #include "support/TinyPictures.h"
+#include "tools/thumbs/ImgCustomTest.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,60 +29,93 @@
 using namespace lumadesk;
 namespace tiny = lumadesk::tinypictures;
 
-int main()
+namespace {
+
+// Shows the files in a strip of 4 x 4 boxes, with the program's workers, and waits until every
+// thumbnail is made.
+void ShowInStrip(const std::vector<std::string>& files)
 {
+    ThreadPoolWork workers;
+    TImgCustomTest custom;
+    TImgPanel panel;
+    panel.SetWorkers(&workers);
+    panel.SetCustomLoader(&custom);
+    panel.SetCaptionHeight(12);
+    panel.SetImageSize(90, 90);
+    panel.resize(4 * 100, 4 * 112);
+    panel.AddFiles(files);
+    const auto done = [&] {
+        for (int i = 0; i < panel.Count(); ++i)
+            if (!panel.Thumbnail(i))
+                return false;
+        return true;
+    };
+    while (!done())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The application is made before the children are forked: its own memory is not counted.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     char folder[] = "/tmp/lumadesk-tinyfile-XXXXXX";
     if (!::mkdtemp(folder)) {
         std::perror("mkdtemp");
         return 1;
     }
-    struct File { const char* name; tiny::Bytes bytes; };
-    const File files[] = {
-        {"baseline.jpg", tiny::Jpeg(false)}, {"progressive.jpg", tiny::Jpeg(true)}, {"rle.bmp", tiny::RleBmp()},
-        {"cut.gif", tiny::Gif()},            {"alpha.png", tiny::Png(true)},        {"rgb.png", tiny::Png(false)},
-    };
     double peakMb = 0;
     bool ok = true;
-    for (const File& f : files) {
+    const auto measure = [&](const std::string& what, const std::function<void()>& work) {
+        const TPeakResult r = PeakResidentGrowth([&] {
+            try {
+                work();
+            } catch (const std::exception&) {
+            }
+            return 1;
+        });
+        if (!r.Ran) {
+            std::fprintf(stderr, "%s: the measuring child did not report\n", what.c_str());
+            ok = false;
+            return 0.0;
+        }
+        const double mb = static_cast<double>(r.GrowthBytes) / (1024.0 * 1024.0);
+        std::fprintf(stderr, "  %s: %.1f MB\n", what.c_str(), mb);
+        return mb;
+    };
+
+    ThreadPoolWork workers;
+    const std::vector<TDecodingPath> paths = DecodingPaths(workers, [&] { workers.WaitAll(); });
+    std::vector<std::string> written;
+    for (const tiny::File& f : tiny::AllFiles()) {
         const std::string path = std::string(folder) + "/" + f.name;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.bytes.data()),
                                                     static_cast<std::streamsize>(f.bytes.size()));
-        const auto measure = [&](const char* how, const std::function<int()>& open) {
-            const TPeakResult r = PeakResidentGrowth(open);
-            if (!r.Ran) {
-                std::fprintf(stderr, "%s (%s): the measuring child did not report\n", f.name, how);
-                ok = false;
-                return;
-            }
-            const double mb = static_cast<double>(r.GrowthBytes) / (1024.0 * 1024.0);
-            std::fprintf(stderr, "  %s (%zu bytes, %s): %s, %.1f MB\n", f.name, f.bytes.size(), how,
-                         r.Outcome ? "shown" : "refused", mb);
-            peakMb = std::max(peakMb, mb);
-        };
-        measure("picture", [&] {
-            try {
-                const TPicture picture = TPicture::fromFile(path);
-                const auto shown = picture.bitmap();
-                if (picture.sharedGif()) {
-                    GifAnimation animation(picture.sharedGif(), 0);
-                    animation.Step();
-                }
-                return shown ? 1 : 0;
-            } catch (const std::exception&) {
-                return 0;
-            }
-        });
-        if (PictureFormatForPath(path) == PictureFormat::Jpeg) {
-            measure("display", [&] {
-                TFitRequest fit;
-                fit.State.Maximised = true;
-                fit.State.FullScreen.MonitorSize = QSize(1920, 1080);
-                return DecodeAndFit(path, fit).Failed ? 0 : 1;
-            });
+        written.push_back(path);
+        for (const TDecodingPath& p : paths) {
+            const std::string what = std::string(f.name) + " (" + std::to_string(f.bytes.size()) + " bytes, " + p.Name + ")";
+            peakMb = std::max(peakMb, measure(what, [&] { p.Open(path); }));
         }
-        ::unlink(path.c_str());
     }
-    ::rmdir(folder);
     std::printf("tiny_file_peak_mb: %.1f MB\n", peakMb);
+
+    // Sixteen of them, the kinds taken in turn, each under a name of its own.
+    std::vector<std::string> strip;
+    for (int i = 0; i < 16; ++i) {
+        const std::string& from = written[static_cast<std::size_t>(i) % written.size()];
+        const std::string to = std::string(folder) + "/strip" + std::to_string(i) + "-" + from.substr(from.rfind('/') + 1);
+        std::ifstream in(from, std::ios::binary);
+        std::ofstream(to, std::ios::binary) << in.rdbuf();
+        strip.push_back(to);
+    }
+    const double stripMb = measure("folder of 16 in the thumbnail strip", [&] { ShowInStrip(strip); });
+    std::printf("tiny_folder_strip_peak_mb: %.1f MB\n", stripMb);
+
+    written.insert(written.end(), strip.begin(), strip.end());
+    for (const std::string& path : written)
+        ::unlink(path.c_str());
+    ::rmdir(folder);
     return ok ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "photo/SlideshowCore.h"
 #include "settings/StandGeometry.h"
 #include "photo/Stepping.h"
+#include "photo/Vanished.h"
 #include "photo/saver/SaverMode.h"
 #include "platform/AppPaths.h"
 #include "tools/thumbs/ImgCustomTest.h"
@@ -285,7 +286,9 @@ private:
     TStepInput StepInput(bool FromOptionsDialog) const;
     // Shows what a step selected and lays the window out for it; false when nothing was shown.
     bool ShowStep(const TStepResult& Result, QObject* Sender);
-    void StepTail(QObject* Sender);
+    // The window laid out around the picture a command showed (FolderMoved: the folder list's
+    // current folder changed), then ShownFolderChanged.
+    void StepTail(QObject* Sender, bool FolderMoved = false);
     void StartSlideshow(QObject* Sender);
     void StartSlideshowSteps(QObject* Sender);
     void StopSlideshow(QObject* Sender);
@@ -515,9 +518,10 @@ public:
     // The strip's colours and sizes from the settings ([ColorNew] TBkColor, TGnameColor,
     // TSelColor).
     void ApplyThumbColors();
-    // What a picture step does to the open strip: the shown picture's thumbnail selected and
-    // on the page, or the strip filled again for a new folder.
-    void ThumbStripFollowStep(const TStepResult& Result);
+    // The open strip follows the shown picture: filled again when FileListBox1 was read since
+    // the strip's last filling (another folder, or the same one read again), otherwise the
+    // shown picture's thumbnail selected and brought onto the page.
+    void ThumbStripFollowShownPicture();
     // Leaving full screen, and the slideshow's start, close the strip.
     void CloseThumbStripForMode(QObject* Sender);
 
@@ -567,11 +571,8 @@ public:
     // The save page of the options dialog as it stands now.
     TSaveOptionValues SaveOptionInput() const;
     // A file was saved into the shown folder: FileListBox1 is read again with the shown picture
-    // selected, the thumbnail strip refreshed, the labels updated.
+    // selected, and the views follow (ShownFolderChanged).
     void RefreshAfterSaveIntoShownFolder();
-    // The thumbnail strip's part of that refresh (refill it while pmnThumb is checked); a no-op
-    // until the strip exists.
-    void RefreshThumbStripAfterSave();
     class TSaveAs* FSaveAs = nullptr;
     // Creates or removes the log-on start entry; the check follows what is in force.
     void pmnStartUpClick(QObject* Sender);
@@ -871,9 +872,15 @@ public:
     void pnlBGMBtnMouseMove(QObject* Sender);
     // The mouse cursor a full-screen slideshow hid shows again.
     void ScreenCursorDefault();
+    // Every path that changes the shown picture, the shown folder or its file list (stepping,
+    // the navigator, the folder search, open, a save into the shown folder, the organising mode)
+    // ends here, so that every view of them agrees: the folder navigator's selection (brought to
+    // the top when FolderMoved), the thumbnail strip and its selection, and the labels.
+    void ShownFolderChanged(QObject* Sender, bool FolderMoved = false);
     // Shows the first picture of a folder of the folder list (already selected there) whose
-    // picture names were read: in a random slideshow a random one from a fresh bag. False when
-    // the picture could not be shown.
+    // picture names were read: in a random slideshow a random one from a fresh bag; while
+    // organising, on the shown side through its history. False when the picture could not be
+    // shown.
     bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender);
 
 private:
@@ -891,6 +898,15 @@ private:
     // After a slideshow step that showed nothing: the following pictures, one round at most.
     void SkipUnshownPictures(QObject* Sender, bool TimerStep);
 public:
+    // A picture or folder went away under the window (UnitPhotoVanished.cpp). Gone: the shown
+    // picture, or the one a step chose, whose file is missing. The window says once what went
+    // (a notice in a slideshow) and shows what is still there: the folder's next remaining
+    // picture, else the first of the next usable folder of the list; with nothing left the
+    // picture stays and a slideshow stops. Returns whether a picture was shown.
+    bool GoOnAfterVanished(const std::string& Gone, QObject* Sender);
+    // Before the menu opens or a key meets it: the shown picture is still there, or the above.
+    void CheckShownPictureThere();
+    TVanishedNotice FVanishedNotice;
     // Shows or hides the mouse cursor over the program while a maximised slideshow runs (a click
     // toggles it, the pointer over an edge shows it).
     void SetSlideshowCursorHidden(bool Hidden);

@@ -258,7 +258,9 @@ TLabelContext TfrmPhoto::LabelContext() const
     }
     context.ThumbLayout = FThumbLayout;
     context.ThumbStrip = pmnThumb->Checked();
-    context.Pictures = {FileListBox1.ItemIndex(), FileListBox1.Count()};
+    // The count numbers the picture on screen, also after a step onto one that could not be
+    // shown left the list's selection on that one.
+    context.Pictures = {FileListBox1.IndexOfPath(FGFile), FileListBox1.Count()};
     context.PicturesInBag = ListBoxTmp.Count();
     context.PlayState = MusicPlayState();
     const QWidget* area = lblGName->parentWidget();

@@ -88,6 +88,7 @@ void TfrmPhoto::ApplyMenuRules(const TMenuRuleResult& Result)
 
 void TfrmPhoto::PopupMenuPhotoPopup(QObject* Sender)
 {
+    CheckShownPictureThere();
     ApplyMenuRules(MainMenuRules(MenuRuleInput()));
 }
 

@@ -95,6 +95,12 @@ void TfrmPhoto::ScreenCursorDefault()
 
 bool TfrmPhoto::ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender)
 {
+    // While organising, the folder goes to the top of the shown side's history and shows there,
+    // whether the navigator or the search chose it.
+    if (pmnFileEdit->Checked()) {
+        OrganiseShowFolderFromList(Folder);
+        return FileListBox1.Directory() == NormalisedFolder(Folder);
+    }
     FileListBox1.Assign(Folder, std::move(Names));
     FileListBox1.SetItemIndex(0);
     if (frmPOption && TimerP->Enabled() && frmPOption->RadioButton13->isChecked())
@@ -102,17 +108,7 @@ bool TfrmPhoto::ShowFolderOfList(const std::string& Folder, std::vector<std::str
     FGFile = FileListBox1.FileName();
     if (!DisplayPicture())
         return false;
-    Label1->hide();
-    Label2->hide();
-    if (IsMaximised() || OriginalSizeMode) {
-        if (FNavigator->DirShown())
-            FNavigator->SelectCurrentFolder(true);
-        UpdateLabels(Sender);
-    } else {
-        FitFormToPicture(Sender);
-        UpdateLabels(Sender);
-        update();
-    }
+    StepTail(Sender, true);
     return true;
 }
 

@@ -97,13 +97,12 @@ public:
             f.FileListBox1.SetItemIndex(0);
         f.FGFile = f.FileListBox1.FileName();
         f.DisplayPicture();
-        f.FillThumbStrip();
-        f.UpdateLabels(&f);
+        f.ShownFolderChanged(&f);
     }
     void ClearFolderView(const std::string& folder) override
     {
         f.FileListBox1.Assign(folder, {});
-        f.FillThumbStrip();
+        f.ShownFolderChanged(&f);
     }
     std::vector<std::string> SelectedNames() const override
     {

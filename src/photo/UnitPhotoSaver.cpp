@@ -7,8 +7,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+
+#include <algorithm>
 
 namespace lumadesk {
+
+namespace {
+
+// A dialog of the program is showing: the options, a box, or a tool dialog that stays open
+// beside the window (the folder search, the wallpaper). The saver must not cover any of them.
+bool ProgramDialogShowing()
+{
+    if (QApplication::activeModalWidget())
+        return true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* w) { return w->isVisible() && qobject_cast<const QDialog*>(w); });
+}
+
+} // namespace
 
 void TfrmPhoto::CreateSaverMode()
 {
@@ -30,7 +48,7 @@ TSaverMode::TInput TfrmPhoto::SaverInput() const
 {
     TSaverMode::TInput in;
     in.Poll.SaverIval = FSaverIval;
-    in.Poll.DialogShowing = (frmPOption && frmPOption->isVisible()) || QApplication::activeModalWidget();
+    in.Poll.DialogShowing = (frmPOption && frmPOption->isVisible()) || ProgramDialogShowing();
     in.Poll.Organising = pmnFileEdit->Checked();
     in.Poll.ActualSize = OriginalSizeMode;
     in.Poll.SlideshowRunning = TimerP->Enabled();

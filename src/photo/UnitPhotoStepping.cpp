@@ -97,18 +97,16 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
         return true;
     }
     FGFile = Result.File;
-    if (!DisplayPicture())
-        return false;
-    // The folder navigator follows the shown folder.
-    if (Result.FolderChanged && FNavigator->DirShown())
-        FNavigator->SelectCurrentFolder(true);
-    StepTail(Sender);
-    ThumbStripFollowStep(Result);
+    if (!DisplayPicture()) {
+        // The file went away since its folder was read: what is left of it, or the next folder.
+        return PictureGone(Result.File) && GoOnAfterVanished(Result.File, Sender);
+    }
+    StepTail(Sender, Result.FolderChanged);
     return true;
 }
 
 // What every command that showed a new picture does afterwards.
-void TfrmPhoto::StepTail(QObject* Sender)
+void TfrmPhoto::StepTail(QObject* Sender, bool FolderMoved)
 {
     // The hints of an empty start go once a picture shows, however it came.
     Label1->hide();
@@ -119,12 +117,23 @@ void TfrmPhoto::StepTail(QObject* Sender)
             // The scroll bars follow the new picture's size, back at its top-left corner.
             ShowActualSizeSurface();
         }
-        UpdateLabels(Sender);
+        ShownFolderChanged(Sender, FolderMoved);
     } else {
         FitFormToPicture(Sender);
-        UpdateLabels(Sender);
+        ShownFolderChanged(Sender, FolderMoved);
         update();
     }
+}
+
+void TfrmPhoto::ShownFolderChanged(QObject* Sender, bool FolderMoved)
+{
+    // The navigator brings the folder list's new current folder to its top; the organising mode
+    // chooses the navigator's entry itself.
+    if (FolderMoved && FNavigator && FNavigator->DirShown() && !pmnFileEdit->Checked())
+        FNavigator->SelectCurrentFolder(true);
+    ThumbStripFollowShownPicture();
+    if (FileListBox1.Count() > 0)
+        UpdateLabels(Sender);
 }
 
 // ---- The commands ------------------------------------------------------------------------------
@@ -196,14 +205,12 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
     if (frmPOption && !r.AppendFolder.empty()) {
         AddListBoxItem(frmPOption->ListBox2, r.AppendFolder);
         SetListBoxItemIndex(frmPOption->ListBox2, r.FolderIndex);
-        if (FNavigator->DirShown()) {
+        if (FNavigator->DirShown())
             FNavigator->RebuildDirEntries();
-            FNavigator->SelectCurrentFolder(true);
-        }
         if (SearchDlg && SearchDlg->isVisible())
             SearchDlg->RefreshFolderList();
     }
-    StepTail(Sender);
+    StepTail(Sender, true);
 }
 
 } // namespace lumadesk

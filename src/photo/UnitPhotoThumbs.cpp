@@ -147,6 +147,9 @@ void TfrmPhoto::OpenThumbStrip(QObject* Sender)
         PaintBox1->show();
     }
     FillThumbStrip();
+    if (FileListBox1.Count() > 0)
+        UpdateLabels(Sender);
+    ScrollDirNavigatorToSelection();
 }
 
 void TfrmPhoto::PlaceThumbStrip()
@@ -164,7 +167,6 @@ void TfrmPhoto::PlaceThumbStrip()
 void TfrmPhoto::FillThumbStrip()
 {
     if (FileListBox1.Count() > 0) {
-        UpdateLabels(this);
         FileListBox1.Update();
         FileListBox1.SelectName(NameOfFile(FGFile));
         std::vector<std::string> files;
@@ -188,14 +190,15 @@ void TfrmPhoto::FillThumbStrip()
         FGFile.clear();
         ScrollBox1->update();
     }
-    ScrollDirNavigatorToSelection();
+    Panel2->FilledFrom = FileListBox1.Generation();
 }
 
-// The thumbnail of the file list's selected picture, found by its path: a file that went away
-// between the listing and the filling shifts no other selection.
+// The thumbnail of the shown picture, found by its path: a file that went away between the
+// listing and the filling shifts no other selection, and after a step onto a picture that could
+// not be shown the one still on screen stays selected.
 void TfrmPhoto::SelectShownThumbnail()
 {
-    const int index = FileListBox1.ItemIndex() >= 0 ? ImgPanel1->IndexOf(FileListBox1.FileName()) : -1;
+    const int index = FGFile.empty() ? -1 : ImgPanel1->IndexOf(FGFile);
     if (index < 0)
         return;
     ImgPanel1->Select(index, true);
@@ -209,6 +212,7 @@ void TfrmPhoto::CloseThumbStrip(QObject* Sender)
     if (FThumbLayout != 0) {
         if (ImgPanel1->Count() > 0)
             ImgPanel1->Clear();
+        Panel2->FilledFrom = 0;
         const QRect nav = DirNavigatorRect();
         Panel2->setGeometry(ParkedStrip(MonitorBounds().size(), nav.left(), nav.width()));
     } else {
@@ -281,15 +285,16 @@ void TfrmPhoto::ImgPanel1Click(QObject* Sender)
         Panel2->Label15->setText(QString::fromStdString(SelectionLabel(ImgPanel1->SelCount(), ImgPanel1->Count())));
 }
 
-void TfrmPhoto::ThumbStripFollowStep(const TStepResult& Result)
+void TfrmPhoto::ThumbStripFollowShownPicture()
 {
     if (!pmnThumb->Checked())
         return;
-    if (Result.ListingChanged || Result.FolderChanged) {
-        pmnThumbClick();
+    // The list was read since the strip was filled (another folder, or the same one again).
+    if (Panel2->FilledFrom != FileListBox1.Generation()) {
+        FillThumbStrip();
         return;
     }
-    const int index = ImgPanel1->IndexOf(FileListBox1.FileName());
+    const int index = FGFile.empty() ? -1 : ImgPanel1->IndexOf(FGFile);
     if (index < 0)
         return;
     if (index > ImgPanel1->TopIndex() + ImgPanel1->PageItemCount() - 1)

@@ -100,13 +100,7 @@ void TfrmPhoto::RefreshAfterSaveIntoShownFolder()
 {
     FileListBox1.Update();
     FileListBox1.SelectName(NameOfFile(FGFile));
-    RefreshThumbStripAfterSave();
-    UpdateLabels(this);
-}
-
-void TfrmPhoto::RefreshThumbStripAfterSave()
-{
-    // The thumbnail strip refills itself from FileListBox1 here once it exists.
+    ShownFolderChanged(this);
 }
 
 void TfrmPhoto::pmnClipClick(QObject* Sender)

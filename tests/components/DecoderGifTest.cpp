@@ -322,3 +322,41 @@ TEST(DecoderGif, FramesTogetherAreBounded)
         EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
     }
 }
+
+TEST(DecoderGif, AScreenTheFileCannotPayForIsClippedToItsFrames)
+{
+    struct Case {
+        const char* name;
+        int screenWidth, screenHeight;
+        std::vector<GifFrameFixture> frames;
+        int width, height; // 0: refused
+        std::vector<std::pair<int, int>> corners; // of the frames on the clipped screen
+    };
+    const Case cases[] = {
+        {"a screen the file pays for stays", 300, 200, {frame(100, 50, 2, 1, {1, 0})}, 300, 200, {{100, 50}}},
+        {"a dot on a huge screen", 16384, 15258, {frame(0, 0, 1, 1, {1})}, 1, 1, {{0, 0}}},
+        {"dots far from the corner", 16384, 15258, {frame(9000, 7000, 1, 1, {1}), frame(9010, 7005, 2, 1, {2, 3})},
+         12, 6, {{0, 0}, {10, 5}}},
+        {"dots at the far corners", 16384, 15258, {frame(0, 0, 1, 1, {1}), frame(16383, 15257, 1, 1, {2})}, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GifFixture g;
+        g.screenWidth = c.screenWidth;
+        g.screenHeight = c.screenHeight;
+        g.globalMap = kGlobal;
+        g.frames = c.frames;
+        if (c.width == 0) {
+            EXPECT_THROW(DecodeGif(MakeGif(g)), EPictureError);
+            continue;
+        }
+        const GifImage gif = DecodeGif(MakeGif(g));
+        EXPECT_EQ(gif.screenWidth, c.width);
+        EXPECT_EQ(gif.screenHeight, c.height);
+        ASSERT_EQ(gif.frames.size(), c.corners.size());
+        for (std::size_t i = 0; i < c.corners.size(); ++i) {
+            EXPECT_EQ(gif.frames[i].left, c.corners[i].first);
+            EXPECT_EQ(gif.frames[i].top, c.corners[i].second);
+        }
+    }
+}

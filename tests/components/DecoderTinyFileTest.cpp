@@ -105,14 +105,16 @@ TEST(DecoderTinyFile, OneColourPicturesOfLittleDataStillDecode)
                 for (int k = 0; k < 3; ++k)
                     EXPECT_NEAR(got.pixel(x, y)[k], source.pixel(x, y)[k], 2) << c.name << " " << x << "," << y;
     }
-    // A run-length stream may end the bitmap at once; what it skips shows colour 0.
-    Bytes rle = tiny::RleBmp();
-    rle[22] = 100; // 100 rows, not thousands
+    // A run-length stream may end the bitmap at once; what it skips shows colour 0. Its four
+    // bytes may leave 16384 pixels to colour 0.
+    Bytes rle = tiny::RleBmp({5, 1, 0, 1});
+    rle[18] = 160; // 160 x 100, not thousands by thousands
+    rle[19] = 0;
+    rle[22] = 100;
     rle[23] = 0;
-    rle.insert(rle.end(), {0, 1});
     const Bitmap24 got = DecodeBmp(rle);
     ASSERT_EQ(got.height(), 100);
     EXPECT_EQ(got.pixel(4, 99)[0], 255) << "the five pixels of colour 1 in the bottom row";
     EXPECT_EQ(got.pixel(5, 99)[0], 0);
-    EXPECT_EQ(got.pixel(tiny::kWidth - 1, 0)[0], 0);
+    EXPECT_EQ(got.pixel(159, 0)[0], 0);
 }

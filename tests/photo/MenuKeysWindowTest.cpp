@@ -54,7 +54,13 @@ protected:
     {
         switch (d) {
         case Display::Stand: break;
-        case Display::NoPicture: std::filesystem::remove(form->FGFile); break;
+        case Display::NoPicture:
+            // Every picture goes: the first key or opening of the menu says so once, and no
+            // picture is left to show.
+            for (const char* name : {"1.bmp", "2.bmp", "3.bmp"})
+                std::filesystem::remove(pictures + "/" + name);
+            platform.Messages.ExpectInformation(VanishedFolderText(pictures, true, TAfterVanished::NothingLeft));
+            break;
         case Display::FullScreen: form->pmnMaxMode->Click(); break;
         case Display::ActualSize: form->pmnOriginalMode->Click(); break;
         case Display::Minimised: platform.Windows.Minimise(*form); break;

@@ -94,6 +94,17 @@ protected:
         options->CheckBox1->setChecked(true);
     }
 
+    // What the decoder says of a file it refuses ("" when it takes it).
+    static std::string DecodeError(const std::string& file)
+    {
+        try {
+            TPicture::fromFile(file);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    }
+
     // The shown picture, relative to the program folder.
     std::string Shown() const { return Relative(form->FGFile); }
     std::string Relative(const std::string& path) const

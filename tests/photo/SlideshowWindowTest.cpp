@@ -354,7 +354,8 @@ TEST_F(Slideshow, BrokenPicturesAreSkippedAndToldOnceWithoutHoldingTheShow)
 }
 
 // A folder whose other pictures are all broken: every tick comes back to the one that shows, and
-// when that one goes too, the tick gives up after one round instead of looping.
+// when that one goes too, the show says so once and each tick gives up after one round instead
+// of looping.
 TEST_F(Slideshow, AFolderOfBrokenPicturesLeavesTheShownPictureAndTheShowRunning)
 {
     pictures = Pictures("f", {"1.bmp"});
@@ -376,10 +377,11 @@ TEST_F(Slideshow, AFolderOfBrokenPicturesLeavesTheShownPictureAndTheShowRunning)
     platform.Advance(6000);
     EXPECT_EQ(Shown(), "f/1.bmp");
     std::filesystem::remove(pictures + "/1.bmp");
+    platform.Messages.ExpectInformation(VanishedPictureText(pictures + "/1.bmp"));
     platform.Advance(6000);
     EXPECT_EQ(Shown(), "f/1.bmp") << "the picture on screen stays";
     EXPECT_TRUE(Running());
-    EXPECT_EQ(platform.Messages.Notices().size(), 2u);
+    EXPECT_EQ(platform.Messages.Notices().size(), 3u);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
-// Files of a few hundred bytes whose headers claim the largest picture the program accepts and
-// whose pixel data ends before the first row is complete: one per format the program decodes.
-// A decoder must refuse each of them without first reserving the picture's memory.
+// Files under a kilobyte whose headers claim the largest picture the program accepts: data that
+// ends before the first row is complete, data that decodes the first row and then ends, run-length
+// streams that end or jump at once, GIF screens far larger than their frames. Every path that
+// turns a file into pixels must pay for such a file no more than its data can describe.
 #include "components/Bitmap24.h"
 #include "components/picture/JpegCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,8 +85,56 @@ inline Bytes Jpeg(bool progressive)
     return b;
 }
 
-// An 8-bit RLE bitmap whose stream stops after five pixels of its first row.
-inline Bytes RleBmp()
+// A JPEG made by hand that claims the widest picture in the limit: one quantisation table, a
+// frame of `components` components (the first sampled hSamp x vSamp, the others 1 x 1), Huffman
+// tables of one symbol each (a DC difference of 0, an end of block: both the one-bit code 0) and
+// a first scan followed by `zeros` bytes of data. Each zero bit of a baseline file ends a block's
+// DC or AC part; a progressive file's first scan is its DC scan, which takes one bit a block.
+inline Bytes HandJpeg(bool progressive, int components, int hSamp, int vSamp, std::size_t zeros)
+{
+    using detail::Put16le;
+    auto put16be = [](Bytes& b, unsigned v) {
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+        b.push_back(static_cast<std::uint8_t>(v));
+    };
+    Bytes b = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 67, 0x00};
+    b.insert(b.end(), 64, 1);
+    b.insert(b.end(), {0xFF, static_cast<std::uint8_t>(progressive ? 0xC2 : 0xC0)});
+    put16be(b, 8 + 3 * components);
+    b.push_back(8);
+    put16be(b, kHeight);
+    put16be(b, kWidth);
+    b.push_back(static_cast<std::uint8_t>(components));
+    for (int c = 1; c <= components; ++c)
+        b.insert(b.end(), {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c == 1 ? hSamp << 4 | vSamp : 0x11), 0});
+    const Bytes oneSymbol = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+    b.insert(b.end(), {0xFF, 0xC4});
+    put16be(b, 2 + 2 * (1 + static_cast<unsigned>(oneSymbol.size())));
+    b.push_back(0x00); // DC table 0
+    b.insert(b.end(), oneSymbol.begin(), oneSymbol.end());
+    b.push_back(0x10); // AC table 0
+    b.insert(b.end(), oneSymbol.begin(), oneSymbol.end());
+    b.insert(b.end(), {0xFF, 0xDA});
+    put16be(b, 6 + 2 * components);
+    b.push_back(static_cast<std::uint8_t>(components));
+    for (int c = 1; c <= components; ++c)
+        b.insert(b.end(), {static_cast<std::uint8_t>(c), 0x00});
+    b.insert(b.end(), {0, static_cast<std::uint8_t>(progressive ? 0 : 63), 0});
+    b.insert(b.end(), zeros, 0);
+    return b;
+}
+
+// Enough zero bytes for HandJpeg to decode its first row of blocks and a little of the next.
+inline std::size_t FirstRowBytes(bool progressive, int components, int hSamp, int vSamp)
+{
+    const std::size_t mcus = kWidth / (8 * hSamp);
+    const std::size_t blocksPerMcu = hSamp * vSamp + (components - 1);
+    return mcus * blocksPerMcu * (progressive ? 1 : 2) / 8 + 16;
+}
+
+// An RLE bitmap (8-bit, or 4-bit) claiming the widest picture in the limit, whose run-length
+// stream is `stream`. By default the stream stops after five pixels of its first row.
+inline Bytes RleBmp(const Bytes& stream = {5, 1}, bool fourBit = false)
 {
     Bytes b = {'B', 'M'};
     detail::Put32le(b, 0);          // file size (unused)
@@ -94,8 +144,8 @@ inline Bytes RleBmp()
     detail::Put32le(b, kWidth);
     detail::Put32le(b, kHeight);
     detail::Put16le(b, 1);
-    detail::Put16le(b, 8);
-    detail::Put32le(b, 1);          // RLE8
+    detail::Put16le(b, fourBit ? 4 : 8);
+    detail::Put32le(b, fourBit ? 2 : 1); // RLE4 or RLE8
     detail::Put32le(b, 0);
     detail::Put32le(b, 0);
     detail::Put32le(b, 0);
@@ -103,7 +153,33 @@ inline Bytes RleBmp()
     detail::Put32le(b, 0);
     detail::Put32le(b, 0x00000000);
     detail::Put32le(b, 0x00FFFFFF);
-    b.insert(b.end(), {5, 1});      // five pixels of colour 1, then nothing
+    b.insert(b.end(), stream.begin(), stream.end());
+    return b;
+}
+
+// A GIF of `frames` frames of one pixel each on a screen of the widest picture in the limit:
+// all at the top left corner, or spread from corner to corner. The file ends with its trailer, or
+// is cut inside an extension after the frames.
+inline Bytes GifDots(int frames, bool spread, bool cutInExtension = false)
+{
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    detail::Put16le(b, kWidth);
+    detail::Put16le(b, kHeight);
+    b.insert(b.end(), {0x80, 0, 0, 0, 0, 0, 255, 255, 255});
+    for (int i = 0; i < frames; ++i) {
+        const int last = std::max(frames - 1, 1);
+        b.push_back(0x2C);
+        detail::Put16le(b, spread ? static_cast<unsigned>((kWidth - 1) * i / last) : 0);
+        detail::Put16le(b, spread ? static_cast<unsigned>((kHeight - 1) * (i % 2 ? i : last - i) / last) : 0);
+        detail::Put16le(b, 1);
+        detail::Put16le(b, 1);
+        b.push_back(0);
+        b.insert(b.end(), {2, 2, 0x44, 0x01, 0}); // clear, colour 0, end; no more sub-blocks
+    }
+    if (cutInExtension)
+        b.insert(b.end(), {0x21, 0xFE, 2, 'c', 'u', 5, 't'}); // a comment whose second block is cut
+    else
+        b.push_back(0x3B);
     return b;
 }
 
@@ -124,20 +200,52 @@ inline Bytes Gif()
     return b;
 }
 
-// A PNG (RGBA, or RGB) whose image data stops inside the first row.
-inline Bytes Png(bool alpha)
+// A PNG (RGBA, RGB, or grey of one bit a pixel) whose image data stops inside the first row.
+inline Bytes Png(bool alpha, bool oneBitGrey = false)
 {
     Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
     detail::Put32be(ihdr, kWidth);
     detail::Put32be(ihdr, kHeight);
-    ihdr.insert(ihdr.end(), {8, static_cast<std::uint8_t>(alpha ? 6 : 2), 0, 0, 0});
+    ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(oneBitGrey ? 1 : 8),
+                             static_cast<std::uint8_t>(oneBitGrey ? 0 : alpha ? 6 : 2), 0, 0, 0});
     detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
     // A zlib stream of stored blocks: its first 200 bytes, of a chunk that claims 1000.
     Bytes idat = {0x78, 0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00};
     idat.resize(1000, 0);
     detail::PngChunk(b, "IDAT", idat, 200);
     return b;
+}
+
+struct File {
+    const char* name; // its extension picks the decoder
+    Bytes bytes;
+};
+
+// One of each kind above, each format's largest claims.
+inline std::vector<File> AllFiles()
+{
+    return {
+        {"baseline-cut.jpg", Jpeg(false)},
+        {"progressive-cut.jpg", Jpeg(true)},
+        {"baseline-grey-first-row.jpg", HandJpeg(false, 1, 1, 1, FirstRowBytes(false, 1, 1, 1))},
+        {"progressive-420-first-row.jpg", HandJpeg(true, 3, 2, 2, FirstRowBytes(true, 3, 2, 2))},
+        {"progressive-422-first-row.jpg", HandJpeg(true, 3, 2, 1, FirstRowBytes(true, 3, 2, 1))},
+        {"progressive-444-first-row.jpg", HandJpeg(true, 3, 1, 1, FirstRowBytes(true, 3, 1, 1))},
+        {"progressive-420-first-row.jpe", HandJpeg(true, 3, 2, 2, FirstRowBytes(true, 3, 2, 2))},
+        {"rle8-cut.bmp", RleBmp()},
+        {"rle8-ends-at-once.bmp", RleBmp({0, 1})},
+        {"rle4-ends-at-once.bmp", RleBmp({0, 1}, true)},
+        {"rle8-jumps.bmp", RleBmp({0, 2, 255, 255, 0, 2, 255, 255, 0, 2, 255, 255, 3, 1, 0, 1})},
+        {"one-frame-cut.gif", Gif()},
+        {"one-dot.gif", GifDots(1, false)},
+        {"forty-dots.gif", GifDots(40, false)},
+        {"one-dot-cut-in-extension.gif", GifDots(1, false, true)},
+        {"forty-dots-spread.gif", GifDots(40, true)},
+        {"rgba-cut.png", Png(true)},
+        {"rgb-cut.png", Png(false)},
+        {"grey-one-bit-cut.png", Png(false, true)},
+    };
 }
 
 } // namespace lumadesk::tinypictures

@@ -305,9 +305,12 @@ Bitmap24 DecodeBmp(std::span<const std::uint8_t> data)
     const bool rle = L.compression == kRle8 || L.compression == kRle4;
     // Checked before the pixels are allocated, so a short file claiming a large picture costs
     // nothing: a cut run-length stream is found by walking it once without painting.
-    if (rle)
+    // An end or a jump leaves the rest of a run-length picture to colour 0 for a few bytes: the
+    // picture may still be no larger than its stream can describe.
+    if (rle) {
+        CheckPictureData(L.width, L.height, data.size() - L.dataStart, kRlePixelsPerByte, "bitmap file");
         walkRle(L, data, [](std::int64_t, std::int64_t, unsigned) {});
-    else
+    } else
         checkUncompressedLength(L, data);
     Bitmap24 out(static_cast<int>(L.width), static_cast<int>(L.height));
     if (rle)

@@ -78,11 +78,33 @@ struct Control {
     bool userInput = false;
 };
 
-// The most pixels the LZW data left in the file can give: every code takes at least one bit and
-// stands for at most 4096 pixels (the size of the code table).
-std::int64_t mostPixelsFrom(std::size_t bytesLeft)
+// The logical screen clipped to what the frames cover: a screen far larger than its frames would
+// cost memory (and a pass over it for every frame) for pixels no frame paints. The frames move
+// with the clipped screen's corner.
+void clipScreenToFrames(GifImage& image)
 {
-    return static_cast<std::int64_t>(bytesLeft) * 8 * 4096;
+    int x0 = image.screenWidth, y0 = image.screenHeight, x1 = 0, y1 = 0;
+    for (const GifFrame& f : image.frames) {
+        if (f.width <= 0 || f.height <= 0)
+            continue;
+        x0 = std::min(x0, f.left);
+        y0 = std::min(y0, f.top);
+        x1 = std::max(x1, f.left + f.width);
+        y1 = std::max(y1, f.top + f.height);
+    }
+    if (x1 <= x0 || y1 <= y0) {
+        // No frame is on the screen: one pixel of background stands for it.
+        image.screenWidth = image.screenHeight = 1;
+        return;
+    }
+    image.screenWidth = x1 - x0;
+    image.screenHeight = y1 - y0;
+    for (GifFrame& f : image.frames) {
+        if (f.width <= 0 || f.height <= 0)
+            continue;
+        f.left -= x0;
+        f.top -= y0;
+    }
 }
 
 bool isLoopApplication(const GifByteType* block)
@@ -142,11 +164,13 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
                 control.transparentIndex = (block[1] & 0x01) ? block[4] : -1;
             }
             bool loopSeen = false;
+            bool cut = false;
             while (block) {
                 if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) {
-                    if (!image.frames.empty())
-                        return image;
-                    fail(gif->Error);
+                    if (image.frames.empty())
+                        fail(gif->Error);
+                    cut = true;
+                    break;
                 }
                 if (loopApp && !loopSeen && block && block[0] >= 3 && block[1] == 1) {
                     loopSeen = true;
@@ -154,6 +178,8 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
                     image.loopFrame = static_cast<int>(image.frames.size());
                 }
             }
+            if (cut)
+                break;
             continue;
         }
 
@@ -190,7 +216,7 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
         }
         // A frame whose pixels cannot all be in what is left of the file is cut short: it is
         // known before its memory is reserved.
-        if (static_cast<std::int64_t>(desc.Width) * desc.Height > mostPixelsFrom(data.size() - source.pos)) {
+        if (!DataCanDescribe(desc.Width, desc.Height, data.size() - source.pos, kGifPixelsPerByte)) {
             if (!image.frames.empty())
                 break;
             throw EPictureError("The GIF file cannot be read: the file ends before the picture's pixels.");
@@ -227,6 +253,12 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
         throw EPictureError("The GIF file holds no picture.");
     if (image.loopFrame >= static_cast<int>(image.frames.size()))
         image.loopFrame = 0;
+    // A screen larger than the file can pay for is clipped to its frames; frames spread over it
+    // may still cover more than that.
+    if (!DataCanDescribe(image.screenWidth, image.screenHeight, data.size(), kGifPixelsPerByte)) {
+        clipScreenToFrames(image);
+        CheckPictureData(image.screenWidth, image.screenHeight, data.size(), kGifPixelsPerByte, "GIF file");
+    }
     return image;
 }
 

@@ -12,6 +12,9 @@ namespace lumadesk {
 // hold more than kMaxPicturePixels pixels, or damage before the first frame is complete.
 // A file cut short after one or more complete frames keeps those frames. `pixelBudget` bounds
 // the pixels of all frames together (after clipping to the screen).
+// A logical screen larger than the file's data can pay for (kGifPixelsPerByte) comes back
+// clipped to the rectangle its frames cover, the frames moved with its corner; a file that cannot
+// pay for that rectangle either is refused, as is a frame whose data cannot hold its pixels.
 GifImage DecodeGif(std::span<const std::uint8_t> data,
                    std::int64_t pixelBudget = kMaxPicturePixels);
 

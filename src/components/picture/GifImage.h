@@ -55,6 +55,7 @@ struct GifFrame {
 };
 
 struct GifImage {
+    // The logical screen; the decoder clips one its file cannot pay for to its frames.
     int screenWidth = 0;
     int screenHeight = 0;
     GifColorMap globalMap;         // empty when the file has no global colour map

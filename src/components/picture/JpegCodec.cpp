@@ -40,10 +40,7 @@ Bitmap24 DecodeJpeg(std::span<const std::uint8_t> data, int scale)
 {
     Decoder d;
     d.Start(data, scale);
-    Bitmap24 out = d.FirstRowThenPicture();
-    d.ReadRows(out, d.Info().output_height);
-    d.FillMissingRows(out);
-    return out;
+    return d.ReadPicture();
 }
 
 namespace {

@@ -151,12 +151,17 @@ void Decoder::ReadHeader(std::span<const std::uint8_t> data)
         fail();
 }
 
-void Decoder::Start(std::span<const std::uint8_t> data, int scale)
+void Decoder::Start(std::span<const std::uint8_t> data, int scale, Upsampling upsampling)
 {
     if (scale != 1 && scale != 2 && scale != 4 && scale != 8)
         throw EPictureError("The JPEG scale must be 1, 2, 4 or 8 (not " + std::to_string(scale) + ").");
     ReadHeader(data);
     CheckPictureSize(cinfo_.image_width, cinfo_.image_height);
+    // What follows the first scan's header is all the picture data there is (the memory source
+    // holds the rest of the file).
+    CheckPictureData(cinfo_.image_width, cinfo_.image_height, cinfo_.src->bytes_in_buffer, kJpegPixelsPerByte,
+                     "JPEG file");
+    cinfo_.do_fancy_upsampling = upsampling == Upsampling::Smooth ? TRUE : FALSE;
 
     const bool cmyk = cinfo_.jpeg_color_space == JCS_CMYK || cinfo_.jpeg_color_space == JCS_YCCK;
     cinfo_.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
@@ -174,6 +179,14 @@ Bitmap24 Decoder::FirstRowThenPicture()
     Bitmap24 picture(static_cast<int>(cinfo_.output_width), static_cast<int>(cinfo_.output_height));
     if (cinfo_.output_scanline > 0)
         std::memcpy(picture.row(0), first.row(0), picture.stride());
+    return picture;
+}
+
+Bitmap24 Decoder::ReadPicture()
+{
+    Bitmap24 picture = FirstRowThenPicture();
+    ReadRows(picture, cinfo_.output_height);
+    FillMissingRows(picture);
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the JPEG decoders of this folder share: the library's error handling and limits, reading
-// the header, starting the decode and reading rows as blue, green, red. Not for use elsewhere.
+// What every JPEG decoder shares (the whole picture, the display's bands, the thumbnails): the
+// library's error handling and limits, reading the header, the checks of the claimed size against
+// the limits and the data, starting the decode and reading rows as blue, green, red.
 #include "components/Bitmap24.h"
 
 #include <csetjmp>
@@ -36,12 +37,19 @@ public:
 
     // Reads the header only (bounded like a decode; the data stays the caller's).
     void ReadHeader(std::span<const std::uint8_t> data);
-    // Reads the header, checks the picture's size and starts the decode at 1/scale (1, 2, 4, 8).
-    void Start(std::span<const std::uint8_t> data, int scale);
+    // How colour planes sampled at half size are brought to the full size: smoothly (the
+    // library's fancy upsampling), or by repeating each sample, which is faster and which a
+    // thumbnail hides.
+    enum class Upsampling { Smooth, Plain };
+    // Reads the header, checks the picture's size against the limits and against its data (see
+    // CheckPictureData) and starts the decode at 1/scale (1, 2, 4, 8).
+    void Start(std::span<const std::uint8_t> data, int scale, Upsampling upsampling = Upsampling::Smooth);
 
     // The picture's memory, with its first row decoded. The row is decoded before the memory is
     // reserved, so that a file whose data ends before it fails here and costs nothing.
     Bitmap24 FirstRowThenPicture();
+    // The whole picture: FirstRowThenPicture, every row, and the missing ones filled.
+    Bitmap24 ReadPicture();
     // Decodes rows into `picture` until `until` rows are done or the data has ended.
     void ReadRows(Bitmap24& picture, unsigned until);
     // Rows the library did not deliver become mid-grey, like the ones it makes up for a short file.

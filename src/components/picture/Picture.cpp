@@ -171,11 +171,11 @@ void TPicture::loadFromMemory(std::span<const std::uint8_t> data, PictureFormat 
                 scale = JpegScaleForBox(info.width, info.height, options.jpegBoxWidth,
                                         options.jpegBoxHeight);
             }
-            next.opaque_ = std::make_shared<const Bitmap24>(DecodeJpeg(data, scale));
+            next.opaque_ = std::make_shared<Bitmap24>(DecodeJpeg(data, scale));
             break;
         }
         case PictureFormat::Bitmap:
-            next.opaque_ = std::make_shared<const Bitmap24>(DecodeBmp(data));
+            next.opaque_ = std::make_shared<Bitmap24>(DecodeBmp(data));
             break;
         case PictureFormat::Png: {
             PngImage png = DecodePng(data);
@@ -184,7 +184,7 @@ void TPicture::loadFromMemory(std::span<const std::uint8_t> data, PictureFormat 
             if (png.transparent())
                 next.bgra_ = std::make_shared<const BitmapBGRA>(std::move(png.withAlpha));
             else
-                next.opaque_ = std::make_shared<const Bitmap24>(std::move(png.opaque));
+                next.opaque_ = std::make_shared<Bitmap24>(std::move(png.opaque));
             break;
         }
         case PictureFormat::Gif:
@@ -223,7 +223,7 @@ TPicture TPicture::fromBitmap(Bitmap24 bitmap, PictureFormat format)
     picture.width_ = bitmap.width();
     picture.height_ = bitmap.height();
     if (!bitmap.empty())
-        picture.opaque_ = std::make_shared<const Bitmap24>(std::move(bitmap));
+        picture.opaque_ = std::make_shared<Bitmap24>(std::move(bitmap));
     else
         picture.width_ = picture.height_ = 0;
     return picture;
@@ -248,10 +248,29 @@ std::shared_ptr<const Bitmap24> TPicture::bitmap(std::uint32_t background) const
         return nullptr;
     if (cached_ && cachedBackground_ == background)
         return cached_;
-    cached_ = std::make_shared<const Bitmap24>(bgra_ ? ComposeOver(*bgra_, background)
+    cached_ = std::make_shared<Bitmap24>(bgra_ ? ComposeOver(*bgra_, background)
                                                     : ComposeGifFirstFrame(*gif_, background));
     cachedBackground_ = background;
     return cached_;
+}
+
+Bitmap24 TPicture::takeBitmap(std::uint32_t background)
+{
+    background &= 0x00FFFFFF;
+    const auto take = [](std::shared_ptr<Bitmap24>& held) {
+        return held.use_count() == 1 ? std::move(*held) : Bitmap24(*held);
+    };
+    Bitmap24 out;
+    if (opaque_)
+        out = take(opaque_);
+    else if (cached_ && cachedBackground_ == background)
+        out = take(cached_);
+    else if (bgra_)
+        out = ComposeOver(*bgra_, background);
+    else if (gif_)
+        out = ComposeGifFirstFrame(*gif_, background);
+    clear();
+    return out;
 }
 
 } // namespace lumadesk

@@ -82,6 +82,10 @@ public:
     // The result of a transparent picture is kept for the last background asked for. Null for
     // an empty picture. Not safe to call from two threads at once on one object.
     std::shared_ptr<const Bitmap24> bitmap(std::uint32_t background = kWhite) const;
+    // What bitmap(background) gives, handed over as the caller's own: the picture is empty
+    // afterwards. Pixels nobody else shares are moved, not copied, and a transparent picture or a
+    // GIF is composed straight into the result.
+    Bitmap24 takeBitmap(std::uint32_t background = kWhite);
 
 private:
     PictureFormat format_ = PictureFormat::Bitmap;
@@ -89,11 +93,11 @@ private:
     int height_ = 0;
     bool alphaChannel_ = false;
     std::int32_t transparentColor_ = -1;
-    std::shared_ptr<const Bitmap24> opaque_;
+    std::shared_ptr<Bitmap24> opaque_; // never changed while shared
     std::shared_ptr<const BitmapBGRA> bgra_;
     std::shared_ptr<const GifImage> gif_;
     mutable std::uint32_t cachedBackground_ = 0;
-    mutable std::shared_ptr<const Bitmap24> cached_;
+    mutable std::shared_ptr<Bitmap24> cached_;
 };
 
 // Blends straight-alpha pixels over one colour (0x00BBGGRR).

@@ -2,6 +2,7 @@
 
 #include "components/picture/PictureError.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lumadesk {
@@ -16,6 +17,24 @@ void CheckPictureSize(std::int64_t width, std::int64_t height, std::string_view 
                             " pixels; at most " + std::to_string(kMaxPictureSide) +
                             " pixels on a side and " + std::to_string(kMaxPicturePixels) +
                             " pixels in all can be shown).");
+}
+
+bool DataCanDescribe(std::int64_t width, std::int64_t height, std::uint64_t dataBytes,
+                     std::int64_t pixelsPerByte)
+{
+    if (width <= 0 || height <= 0)
+        return true;
+    const auto pixels = static_cast<unsigned __int128>(width) * static_cast<std::uint64_t>(height);
+    return pixels <= static_cast<unsigned __int128>(dataBytes) * static_cast<std::uint64_t>(std::max<std::int64_t>(pixelsPerByte, 0));
+}
+
+void CheckPictureData(std::int64_t width, std::int64_t height, std::uint64_t dataBytes,
+                      std::int64_t pixelsPerByte, std::string_view file)
+{
+    if (!DataCanDescribe(width, height, dataBytes, pixelsPerByte))
+        throw EPictureError("The " + std::string(file) + " cannot be read: its " + std::to_string(dataBytes) +
+                            " bytes of picture data cannot hold " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels (the file is cut short or damaged).");
 }
 
 } // namespace lumadesk

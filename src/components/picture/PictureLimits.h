@@ -14,4 +14,30 @@ inline constexpr std::int64_t kMaxPicturePixels = 250'000'000;
 // checked in the message ("picture", "GIF frame").
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::string_view what = "picture");
 
+// A picture's memory is paid for by its data: a file may claim only as many pixels as the bytes
+// of its picture data can describe. Each compressed format has a most pixels a byte can give,
+// set well above what encoders reach on a plain picture of one colour, so that no real file
+// comes near it:
+//  - JPEG: a Huffman-coded scan spends at least one bit on every 8 x 8 block (512 pixels a byte
+//    for grey); arithmetic coding can spend less, and such a file of one flat colour beyond this
+//    is refused with the rest;
+inline constexpr std::int64_t kJpegPixelsPerByte = 2048;
+//  - GIF: an LZW code of 12 bits gives at most 4096 pixels (about 2730 a byte);
+inline constexpr std::int64_t kGifPixelsPerByte = 4096;
+//  - run-length bitmaps: a run of two bytes gives at most 255 pixels; ends and jumps that leave
+//    the rest to the background are allowed as much again and more;
+inline constexpr std::int64_t kRlePixelsPerByte = 4096;
+//  - PNG: deflate gives at most 1032 bytes a byte, so 1032 x 8 bits over the bits of a pixel.
+inline constexpr std::int64_t kDeflateBitsPerByte = 1032 * 8;
+
+// Whether dataBytes of a format giving at most pixelsPerByte pixels a byte can describe
+// width x height pixels.
+bool DataCanDescribe(std::int64_t width, std::int64_t height, std::uint64_t dataBytes,
+                     std::int64_t pixelsPerByte);
+
+// Throws EPictureError ("The <file> cannot be read: ...") when DataCanDescribe is false. Called
+// before the picture's memory is reserved. `file` names the kind of file ("JPEG file").
+void CheckPictureData(std::int64_t width, std::int64_t height, std::uint64_t dataBytes,
+                      std::int64_t pixelsPerByte, std::string_view file);
+
 } // namespace lumadesk

@@ -166,13 +166,10 @@ PngImage DecodePng(std::span<const std::uint8_t> data)
         }
     }
 
-    // Deflate gives at most 1032 bytes for each byte it reads, so a file whose rest cannot hold the
-    // picture's pixels is cut short (the library would fail at its end); it is refused here,
-    // before the picture's memory is reserved.
-    const std::uint64_t pixelBits = static_cast<std::uint64_t>(width) * height *
-        static_cast<std::uint64_t>(out.bitDepth) * png_get_channels(r.png, r.info);
-    if (1032 * static_cast<std::uint64_t>(r.size - r.pos + 16) < pixelBits / 8)
-        throw EPictureError("The PNG file cannot be read: the file ends before the picture's pixels.");
+    // A file whose rest cannot hold the picture's pixels is cut short (the library would fail at
+    // its end); it is refused here, before the picture's memory is reserved.
+    const int pixelBits = out.bitDepth * png_get_channels(r.png, r.info);
+    CheckPictureData(width, height, r.size - r.pos, kDeflateBitsPerByte / std::max(pixelBits, 1), "PNG file");
 
     if (!setTransforms(r))
         r.fail();

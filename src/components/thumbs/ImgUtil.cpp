@@ -2,6 +2,7 @@
 
 #include "components/picture/BmpCodec.h"
 #include "components/picture/Picture.h"
+#include "components/picture/PictureLimits.h"
 #include "components/thumbs/ThumbJpeg.h"
 #include "components/thumbs/ThumbResize.h"
 
@@ -280,6 +281,12 @@ bool TImgUtil::LoadCachedThumbnail(const std::string& FileName, int Width, int H
         if (!Exists(path))
             continue;
         QImageReader reader(QString::fromStdString(path), "png");
+        // A cached thumbnail is a PNG like any other: it may claim no more than its bytes hold.
+        std::error_code ec;
+        const std::uintmax_t bytes = fs::file_size(fs::path(path), ec);
+        const QSize claimed = reader.size();
+        if (ec || !DataCanDescribe(claimed.width(), claimed.height(), bytes, kDeflateBitsPerByte / 32))
+            continue;
         const QImage image = reader.read();
         if (image.isNull())
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 // JPEG decoding for thumbnails only: the smallest DCT scale that still covers the box, plain
-// upsampling, nothing kept but the scaled pixels. The display decode (JpegCodec.h) stays as
-// it is; this one trades a little quality in the chroma for speed, which a 90-pixel box hides.
+// upsampling, nothing kept but the scaled pixels. It is the display decoder's core (JpegCodec.h)
+// with the same limits and stops, trading a little quality in the chroma for speed, which a
+// 90-pixel box hides.
 #include "components/Bitmap24.h"
 
 #include <cstdint>

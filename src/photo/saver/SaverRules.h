@@ -17,7 +17,7 @@ inline constexpr int kSaverPollMs = 1000; // TimerLSaverOn
 struct TIdlePoll {
     std::optional<std::int64_t> IdleMs; // the desktop's idle count; nothing when it does not tell
     int SaverIval = 10;                 // FSaverIval, idle minutes before the slideshow
-    bool DialogShowing = false;         // the options dialog or another modal dialog is open
+    bool DialogShowing = false;         // a dialog of the program shows (options, a box, a tool dialog)
     bool Organising = false;            // pmnFileEdit checked
     bool ActualSize = false;            // OriginalSizeMode
     bool SlideshowRunning = false;      // TimerP enabled

@@ -14,12 +14,8 @@ bool TImgCustomTest::Load(const std::string& FileName, Bitmap24& Bitmap) const
 {
     if (!CanLoad(FileName))
         return false;
-    const TPicture picture = TPicture::fromFile(FileName);
-    const std::shared_ptr<const Bitmap24> pixels = picture.bitmap(kWhite);
-    if (!pixels || pixels->empty())
-        return false;
-    Bitmap = *pixels;
-    return true;
+    Bitmap = TPicture::fromFile(FileName).takeBitmap(kWhite);
+    return !Bitmap.empty();
 }
 
 } // namespace lumadesk

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,10 @@ public:
 
     // The mouse moved over the strip's background (Panel2MouseMove).
     std::function<void()> OnMouseMove;
+
+    // The reading of the picture list the thumbnails were filled from (its Generation); 0 while
+    // the strip holds none.
+    std::uint64_t FilledFrom = 0;
 
     // The control under the mouse when the strip's menu was asked for; the menu's opening reads
     // it once and puts it back to Nothing.

@@ -6,6 +6,7 @@
 #include "platform/ShortcutDispatcher.h"
 #include "platform/WindowBackend.h"
 
+#include <QDialog>
 #include <QLabel>
 
 using namespace lumadesk;
@@ -56,6 +57,39 @@ TEST_F(Saver, NoStartWhileTheOptionsDialogIsOpen)
     platform.Advance(1000);
     EXPECT_TRUE(Running()) << "the next poll after the dialog closed";
 }
+
+// The tool dialogs that stay open beside the window hold the saver off as a modal one does.
+struct ToolDialogCase {
+    const char* name;
+    TMenuItem* TPhotoMenus::*item;
+};
+
+class SaverToolDialog : public SaverWindow, public testing::WithParamInterface<ToolDialogCase> {};
+
+TEST_P(SaverToolDialog, NoStartWhileItShows)
+{
+    FolderList({pictures}, 0);
+    ChooseMode();
+    (form.get()->*GetParam().item)->Click();
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != form.get() && w->isVisible() && qobject_cast<QDialog*>(w))
+            dialog = w;
+    }
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog, form.get());
+    platform.Advance(120000);
+    EXPECT_FALSE(Running());
+    dialog->close();
+    platform.Advance(1000);
+    EXPECT_TRUE(Running()) << "the next poll after the dialog closed";
+    form->pmnSlidePClick(form.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saver, SaverToolDialog,
+                         testing::Values(ToolDialogCase {"FolderSearch", &TPhotoMenus::pmnSearchDir},
+                                         ToolDialogCase {"Wallpaper", &TPhotoMenus::pmnWallDispP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Saver, NoStartInActualSizeOrOrganisingMode)
 {

@@ -1,0 +1,232 @@
+// Every way the shown folder or its file list changes brings its views along: after each, the
+// thumbnail strip holds the shown folder's pictures with the shown one selected, and the count
+// label numbers the picture on screen.
+#include "PictureWindow.h"
+
+#include "components/thumbs/ImgPanel.h"
+#include "photo/navigator/Navigator.h"
+#include "settings/ListFiles.h"
+#include "photo/navigator/SearchDlg.h"
+#include "tools/organise/OrganiseMode.h"
+#include "tools/saveas/SaveAs.h"
+#include "tools/thumbs/ThumbStrip.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include <filesystem>
+#include <functional>
+
+namespace phototest {
+namespace {
+
+// Folders a (three pictures), b (two) and c (one), registered in that order; the window shows
+// a/1.bmp in full screen with the strip open and folders stepped in list order.
+class ShownFolderWindow : public PictureWindow {
+public:
+    TfrmPhoto& Form() { return *form; }
+    TfrmPOption& Options() { return *options; }
+
+    void StartWithStrip()
+    {
+        a = Pictures("a", {"1.bmp", "2.bmp", "3.bmp"});
+        b = Pictures("b", {"1.bmp", "2.bmp"});
+        c = Pictures("c", {"x.bmp"});
+        Start(a + "/1.bmp");
+        FolderList({a, b, c}, 0);
+        options->RadioButton4->setChecked(true);
+        form->show();
+        form->pmnThumb->Click();
+        platform.Workers.RunAll();
+    }
+
+    void ClickFolder(int row)
+    {
+        QListView* list = form->FNavigator->ListBoxDir;
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        platform.Workers.RunAll();
+    }
+    void Search(const std::string& text)
+    {
+        form->pmnSearchDir->Click();
+        TSearchDlg& dlg = *form->SearchDlg;
+        dlg.ComboBox1->setEditText(QString::fromStdString(text));
+        dlg.btnTopSearch->click();
+        platform.Workers.RunAll();
+    }
+    void Open(const std::string& file)
+    {
+        platform.Modal.Expect("OpenPictureDialog1", [file](QDialog& d) {
+            static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file));
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        form->pmnOpenP->Click();
+        platform.Workers.RunAll();
+    }
+    void SaveAs(const std::string& name)
+    {
+        platform.Modal.Expect("SaveDialog1", [name](QDialog& d) {
+            auto& dialog = static_cast<TSaveDialog&>(d);
+            dialog.SetFilterIndex(2); // bitmap
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(name));
+            dialog.accept();
+        });
+        form->pmnSave->Click();
+        platform.Workers.RunAll();
+    }
+    void ClickThumbnail(int index)
+    {
+        form->ImgPanel1->Select(index, true);
+        form->ImgPanel1Click(form->ImgPanel1);
+    }
+    void Organise()
+    {
+        form->pmnFileEdit->Click();
+        platform.Workers.RunAll();
+    }
+
+    // The shown folder's pictures in name order.
+    std::vector<std::string> Listed(const std::string& folder) const
+    {
+        std::vector<std::string> paths;
+        for (const std::string& name : ListPictureNames(folder))
+            paths.push_back(folder + "/" + name);
+        return paths;
+    }
+
+    // The strip, its selection and the count agree with the picture on screen.
+    void ExpectViewsFollowTheShownPicture(const std::string& shown)
+    {
+        EXPECT_EQ(Relative(form->FGFile), shown);
+        EXPECT_EQ(form->FLoadedFile, form->FGFile) << "the picture on screen";
+        const std::string folder = FolderOfFile(form->FGFile);
+        const std::vector<std::string> listed = Listed(folder);
+        EXPECT_EQ(form->FThumbFiles, listed) << "the strip shows the shown folder";
+        EXPECT_EQ(form->ImgPanel1->FileNames(), listed);
+        const int at = static_cast<int>(std::find(listed.begin(), listed.end(), form->FGFile) - listed.begin());
+        EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int> {at}) << "the shown picture's thumbnail";
+        char count[16];
+        std::snprintf(count, sizeof count, "%02d/%02d", at + 1, static_cast<int>(listed.size()));
+        EXPECT_EQ(form->lblNum->text().toStdString(), count);
+    }
+
+    std::string a, b, c;
+};
+
+struct PathCase {
+    const char* name;
+    std::function<void(ShownFolderWindow&)> run;
+    const char* shown; // relative to the program folder
+};
+
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShownFolderPath : public ShownFolderWindow, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(ShownFolderPath, TheStripSelectionAndCountFollow)
+{
+    StartWithStrip();
+    ExpectViewsFollowTheShownPicture("a/1.bmp");
+    GetParam().run(*this);
+    ExpectViewsFollowTheShownPicture(GetParam().shown);
+}
+
+using W = ShownFolderWindow;
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ShownFolderPath,
+    testing::Values(
+        PathCase {"NextPicture", [](W& w) { w.Form().pmnNextP->Click(); }, "a/2.bmp"},
+        PathCase {"PreviousPictureWraps", [](W& w) { w.Form().pmnLastP->Click(); }, "a/3.bmp"},
+        PathCase {"NextPicturePastTheFolderEnd",
+                  [](W& w) {
+                      for (int i = 0; i < 3; ++i)
+                          w.Form().pmnNextP->Click();
+                  },
+                  "b/1.bmp"},
+        PathCase {"NextFolder", [](W& w) { w.Form().pmnNextDir->Click(); }, "b/1.bmp"},
+        PathCase {"PreviousFolder", [](W& w) { w.Form().pmnLastDir->Click(); }, "c/x.bmp"},
+        PathCase {"NavigatorPick", [](W& w) { w.ClickFolder(1); }, "b/1.bmp"},
+        PathCase {"FolderSearchMatch", [](W& w) { w.Search("c"); }, "c/x.bmp"},
+        PathCase {"OpenAPictureOfAnotherFolder", [](W& w) { w.Open(w.b + "/2.bmp"); }, "b/2.bmp"},
+        PathCase {"SaveIntoTheShownFolder", [](W& w) { w.SaveAs("0.bmp"); }, "a/1.bmp"},
+        PathCase {"ThumbnailClick", [](W& w) { w.ClickThumbnail(2); }, "a/3.bmp"},
+        PathCase {"OptionsFolderSelection",
+                  [](W& w) {
+                      SetListBoxItemIndex(w.Options().ListBox2, 1);
+                      w.Form().pmnNextPClick(&w.Options());
+                  },
+                  "b/1.bmp"},
+        PathCase {"OrganisingEntry", [](W& w) { w.Organise(); }, "a/1.bmp"},
+        PathCase {"NavigatorPickWhileOrganising",
+                  [](W& w) {
+                      w.Organise();
+                      w.ClickFolder(2);
+                  },
+                  "c/x.bmp"},
+        PathCase {"FolderSearchMatchWhileOrganising",
+                  [](W& w) {
+                      w.Organise();
+                      w.Search("b");
+                  },
+                  "b/1.bmp"},
+        PathCase {"ThumbnailClickAfterANavigatorPick",
+                  [](W& w) {
+                      w.ClickFolder(1);
+                      w.ClickThumbnail(1);
+                  },
+                  "b/2.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// While organising, a folder found by the search goes to the top of the shown side's history
+// and shows there, as one picked in the navigator does.
+TEST_F(ShownFolderWindow, AFolderSearchMatchWhileOrganisingGoesThroughTheShownSidesHistory)
+{
+    StartWithStrip();
+    Organise();
+    ASSERT_EQ(form->FOrganise->SourceHistory(), std::vector<std::string> {a});
+    Search("c");
+    EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {c, a}));
+    EXPECT_EQ(form->FOrganise->ComboBox1->currentText().toStdString(), c);
+    EXPECT_TRUE(form->FHomeShown);
+    EXPECT_EQ(form->CurrentFolder(), c);
+    ClickFolder(1);
+    EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {b, c, a}));
+    EXPECT_EQ(form->CurrentFolder(), b);
+}
+
+// A step onto a picture that cannot be shown leaves the one on screen, and every label after it
+// still describes that one.
+TEST_F(ShownFolderWindow, TheCountAfterAFailedStepNumbersThePictureOnScreen)
+{
+    const std::string f = Pictures("f", {"b.bmp", "c.bmp"});
+    const std::string empty = fixtures::WriteFile(f, "a.bmp", {});
+    const std::string reason = DecodeError(empty);
+    ASSERT_FALSE(reason.empty());
+    Start(f + "/b.bmp");
+    if (!form->pmnNum->Checked())
+        form->pmnNum->Click();
+    ASSERT_EQ(form->lblNum->text().toStdString(), "02/03");
+    platform.Messages.ExpectError(UndecodablePictureText(empty, reason));
+    form->pmnLastP->Click();
+    EXPECT_EQ(Shown(), "f/b.bmp");
+    EXPECT_EQ(form->lblNum->text().toStdString(), "02/03");
+    // Any later update of the labels (here full screen) still numbers b.bmp.
+    form->pmnMaxMode->Click();
+    EXPECT_EQ(Shown(), "f/b.bmp");
+    EXPECT_EQ(form->lblNum->text().toStdString(), "02/03");
+    // The next step goes on past the picture that failed.
+    form->pmnLastP->Click();
+    EXPECT_EQ(Shown(), "f/c.bmp");
+    EXPECT_EQ(form->lblNum->text().toStdString(), "03/03");
+}
+
+} // namespace
+} // namespace phototest

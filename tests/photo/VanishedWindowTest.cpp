@@ -1,0 +1,133 @@
+// A picture or folder that goes away under the window: the window says once what happened and
+// goes on with what is still there, the folder's remaining pictures or the next folder of the
+// list, in the photo stand as in a slideshow.
+#include "PictureWindow.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace phototest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PictureGone(const std::string& file)
+{
+    return "画像ファイル、 \" " + file + " \" が見つかりません。移動されたか削除されたようです。\r"
+           "フォルダの残りの画像を表示します。";
+}
+std::string FolderGone(const std::string& folder, const std::string& then)
+{
+    return "フォルダ、 \" " + folder + " \" が見つかりません。移動されたか削除されたようです。\r" + then;
+}
+std::string FolderEmptied(const std::string& folder, const std::string& then)
+{
+    return "フォルダ、 \" " + folder + " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がなくなりました。\r" + then;
+}
+const std::string kNextFolder = "フォルダリストの次のフォルダを表示します。";
+
+class VanishedWindow : public PictureWindow {
+public:
+    // Folders f (three pictures) and g (one), registered in that order.
+    void StartIn(const std::string& shown, bool withG = true)
+    {
+        f = Pictures("f", {"1.bmp", "2.bmp", "3.bmp"});
+        g = Pictures("g", {"x.bmp"});
+        Start(f + "/" + shown);
+        FolderList(withG ? std::vector<std::string> {f, g} : std::vector<std::string> {f}, 0);
+    }
+    std::string f, g;
+};
+
+struct StandCase {
+    const char* name;
+    const char* shown;
+    std::function<void(const std::string& f)> remove;
+    std::function<std::string(const std::string& f)> message;
+    const char* then; // what shows afterwards
+};
+
+void PrintTo(const StandCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class VanishedInTheStand : public VanishedWindow, public testing::WithParamInterface<StandCase> {};
+
+// The stand notices when the menu opens (or a key asks the menu): the picture on screen no
+// longer exists.
+TEST_P(VanishedInTheStand, TheMenuSaysSoOnceAndTheRestShows)
+{
+    const StandCase& c = GetParam();
+    StartIn(c.shown);
+    c.remove(f);
+    platform.Messages.ExpectInformation(c.message(f));
+    form->PopupMenuPhoto->DoPopup();
+    EXPECT_EQ(platform.Messages.PendingCount(), 0u);
+    EXPECT_EQ(Shown(), c.then);
+    EXPECT_EQ(form->FLoadedFile, form->FGFile);
+    // The whole menu again, and the keys step.
+    EXPECT_TRUE(form->pmnSave->Visible());
+    EXPECT_TRUE(form->pmnNextP->Enabled());
+    form->PopupMenuPhoto->DoPopup();
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u) << "said once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VanishedInTheStand,
+    testing::Values(
+        StandCase {"ThePicture", "2.bmp", [](const std::string& f) { fs::remove(f + "/2.bmp"); },
+                   [](const std::string& f) { return PictureGone(f + "/2.bmp"); }, "f/3.bmp"},
+        StandCase {"TheFoldersLastPicture", "3.bmp", [](const std::string& f) { fs::remove(f + "/3.bmp"); },
+                   [](const std::string& f) { return PictureGone(f + "/3.bmp"); }, "f/1.bmp"},
+        StandCase {"TheFolder", "2.bmp", [](const std::string& f) { fs::remove_all(f); },
+                   [](const std::string& f) { return FolderGone(f, kNextFolder); }, "g/x.bmp"},
+        StandCase {"EveryPictureOfTheFolder", "2.bmp",
+                   [](const std::string& f) {
+                       for (const char* name : {"1.bmp", "2.bmp", "3.bmp"})
+                           fs::remove(f + "/" + name);
+                   },
+                   [](const std::string& f) { return FolderEmptied(f, kNextFolder); }, "g/x.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A slideshow over one folder whose folder is deleted goes on in the next folder of the list,
+// after one notice that does not wait.
+TEST_F(VanishedWindow, ASlideshowWhoseFolderGoesOnInTheNextFolder)
+{
+    StartIn("1.bmp");
+    options->RadioButton3->setChecked(true); // one folder, repeated
+    Interval(1);
+    form->pmnSlideP->Click();
+    platform.Advance(1000);
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    fs::remove_all(f);
+    platform.Messages.ExpectInformation(FolderGone(f, kNextFolder));
+    platform.Advance(1000);
+    EXPECT_EQ(Shown(), "g/x.bmp");
+    EXPECT_EQ(platform.Messages.Notices().size(), 1u);
+    platform.Advance(3000);
+    EXPECT_TRUE(form->TimerP->Enabled());
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u) << "said once";
+    form->pmnSlideP->Click();
+}
+
+// With nothing left to show, the slideshow stops with the last picture on screen.
+TEST_F(VanishedWindow, ASlideshowWithNothingLeftStops)
+{
+    StartIn("1.bmp", false);
+    options->RadioButton3->setChecked(true);
+    Interval(1);
+    form->pmnSlideP->Click();
+    platform.Advance(1000);
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    fs::remove_all(f);
+    platform.Messages.ExpectInformation(FolderGone(f, "ほかに表示できる画像がないので、スライドショーを停止しました。"));
+    platform.Advance(1000);
+    EXPECT_FALSE(form->TimerP->Enabled());
+    EXPECT_EQ(Shown(), "f/2.bmp");
+    platform.Advance(3000);
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+}
+
+} // namespace
+} // namespace phototest
