@@ -9,8 +9,11 @@
 // setting a list's or combo box's index from code runs nothing (use SetListBoxItemIndex and
 // SetComboIndex, which block signals; user handlers connect to itemClicked/activated).
 #include "settings/BGMNames.h"
+#include "settings/ListBoxItems.h"
 #include "settings/ListFiles.h"
+#include "settings/OptionHost.h"
 #include "settings/OptionKeys.h"
+#include "settings/OptionState.h"
 
 #include <QDialog>
 #include <QImage>
@@ -22,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QColor;
 class QFont;
@@ -46,91 +50,6 @@ class TPopupMenu;
 class TListPage;
 class TColorPage;
 class TFontPage;
-
-// What the dialog's close step needs from the main window. The main window implements it.
-class TOptionHost {
-public:
-    virtual ~TOptionHost() = default;
-    // The folder the main window shows pictures from (its file list's folder); "" when none.
-    virtual std::string CurrentFolder() const = 0;
-    // The next-picture command; with the dialog as Sender it shows the folder selected in ListBox2.
-    virtual void pmnNextPClick(QObject* Sender) = 0;
-    // The thumbnail strip is on (pmnThumb checked), and its command.
-    virtual bool ThumbStripOn() const = 0;
-    virtual void pmnThumbClick() = 0;
-    // The folder navigator panel pnlListBoxDir: shown, its command, its height, and scrolling its
-    // list so that the selected entry is the top one.
-    virtual bool DirNavigatorVisible() const = 0;
-    virtual void pmnDirListClick() = 0;
-    virtual void SetDirNavigatorHeight(int height) = 0;
-    virtual void ScrollDirNavigatorToSelection() = 0;
-    // Puts the main window back in the topmost layer when it is maximised or kept on top.
-    virtual void RestoreTopMost() = 0;
-    // Whether the tray icon's menu opens on a right click.
-    virtual void SetTrayAutoPopup(bool on) = 0;
-    // The effect submenu: the position of its ticked item (none when no item is ticked), setting
-    // an item's tick, and clicking an item as the user does.
-    virtual std::optional<int> CheckedEffectItem() const = 0;
-    virtual void SetEffectItemChecked(int index, bool checked) = 0;
-    virtual void ClickEffectItem(int index) = 0;
-    // An information box over the main window ("\r" is a line break).
-    virtual void ShowInformation(const std::string& text) = 0;
-
-    // ---- What the show, OK and Cancel steps need ----
-    // The main window's settings fields: the show step loads controls from them, OK applies the
-    // controls to them, Cancel puts back the ones the pages change while the dialog is open.
-    virtual TPhotoFields& PhotoFields() = 0;
-    // The settings file (the password dialog writes its key there).
-    virtual std::string SettingsFilePath() const = 0;
-    // Writes the whole settings file, the dialog's keys and the window's, in one write; a failure
-    // is reported to the user. OK calls it, so what OK applied survives however the program ends.
-    virtual bool SaveSettings() = 0;
-    // The height of the monitor that shows the main window: the largest standard long side.
-    virtual int MonitorHeight() const = 0;
-    // The slideshow timer's interval in ms; 0 never fires (pictures change per music track).
-    virtual void SetSlideInterval(int ms) = 0;
-    // OK has put its values into PhotoFields(): the window takes the standard size and the sizes
-    // of its frame style, then redraws by the first case that holds: SizesChanged (frame, mat or
-    // long side) gives the new standard size and forgets the size saved before the dialog;
-    // ViewChanged (resampling, enlarging, sharpening or mat) renders again; otherwise the window
-    // returns to the size saved before the dialog. Then it fits the window and its labels.
-    virtual void ApplyOptions(bool SizesChanged, bool ViewChanged) = 0;
-    // Cancel has put the frame, mat and long side back into PhotoFields(): the window takes
-    // them again and returns to the size it had before the dialog.
-    virtual void RestoreOptionsWindow() = 0;
-
-    // ---- What the live previews of the style and effect pages need ----
-    // The window is in full screen or actual size: the style page changes values, previews nothing.
-    virtual bool StandMaximised() const = 0;
-    // The ticked frame style.
-    virtual TStandStyle StandStyle() const = 0;
-    // The window works out its standard size from FStanderdLongSize, FFrameSize and FStandMargin
-    // and returns the smallest long side they allow (FMinLongSize).
-    virtual int RecalcStandardSize() = 0;
-    // The standard-size command: the window takes its standard size.
-    virtual void ShowStandardSize() = 0;
-    // The frame width of the style in use takes FFrameSize (Frame) and its mat FStandMargin
-    // (Mat); then the picture is rendered again, the window fitted around it and its labels laid
-    // out, and the window repainted.
-    virtual void RelayoutStandStyle(bool Frame, bool Mat) = 0;
-    // The ticked translucent style is applied again with FAlphaValue; none ticked: nothing.
-    virtual void ReapplyTranslucentStyle() = 0;
-    // The desktop can show translucent windows.
-    virtual bool LayeredAvailable() const = 0;
-    // The font and colours of one of the six information labels (name, count, date, music,
-    // state, clock), for the label page's preview.
-    virtual void LabelLook(int Label, QFont& Font, QColor& Text, QColor& Back) const = 0;
-    // The window's colours and fonts as its controls hold them; null when it keeps none.
-    virtual TPhotoControlValues* ControlValues() { return nullptr; }
-    // OK has put the colours and fonts into PhotoFields() and ControlValues(): the window, its
-    // labels and its navigator lists show them.
-    virtual void ApplyColorsAndFonts() {}
-    // The six labels' texts for the picture and music of the moment, as the font page's
-    // samples; empty texts when there is nothing to show.
-    virtual std::array<std::string, 6> LabelSampleTexts() { return {}; }
-    // The picture shown, for the colour page's mock-up; null when none is shown.
-    virtual QImage PreviewPicture() { return {}; }
-};
 
 // What the dialog is created with.
 struct TOptionSetup {
@@ -216,7 +135,7 @@ struct TOptionsSnapshot {
     int cbShiftKey = 2, cbKey = 0;
 };
 
-class TfrmPOption : public QDialog {
+class TfrmPOption : public QDialog, public TOptionState {
     Q_OBJECT
 public:
     // Builds the controls with their design values and runs the creation step (FormCreate).
@@ -473,16 +392,42 @@ public:
 
     // The lists as plain paths.
     std::vector<std::string> MusicList() const;
-    std::vector<std::string> FolderList() const;
+    std::vector<std::string> FolderList() const override;
 
     // Rebuilds FBGMNameList from the music list and the tag order of cbTag.
-    void MakeBGMNameList();
+    void MakeBGMNameList() override;
 
     // Write the music list to "BGM.dat" and the folder list to "Dir.dat". A list whose file could
     // not be read at start is not written over (the result carries the reason). The caller
     // reports the result (ListSaveMessage).
-    TListSave SaveMusicListFile() const;
-    TListSave SaveFolderListFile() const;
+    TListSave SaveMusicListFile() const override;
+    TListSave SaveFolderListFile() const override;
+
+    // What the main window reads and changes of the live lists and switches (OptionState.h;
+    // UnitOptionState.cpp).
+    bool IsShown() const override;
+    bool IsSender(const QObject* Sender) const override;
+    QListWidget* FolderListBox() const override { return ListBox2; }
+    int MissingFolderCount() const override { return FMissingDirCount; }
+    void ClearMissingFolderCount() override { FMissingDirCount = 0; }
+    QListWidget* MusicListBox() const override { return ListBox1; }
+    const std::vector<std::string>& BGMNameList() const override { return FBGMNameList; }
+    int MissingMusicCount() const override { return FMissingBGMCount; }
+    void ClearMissingMusicCount() override { FMissingBGMCount = 0; }
+    bool IsOn(TOptionSwitch Switch) const override;
+    void SetOn(TOptionSwitch Switch, bool On) override;
+    std::vector<int> RandomEffectRows() const override;
+    int IntervalValue() const override;
+    int IntervalUnit() const override;
+    int SaverStopMethod() const override;
+    std::string SaverStopMethodText() const override;
+    const std::string& Password() const override { return FPassword; }
+    void SetPassword(const std::string& Stored) override { FPassword = Stored; }
+    int FleeDirection() const override;
+    void SetLabelCheck(const char* Key, bool On) override;
+    TSaveOptionValues SaveOptionValues() const override;
+    void SaveSettings(IniFile& Ini, TPhotoFields* MainWindow) const override;
+    std::vector<bool> RandomEffectChecks() const override;
 
     // Event handlers.
     void FormCreate();
@@ -580,6 +525,8 @@ public:
     void TakeLabelLook();
 
 private:
+    // The check box or radio button behind a switch of TOptionState.
+    QAbstractButton* SwitchButton(TOptionSwitch Switch) const;
     class TStylePage* FStylePage = nullptr;
     class TEffectPage* FEffectPage = nullptr;
     class TViewPage* FViewPage = nullptr;
@@ -623,13 +570,7 @@ private:
 extern TfrmPOption* frmPOption;
 
 
-// List and combo helpers that keep the event rules.
-std::vector<std::string> ListBoxItems(const QListWidget* list);
-std::string ListBoxItem(const QListWidget* list, int index);
-void SetListBoxItems(QListWidget* list, const std::vector<std::string>& items); // leaves no selection
-void AddListBoxItem(QListWidget* list, const std::string& item);
-int ListBoxItemIndex(const QListWidget* list); // -1 when nothing is selected
-void SetListBoxItemIndex(QListWidget* list, int index);
+// A combo helper that keeps the event rules (the list box ones are in settings/ListBoxItems.h).
 void SetComboIndex(QComboBox* combo, int index);
 
 // A check-list row's tick; header rows are never ticked.

@@ -1,9 +1,10 @@
 #pragma once
 // The photo-stand main window.
 #include "components/picture/Picture.h"
-#include "options/UnitOption.h"
 #include "photo/ColorEffects.h"
 #include "settings/LabelLayout.h"
+#include "settings/OptionHost.h"
+#include "settings/OptionState.h"
 #include "photo/MenuRules.h"
 #include "photo/MouseRules.h"
 #include "photo/MusicOrder.h"
@@ -128,7 +129,11 @@ public:
     // The window is laid out for the style (false only during the creation).
     bool FStyleApplied = false;
 
-    // ---- What the options dialog asks of the main window --------------------------------
+    // ---- The options dialog ------------------------------------------------------------
+    // Its live lists and switches, the window's one door onto the dialog; null while there is
+    // none (UnitPhotoOptions.cpp).
+    TOptionState* Options() const;
+    // What the dialog asks of the main window.
     std::string CurrentFolder() const override;
     void pmnNextPClick(QObject* Sender) override;
     bool ThumbStripOn() const override;
@@ -481,7 +486,7 @@ public:
     int FScrollDragY = 0;
 
 private:
-    friend class TPictureMouse;
+    class TPhotoMouseHost; // what the picture mouse reads from the window and asks of it
     void DragWindow(QPoint GlobalPos);
     void LimitWindowMove();
     void ZoneCursorFeedback(QPoint GlobalPos);
@@ -621,8 +626,8 @@ public:
     bool OrganiseUnregisteredEntryListed() const;
 
 private:
-    friend class TPhotoOrganiseHost;
-    class TPhotoOrganiseHost* FOrganiseHost = nullptr;
+    class TPhotoOrganiseHost; // what the organising tool reads from the window and asks of it
+    TPhotoOrganiseHost* FOrganiseHost = nullptr;
     void EnterOrganiseLayout();
     void LeaveOrganiseLayout();
     void PlaceOrganisePanels();
@@ -884,8 +889,9 @@ public:
     bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender);
 
 private:
-    friend class TNavigator;
-    friend class TSearchDlg;
+    // What the navigator and the folder search read from the window and ask of it.
+    class TPhotoNavigatorHost;
+    TPhotoNavigatorHost* FNavigatorHost = nullptr;
 public:
     // ---- end of navigator lists and folder search ----
     // ---- pictures a slideshow cannot show ----

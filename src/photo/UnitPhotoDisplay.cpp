@@ -231,7 +231,7 @@ void TfrmPhoto::ApplyEffectStep()
     auto isEffect = [fx](int e) { return IsEffectIndex(e) && e < fx->Count(); };
 
     // A slideshow with random effects switches to another effect at every picture.
-    const bool randomEffects = frmPOption && frmPOption->CheckBox5 && frmPOption->CheckBox5->isChecked();
+    const bool randomEffects = Options() && Options()->IsOn(TOptionSwitch::RandomEffect);
     if (TimerP->Enabled() && randomEffects) {
         int current = 0;
         for (int i = 0; i < fx->Count(); ++i) {

@@ -217,8 +217,8 @@ void TfrmPhoto::pmnBRChangeClick(QObject*)
 void TfrmPhoto::pmnRandomEfectClick(QObject* Sender)
 {
     const bool on = pmnRandomEfect->Checked();
-    if (frmPOption && frmPOption->CheckBox5->isChecked() != on)
-        frmPOption->CheckBox5->setChecked(on);
+    if (TOptionState* o = Options())
+        o->SetOn(TOptionSwitch::RandomEffect, on);
     if (on) {
         // The render switches to a random effect.
         DisplayPicture();

@@ -181,12 +181,6 @@ bool IsPictureLabel(int label)
     return label == lkName || label == lkCount || label == lkDate;
 }
 
-QCheckBox* OptionCheckBox(const char* key)
-{
-    if (!frmPOption)
-        return nullptr;
-    return frmPOption->findChild<QCheckBox*>(QString::fromUtf8("chk") + QString::fromUtf8(key));
-}
 
 } // namespace
 
@@ -289,7 +283,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         SetColors(label, ColorOf(FControlValues.*parts.Color), ColorOf(FControlValues.*parts.Back), FUseLabelBk);
     }
 
-    const bool musicShows = context.Slideshow && frmPOption && frmPOption->CheckBox1->isChecked();
+    const bool musicShows = context.Slideshow && Options() && Options()->IsOn(TOptionSwitch::UseMusic);
     TLabelLayoutInput input;
     input.Area = LabelArea(context, FLabelStandMargin, FLabelMaxMargin);
     input.Corner = FLabelPos;
@@ -305,7 +299,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         switch (label) {
         case lkName: {
             const TListPosition folders =
-                FListsChecked && frmPOption ? PositionOf(frmPOption->ListBox2) : FStartFolderNumber;
+                FListsChecked && Options() ? PositionOf(Options()->FolderListBox()) : FStartFolderNumber;
             text = NameLabelText(FGFile, FCurrentFNFlag == 1, FMark, FIndex, folders);
             break;
         }
@@ -322,10 +316,10 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
             text = DateLabelText(FGFile, FTime, ExifDateTaken, FileDateOf);
             break;
         case lkMusic:
-            text = MusicLabelText(FMFile, FMark, FIndex, PositionOf(frmPOption->ListBox1), FTagIdx, FLabelTagLookup);
+            text = MusicLabelText(FMFile, FMark, FIndex, PositionOf(Options()->MusicListBox()), FTagIdx, FLabelTagLookup);
             break;
         case lkState:
-            text.Text = StateLabelText(context.PlayState, frmPOption->RadioButton5->isChecked());
+            text.Text = StateLabelText(context.PlayState, Options()->IsOn(TOptionSwitch::MusicInRandomOrder));
             break;
         case lkClock:
             text.Text = ClockLabelText(LocalTimeNow());
@@ -382,7 +376,7 @@ void TfrmPhoto::UpdateLabelPanels()
 
 void TfrmPhoto::ComposeLabelTexts()
 {
-    const TListPosition folders = frmPOption ? PositionOf(frmPOption->ListBox2) : FStartFolderNumber;
+    const TListPosition folders = Options() ? PositionOf(Options()->FolderListBox()) : FStartFolderNumber;
     const bool showFileName = FCurrentFNFlag == 1;
     const TLabelContext context = LabelContext();
 
@@ -390,11 +384,11 @@ void TfrmPhoto::ComposeLabelTexts()
     FLabelTexts[lkCount] = CountLabelText({context.Pictures});
     FLabelTexts[lkDate] = DateLabelText(FGFile, FTime, ExifDateTaken, FileDateOf).Text;
     std::error_code ec;
-    const bool musicNamed = frmPOption && frmPOption->CheckBox1->isChecked() && !FMFile.empty() &&
+    const bool musicNamed = Options() && Options()->IsOn(TOptionSwitch::UseMusic) && !FMFile.empty() &&
                             std::filesystem::is_regular_file(std::filesystem::path(FMFile), ec);
     if (musicNamed)
         FLabelTexts[lkMusic] =
-            MusicLabelText(FMFile, FMark, FIndex, PositionOf(frmPOption->ListBox1), FTagIdx, FLabelTagLookup).Text;
+            MusicLabelText(FMFile, FMark, FIndex, PositionOf(Options()->MusicListBox()), FTagIdx, FLabelTagLookup).Text;
     else
         FLabelTexts[lkMusic] = SampleMusicText(FMark, FIndex, showFileName, folders);
     FLabelTexts[lkState] = StateLabelText(TPlayState::Stopped, false);
@@ -427,8 +421,8 @@ void LabelMenuCommand(TfrmPhoto& form, int label, QObject* Sender)
     }
     if (const TLabelFlag* flag = FindLabelFlag(ResolveLabelMode(form.LabelContext()), label)) {
         form.*(flag->Field) = item->Checked();
-        if (QCheckBox* box = OptionCheckBox(flag->Key))
-            box->setChecked(item->Checked());
+        if (TOptionState* options = form.Options())
+            options->SetLabelCheck(flag->Key, item->Checked());
     }
     form.UpdateLabels(Sender);
 }

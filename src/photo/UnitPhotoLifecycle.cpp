@@ -130,7 +130,7 @@ void TfrmPhoto::FormShow(QObject* Sender)
     // The topmost layer comes with the window flag set at creation.
     HideTaskbarButton();
     const bool entriesMissing =
-        frmPOption && (frmPOption->FMissingBGMCount != 0 || frmPOption->FMissingDirCount != 0);
+        Options() && (Options()->MissingMusicCount() != 0 || Options()->MissingFolderCount() != 0);
     if (StartSlideshowPending || entriesMissing || !FListsChecked)
         PostCheckLists();
 }
@@ -143,9 +143,9 @@ void TfrmPhoto::PostCheckLists()
 void TfrmPhoto::WMCheckLists()
 {
     FListsChecked = true;
-    TfrmPOption* options = frmPOption;
-    const int missingBGM = options ? options->FMissingBGMCount : 0;
-    const int missingDir = options ? options->FMissingDirCount : 0;
+    TOptionState* options = Options();
+    const int missingBGM = options ? options->MissingMusicCount() : 0;
+    const int missingDir = options ? options->MissingFolderCount() : 0;
 
     if (missingBGM != 0 || missingDir != 0) {
         // Something was missing: the start-up slideshow is not started.
@@ -155,13 +155,13 @@ void TfrmPhoto::WMCheckLists()
             std::string report;
             if (missingBGM != 0) {
                 NoteListSave(report, options->SaveMusicListFile());
-                options->FMissingBGMCount = 0;
-                if (options->ListBox1->count() == 0)
-                    options->CheckBox1->setChecked(false);
+                options->ClearMissingMusicCount();
+                if (options->MusicListBox()->count() == 0)
+                    options->SetOn(TOptionSwitch::UseMusic, false);
             }
             if (missingDir != 0) {
                 NoteListSave(report, options->SaveFolderListFile());
-                options->FMissingDirCount = 0;
+                options->ClearMissingFolderCount();
             }
             if (!report.empty())
                 ShowInformation(report);
@@ -276,11 +276,12 @@ void TfrmPhoto::SaveAtAbruptEnd()
 
 void TfrmPhoto::SaveListsForExit()
 {
-    if (!frmPOption)
+    const TOptionState* options = Options();
+    if (!options)
         return;
     std::string report;
-    NoteListSave(report, frmPOption->SaveMusicListFile());
-    NoteListSave(report, frmPOption->SaveFolderListFile());
+    NoteListSave(report, options->SaveMusicListFile());
+    NoteListSave(report, options->SaveFolderListFile());
     if (!report.empty())
         ShowInformation(report);
 }

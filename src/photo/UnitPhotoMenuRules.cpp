@@ -25,9 +25,9 @@ const char kHelpFile[] = "Lumadeskヘルプ.chm";
 const char kHelpHtmlFile[] = "Lumadeskヘルプ.html";
 const char kReadMeFile[] = "ReadMe.txt";
 
-bool OptionChecked(QCheckBox* TfrmPOption::*Box)
+bool OptionChecked(const TOptionState* Options, TOptionSwitch Switch)
 {
-    return frmPOption && frmPOption->*Box && (frmPOption->*Box)->isChecked();
+    return Options && Options->IsOn(Switch);
 }
 
 bool Minimised(const QWidget& Window)
@@ -64,10 +64,10 @@ TMenuRuleInput TfrmPhoto::MenuRuleInput() const
     const bool noPicture = FGFile.empty() || !std::filesystem::exists(std::filesystem::path(FGFile), ec);
     TMenuRuleInput in;
     in.State = ChooseMenuState(TimerP->Enabled(), IsMaximised() || OriginalSizeMode, noPicture, OriginalSizeMode);
-    in.MultiInstance = OptionChecked(&TfrmPOption::chkMultiBoot);
+    in.MultiInstance = OptionChecked(Options(), TOptionSwitch::MultiInstance);
     in.Organising = pmnFileEdit->Checked();
-    in.RandomEffect = OptionChecked(&TfrmPOption::CheckBox5);
-    in.Music = OptionChecked(&TfrmPOption::CheckBox1);
+    in.RandomEffect = OptionChecked(Options(), TOptionSwitch::RandomEffect);
+    in.Music = OptionChecked(Options(), TOptionSwitch::UseMusic);
     in.PlayerStopped = MusicPlayerStopped();
     in.PhotoStyle = pmnStyleWhiteFrame->Checked() || pmnStyleNonFrame->Checked();
     in.Layered = FLayeredAvailable;

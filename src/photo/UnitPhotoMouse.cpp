@@ -1,8 +1,8 @@
-// Mouse and wheel on the picture. The picture box, its client area and the paint box share one
-// event filter, so the widgets themselves stay plain: a press and release that did not drag is a
-// click, a double-click cycles the frame styles, moving the mouse drags, flees or scrolls, and the
-// wheel of the whole window steps pictures.
+// Mouse and wheel on the picture: the window's side of TPictureMouse (PictureMouse.h). A click
+// acts on the edge zones, a double-click cycles the frame styles, moving the mouse drags, flees or
+// scrolls, and the wheel of the whole window steps pictures.
 #include "photo/UnitPhoto.h"
+#include "photo/PictureMouse.h"
 #include "photo/saver/SaverMode.h"
 #include "photo/PictureSurface.h"
 
@@ -22,161 +22,45 @@
 
 namespace lumadesk {
 
-// What one press of the mouse has done so far, and the wheel notches not yet complete.
-class TPictureMouse : public QObject {
+// What the picture mouse reads from the window and asks of it.
+class TfrmPhoto::TPhotoMouseHost : public QObject, public TPictureMouseHost {
 public:
-    explicit TPictureMouse(TfrmPhoto* form) : QObject(form), FForm(form) {}
+    explicit TPhotoMouseHost(TfrmPhoto& form) : f(form) {}
 
-    bool Surface(QObject* o) const
+    QWidget* Window() const override { return &f; }
+    bool IsSurface(const QObject* o) const override
     {
-        return o == FForm->ScrollBox1 || o == FForm->ScrollBox1->Client() || o == FForm->PaintBox1;
+        return o == f.ScrollBox1 || o == f.ScrollBox1->Client() || o == f.PaintBox1;
     }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool IsFrame(const QObject* o) const override { return o == f.Image2; }
+    void SurfaceMouseDown(Qt::MouseButton Button, QPoint Global) override
     {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            if (Surface(watched))
-                return SurfaceMouse(static_cast<QMouseEvent*>(event));
-            if (watched == FForm->Image2)
-                return FrameMouse(static_cast<QMouseEvent*>(event));
-            return false;
-        case QEvent::Wheel:
-            // The picture's own widgets first (a wheel event sent by the program goes no further),
-            // then whatever reaches the window from its other controls.
-            if (watched == FForm || Surface(watched)) {
-                auto* wheel = static_cast<QWheelEvent*>(event);
-                const bool handled =
-                    FForm->FormMouseWheel(FForm, wheel->angleDelta().y(), wheel->globalPosition().toPoint());
-                wheel->setAccepted(handled);
-                return handled;
-            }
-            return false;
-        case QEvent::Leave:
-        case QEvent::FocusOut:
-            // A release that goes elsewhere must not leave the picture following the mouse.
-            if (Surface(watched) && !(QApplication::mouseButtons() & Qt::AllButtons))
-                FForm->FScrollDragging = 0;
-            return false;
-        default:
-            return false;
-        }
+        f.ScrollBox1MouseDown(f.ScrollBox1, Button, Global);
     }
-
-    // The press that starts a window drag or a click.
-    void Press(const QMouseEvent* e)
+    void SurfaceDblClick() override { f.ScrollBox1DblClick(f.ScrollBox1); }
+    void SurfaceMouseMove(Qt::MouseButtons Buttons, QPoint Global) override
     {
-        FPress = e->globalPosition().toPoint();
-        FWindowAtPress = FForm->pos();
-        FPressed = e->button() == Qt::LeftButton;
-        FMoved = false;
-        FDragging = false;
-        FSystemMove = false;
+        f.ScrollBox1MouseMove(f.ScrollBox1, Buttons, Global);
     }
-    // Moves the window with the held left button: the window system's own move where it offers
-    // one, otherwise by the pointer's distance from the press.
-    void DragWindow(QPoint global)
+    void SurfaceClick(QPoint Global) override { f.ScrollBox1Click(f.ScrollBox1, Global); }
+    void SurfaceMouseUp(Qt::MouseButton Button, QPoint Global) override
     {
-        if (!FPressed || !FMoved)
-            return;
-        if (!FDragging) {
-            FDragging = true;
-            QWindow* window = FForm->windowHandle();
-            FSystemMove = window && window->startSystemMove();
-        }
-        if (!FSystemMove)
-            FForm->move(FWindowAtPress + (global - FPress));
+        f.ScrollBox1MouseUp(f.ScrollBox1, Button, Global);
     }
-
-    TWheelCounter FWheel;
+    void FrameMouseMove(Qt::MouseButtons Buttons, QPoint Global) override { f.Image2MouseMove(f.Image2, Buttons, Global); }
+    bool MouseWheel(int Delta, QPoint Global) override { return f.FormMouseWheel(&f, Delta, Global); }
+    void EndScrollDrag() override { f.FScrollDragging = 0; }
+    void LimitWindowMove() override { f.LimitWindowMove(); }
 
 private:
-    bool SurfaceMouse(QMouseEvent* e)
-    {
-        const QPoint global = e->globalPosition().toPoint();
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            Press(e);
-            FSkipClick = false;
-            FForm->ScrollBox1MouseDown(FForm->ScrollBox1, e->button(), global);
-            break;
-        case QEvent::MouseButtonDblClick:
-            Press(e);
-            // The release that ends a double-click is not a click of its own.
-            FSkipClick = true;
-            FForm->ScrollBox1MouseDown(FForm->ScrollBox1, e->button(), global);
-            if (e->button() == Qt::LeftButton)
-                FForm->ScrollBox1DblClick(FForm->ScrollBox1);
-            break;
-        case QEvent::MouseMove:
-            if (FPressed && !FMoved && DragStarted(FPress, global, QApplication::startDragDistance()))
-                FMoved = true;
-            FForm->ScrollBox1MouseMove(FForm->ScrollBox1, e->buttons(), global);
-            break;
-        case QEvent::MouseButtonRelease: {
-            const bool click = e->button() == Qt::LeftButton && FPressed && !FMoved && !FSkipClick;
-            const bool moved = FDragging;
-            FPressed = false;
-            FDragging = false;
-            FSkipClick = false;
-            if (click)
-                FForm->ScrollBox1Click(FForm->ScrollBox1, global);
-            FForm->ScrollBox1MouseUp(FForm->ScrollBox1, e->button(), global);
-            if (moved)
-                FForm->LimitWindowMove();
-            break;
-        }
-        default:
-            break;
-        }
-        // Handled here, at the first of the widgets it reaches (the right button's menu comes
-        // as an event of its own).
-        return true;
-    }
-
-    bool FrameMouse(QMouseEvent* e)
-    {
-        const QPoint global = e->globalPosition().toPoint();
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            Press(e);
-            break;
-        case QEvent::MouseMove:
-            if (FPressed && !FMoved && DragStarted(FPress, global, QApplication::startDragDistance()))
-                FMoved = true;
-            FForm->Image2MouseMove(FForm->Image2, e->buttons(), global);
-            break;
-        case QEvent::MouseButtonRelease:
-            if (FDragging)
-                FForm->LimitWindowMove();
-            FPressed = false;
-            FDragging = false;
-            break;
-        default:
-            break;
-        }
-        // Handled here, at the first of the widgets it reaches (the right button's menu comes
-        // as an event of its own).
-        return true;
-    }
-
-    TfrmPhoto* FForm;
-    QPoint FPress;
-    QPoint FWindowAtPress;
-    bool FPressed = false;   // the left button went down here and is still held
-    bool FMoved = false;     // the pointer went past the drag threshold since
-    bool FDragging = false;  // the window is being moved
-    bool FSystemMove = false;
-    bool FSkipClick = false;
+    TfrmPhoto& f;
 };
 
 void TfrmPhoto::CreateMouse()
 {
-    FPictureMouse = new TPictureMouse(this);
+    auto* host = new TPhotoMouseHost(*this);
+    FPictureMouse = new TPictureMouse(*host);
+    host->setParent(FPictureMouse); // lives as long as the filter that calls it
     for (QWidget* w : {static_cast<QWidget*>(ScrollBox1), ScrollBox1->Client(), static_cast<QWidget*>(PaintBox1),
                        static_cast<QWidget*>(Image2)}) {
         w->setMouseTracking(true); // fleeing and the hand cursor need moves without a button
@@ -281,14 +165,14 @@ void TfrmPhoto::ZoneCursorFeedback(QPoint GlobalPos)
 
 namespace {
 
-int FleeDirection()
+int FleeDirection(const TOptionState* Options)
 {
-    return frmPOption && frmPOption->cbEscape ? frmPOption->cbEscape->currentIndex() : 0;
+    return Options ? Options->FleeDirection() : 0;
 }
 
-bool LimitMoveOn()
+bool LimitMoveOn(const TOptionState* Options)
 {
-    return !frmPOption || !frmPOption->chkLimitMove || frmPOption->chkLimitMove->isChecked();
+    return !Options || Options->IsOn(TOptionSwitch::LimitMove);
 }
 
 } // namespace
@@ -300,7 +184,7 @@ void TfrmPhoto::DragWindow(QPoint GlobalPos)
 
 void TfrmPhoto::LimitWindowMove()
 {
-    if (IsMaximised() || !LimitMoveOn())
+    if (IsMaximised() || !LimitMoveOn(Options()))
         return;
     const QPoint place = ClampToMonitor(geometry(), MonitorBounds());
     if (place != pos())
@@ -317,7 +201,7 @@ void TfrmPhoto::ScrollBox1MouseMove(QObject* Sender, Qt::MouseButtons Buttons, Q
         }
         if (pmnTTEscape->Checked()) {
             // Moved in place: hiding and showing would flicker and reset the window's layer.
-            if (const auto target = FleeTarget(geometry(), MonitorBounds(), FleeDirection()))
+            if (const auto target = FleeTarget(geometry(), MonitorBounds(), FleeDirection(Options())))
                 move(*target);
         } else if (Buttons & Qt::LeftButton) {
             DragWindow(GlobalPos);

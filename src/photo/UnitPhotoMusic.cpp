@@ -56,14 +56,14 @@ void TfrmPhoto::CreateMusic()
 
 bool TfrmPhoto::MusicOn() const
 {
-    return Player() && frmPOption && frmPOption->CheckBox1->isChecked() && ListBoxItemIndex(frmPOption->ListBox1) >= 0;
+    return Player() && Options() && Options()->IsOn(TOptionSwitch::UseMusic) && ListBoxItemIndex(Options()->MusicListBox()) >= 0;
 }
 
 TMusicOrder TfrmPhoto::MusicOrderOfOptions() const
 {
-    if (frmPOption && frmPOption->RadioButton5->isChecked())
+    if (Options() && Options()->IsOn(TOptionSwitch::MusicInRandomOrder))
         return TMusicOrder::Random;
-    if (frmPOption && frmPOption->RadioButton2->isChecked())
+    if (Options() && Options()->IsOn(TOptionSwitch::MusicInListOrder))
         return TMusicOrder::ListOrder;
     return TMusicOrder::RepeatOne;
 }
@@ -140,7 +140,7 @@ bool TfrmPhoto::OpenAndPlay(bool closeFirst)
 // A track started: pictures that change per track wait for the next track end again.
 void TfrmPhoto::MusicStarted()
 {
-    if (frmPOption && frmPOption->RadioButton11->isChecked() && TimerP->Enabled() && TimerP->Interval() != 0)
+    if (Options() && Options()->IsOn(TOptionSwitch::ChangePerTrack) && TimerP->Enabled() && TimerP->Interval() != 0)
         TimerP->SetInterval(0);
     SetPauseItemPlaying(true);
 }
@@ -149,9 +149,9 @@ void TfrmPhoto::MusicStarted()
 // change by the options' time until a track plays again.
 void TfrmPhoto::MusicUnplayable()
 {
-    TfrmPOption* const o = frmPOption;
-    if (o && o->RadioButton11->isChecked() && TimerP->Enabled() && TimerP->Interval() == 0)
-        TimerP->SetInterval(SlideInterval(true, o->UpDown1->value(), o->ComboBox2->currentIndex()));
+    const TOptionState* const o = Options();
+    if (o && o->IsOn(TOptionSwitch::ChangePerTrack) && TimerP->Enabled() && TimerP->Interval() == 0)
+        TimerP->SetInterval(SlideInterval(true, o->IntervalValue(), o->IntervalUnit()));
 }
 
 // The open track failed in the player: one message per track, and the track is skipped from now.
@@ -189,7 +189,7 @@ void TfrmPhoto::WarnMusic(const std::string& error)
 void TfrmPhoto::StartSlideshowMusic()
 {
     if (MusicOn()) {
-        QListWidget* list = frmPOption->ListBox1;
+        QListWidget* list = Options()->MusicListBox();
         const int count = list->count();
         const TMusicOrder order = MusicOrderOfOptions();
         if (order != TMusicOrder::RepeatOne && BGMIndex >= 0 && BGMIndex < count)
@@ -228,7 +228,7 @@ void TfrmPhoto::pmnNextMusicPClick(QObject*)
 {
     if (!TimerP->Enabled() || !MusicOn())
         return;
-    QListWidget* list = frmPOption->ListBox1;
+    QListWidget* list = Options()->MusicListBox();
     const int count = list->count();
     const bool random = MusicOrderOfOptions() == TMusicOrder::Random;
     for (int tries = 0; tries < count; ++tries) {
@@ -267,7 +267,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         return;
     ReportFailedTrack();
 
-    QListWidget* list = frmPOption->ListBox1;
+    QListWidget* list = Options()->MusicListBox();
     const int count = list->count();
     const TMusicOrder order = MusicOrderOfOptions();
     if (order == TMusicOrder::RepeatOne) {
@@ -280,7 +280,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         UpdateLabels(TimerBGM);
         FNavigator->TrackStarted(ListBoxItemIndex(list), FNavigator->MusicShown() && pmnScroll->Checked());
         ShowMusicState();
-        if (frmPOption->RadioButton11->isChecked())
+        if (Options()->IsOn(TOptionSwitch::ChangePerTrack))
             TimerPTimer(TimerBGM);
         return;
     }
@@ -297,7 +297,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
             UpdateLabels(TimerBGM);
             FNavigator->TrackStarted(idx, FNavigator->MusicShown() && pmnScroll->Checked());
             ShowMusicState();
-            if (frmPOption->RadioButton11->isChecked())
+            if (Options()->IsOn(TOptionSwitch::ChangePerTrack))
                 TimerPTimer(TimerBGM);
             return;
         }

@@ -1,11 +1,16 @@
 // The navigator lists beside the full-screen picture, the list menu, the music buttons' panel and
-// the folder search command. The work is done by TNavigator and TSearchDlg.
+// the folder search command. The work is done by TNavigator and TSearchDlg, which reach the window
+// through TPhotoNavigatorHost.
 #include "photo/UnitPhoto.h"
 
 #include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
+#include "photo/navigator/NavigatorHost.h"
 #include "photo/navigator/SearchDlg.h"
+#include "photo/navigator/SearchHost.h"
+#include "platform/MenuQt.h"
 #include "platform/Services.h"
+#include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
 #include "platform/WindowBackend.h"
 
@@ -15,9 +20,81 @@
 
 namespace lumadesk {
 
+// What the navigator lists and the folder search read from the window and ask of it.
+class TfrmPhoto::TPhotoNavigatorHost : public QObject, public TNavigatorHost, public TSearchHost {
+public:
+    explicit TPhotoNavigatorHost(TfrmPhoto& form) : f(form) {}
+
+    QWidget* Window() const override { return &f; }
+    TOptionState* Options() const override { return f.Options(); }
+    const TPhotoControlValues& ControlValues() const override { return f.FControlValues; }
+    const TPhotoFields& Fields() const override { return f; }
+    QRect MonitorBounds() const override { return f.MonitorBounds(); }
+    bool IsMaximised() const override { return f.IsMaximised(); }
+    bool OriginalSizeMode() const override { return f.OriginalSizeMode; }
+    bool SlideshowRunning() const override { return f.TimerP->Enabled(); }
+    bool NavigatorChecked() const override { return f.pmnNaviP->Checked(); }
+    bool ThumbStripChecked() const override { return f.pmnThumb->Checked(); }
+    bool OrganiseChecked() const override { return f.pmnFileEdit->Checked(); }
+    bool TitleScrollChecked() const override { return f.pmnScroll->Checked(); }
+    bool OrganiseUnregisteredEntryListed() const override { return f.OrganiseUnregisteredEntryListed(); }
+    TPlayState MusicPlayState() const override { return f.MusicPlayState(); }
+    QString MusicStateText() const override { return f.lblState->text(); }
+    QObject* DirListCommand() const override { return f.pmnDirList; }
+    QObject* SlideshowCommand() const override { return f.pmnSlideP; }
+    QObject* ListDeleteCommand() const override { return f.pmnListDelete; }
+    bool KeptOnTop() const override { return f.IsMaximised() || f.OriginalSizeMode || f.pmnZenmemP->Checked(); }
+
+    void ScreenCursorDefault() override { f.ScreenCursorDefault(); }
+    void ShowInformation(const std::string& Text) override { f.ShowInformation(Text); }
+    void SetTrayAutoPopup(bool On) override { f.SetTrayAutoPopup(On); }
+    void MusicPauseClick(QObject* Sender) override { f.pmnBGMPauseClick(Sender); }
+    void MusicStopClick(QObject* Sender) override { f.pmnBGMStopClick(Sender); }
+    void NextMusicClick(QObject* Sender) override { f.pmnNextMusicPClick(Sender); }
+    void ListBoxDirClick(int Index) override { f.ListBoxDirClick(Index); }
+    void ListBoxSlideClick(int Index) override { f.ListBoxSlideClick(Index); }
+    void TimerNameTimer(QObject* Sender) override { f.TimerNameTimer(Sender); }
+    void SetListMenu(QWidget* List) override
+    {
+        if (f.FShortcutDispatcher)
+            f.FShortcutDispatcher->SetPopupMenu(List, f.PopupMenuList);
+    }
+    void PopupListMenu(QPoint At, QWidget* List) override { PopupMenuAt(*f.PopupMenuList, At, List); }
+    void MaxModeClick(QObject* Sender) override { f.pmnMaxModeClick(Sender); }
+    bool DisplayPicture() override { return f.DisplayPicture(); }
+    void LayoutPaintBox() override { f.LayoutPaintBox(); }
+    void UpdateLabels(QObject* Sender) override { f.UpdateLabels(Sender); }
+    void CloseThumbStrip(QObject* Sender) override { f.sbtnThumbCloseClick(Sender); }
+    void HideMusicListCommand() override { f.pmnMusicList->SetVisible(false); }
+    void NextDirClick(QObject* Sender) override { f.pmnNextDirClick(Sender); }
+    bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender) override
+    {
+        return f.ShowFolderOfList(Folder, std::move(Names), Sender);
+    }
+    void OrganiseShowFolderFromList(const std::string& Folder) override { f.OrganiseShowFolderFromList(Folder); }
+    void RefreshSearch() override
+    {
+        if (f.SearchDlg && f.SearchDlg->isVisible())
+            f.SearchDlg->RefreshFolderList();
+    }
+
+    std::string& MusicFile() override { return f.FMFile; }
+    int& NextTrack() override { return f.BGMIndex; }
+    TShuffleBag& TrackBag() override { return f.ListBoxBGMTmp; }
+    TMusicOrder MusicOrder() const override { return f.MusicOrderOfOptions(); }
+    bool PlayMusicFile() override { return f.MusicOn() && f.TrackPlayable(f.FMFile) && f.OpenAndPlay(true); }
+    void StartMusicTimer() override { f.TimerBGM->SetEnabled(true); }
+    void ShowMusicState() override { f.ShowMusicState(); }
+
+private:
+    TfrmPhoto& f;
+};
+
 void TfrmPhoto::CreateNavigator()
 {
-    FNavigator = new TNavigator(*this, ScrollBox1->Client());
+    FNavigatorHost = new TPhotoNavigatorHost(*this);
+    FNavigator = new TNavigator(*FNavigatorHost, ScrollBox1->Client());
+    FNavigatorHost->setParent(this); // goes after the navigator that calls it
     pmnNaviP->OnClick = [this](QObject* Sender) { pmnNaviPClick(Sender); };
     pmnDirList->OnClick = [this](QObject* Sender) { pmnDirListClick(Sender); };
     pmnMusicList->OnClick = [this](QObject* Sender) { pmnMusicListClick(Sender); };
@@ -68,11 +145,11 @@ void TfrmPhoto::ScrollDirNavigatorToSelection() { FNavigator->SelectCurrentFolde
 
 void TfrmPhoto::pmnSearchDirClick(QObject*)
 {
-    if (!frmPOption || frmPOption->ListBox2->count() == 0)
+    if (!Options() || Options()->FolderListBox()->count() == 0)
         return;
     ReleaseTopMost();
     if (!SearchDlg)
-        SearchDlg = new TSearchDlg(*this);
+        SearchDlg = new TSearchDlg(*FNavigatorHost);
     if (SearchDlg->isVisible())
         SearchDlg->RefreshFolderList();
     SearchDlg->show();
@@ -103,8 +180,8 @@ bool TfrmPhoto::ShowFolderOfList(const std::string& Folder, std::vector<std::str
     }
     FileListBox1.Assign(Folder, std::move(Names));
     FileListBox1.SetItemIndex(0);
-    if (frmPOption && TimerP->Enabled() && frmPOption->RadioButton13->isChecked())
-        DrawFromFreshBag(StepModels(), frmPOption->RadioButton4->isChecked(), CurrentRandom());
+    if (Options() && TimerP->Enabled() && Options()->IsOn(TOptionSwitch::RandomOrder))
+        DrawFromFreshBag(StepModels(), Options()->IsOn(TOptionSwitch::ThroughFolderList), CurrentRandom());
     FGFile = FileListBox1.FileName();
     if (!DisplayPicture())
         return false;

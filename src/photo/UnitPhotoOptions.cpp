@@ -3,6 +3,7 @@
 // its old sizes, when it closes.
 #include "photo/UnitPhoto.h"
 
+#include "options/UnitOption.h"
 #include "components/thumbs/ImgPanel.h"
 #include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
@@ -13,6 +14,11 @@
 #include <algorithm>
 
 namespace lumadesk {
+
+TOptionState* TfrmPhoto::Options() const
+{
+    return frmPOption;
+}
 
 void TfrmPhoto::ConnectOptionCommand()
 {

@@ -31,7 +31,7 @@ unsigned RgbOf(TColorRef c)
 
 } // namespace
 
-class TPhotoOrganiseHost : public QObject, public TOrganiseHost {
+class TfrmPhoto::TPhotoOrganiseHost : public QObject, public TOrganiseHost {
 public:
     explicit TPhotoOrganiseHost(TfrmPhoto& form)
         : QObject(&form)
@@ -46,22 +46,24 @@ public:
 
     std::vector<std::string> RegisteredFolders() const override
     {
-        return frmPOption ? frmPOption->FolderList() : std::vector<std::string>();
+        return f.Options() ? f.Options()->FolderList() : std::vector<std::string>();
     }
     void UnregisterFolder(int index) override
     {
-        if (!frmPOption || index < 0 || index >= frmPOption->ListBox2->count())
+        TOptionState* options = f.Options();
+        if (!options || index < 0 || index >= options->FolderListBox()->count())
             return;
-        delete frmPOption->ListBox2->takeItem(index);
+        delete options->FolderListBox()->takeItem(index);
         StoreFolderList();
         f.OrganiseNavigatorChanged();
     }
     void RegisterFolder(const std::string& folder) override
     {
-        if (!frmPOption)
+        TOptionState* options = f.Options();
+        if (!options)
             return;
-        AddListBoxItem(frmPOption->ListBox2, folder);
-        SetListBoxItemIndex(frmPOption->ListBox2, frmPOption->ListBox2->count() - 1);
+        AddListBoxItem(options->FolderListBox(), folder);
+        SetListBoxItemIndex(options->FolderListBox(), options->FolderListBox()->count() - 1);
         // Only the list is stored: options confirmed before stay as they are.
         StoreFolderList();
         f.OrganiseNavigatorChanged();
@@ -70,8 +72,8 @@ public:
     {
         // No registered folder is current while an unregistered one shows, so that a click on
         // any registered folder in the navigator shows it.
-        if (frmPOption)
-            SetListBoxItemIndex(frmPOption->ListBox2, index);
+        if (TOptionState* options = f.Options())
+            SetListBoxItemIndex(options->FolderListBox(), index);
         NavigatorEntry = index;
         f.OrganiseNavigatorSelect();
     }
@@ -130,7 +132,7 @@ public:
 private:
     void StoreFolderList()
     {
-        const std::string report = ListSaveMessage(frmPOption->SaveFolderListFile());
+        const std::string report = ListSaveMessage(f.Options()->SaveFolderListFile());
         if (!report.empty())
             Svc().Messages->Error(report);
     }
@@ -276,7 +278,7 @@ bool TfrmPhoto::LeaveOrganiseForMode(bool askToRegister)
     if (!pmnFileEdit->Checked())
         return true;
     const std::string folder = FileListBox1.Directory();
-    const bool registered = frmPOption && FindListEntry(frmPOption->FolderList(), folder) >= 0;
+    const bool registered = Options() && FindListEntry(Options()->FolderList(), folder) >= 0;
     if (!registered && askToRegister) {
         ReleaseTopMost();
         const MsgResult answer = Svc().Messages->Confirmation(RegisterForActualSizeText(folder));

@@ -35,9 +35,9 @@ void TfrmPhoto::CreateSaverMode()
     hooks.ToggleSlideshow = [this] { pmnSlidePClick(this); };
     hooks.ReleaseTopMost = [this] { ReleaseTopMost(); };
     hooks.RestoreTopMost = [this] { RestoreTopMost(); };
-    hooks.PasswordRewritten = [](const std::string& stored) {
-        if (frmPOption)
-            frmPOption->FPassword = stored;
+    hooks.PasswordRewritten = [this](const std::string& stored) {
+        if (TOptionState* options = Options())
+            options->SetPassword(stored);
     };
     FSaver = new TSaverMode(pmnLSaverMode, this, std::move(hooks));
     TimerLSaverOn = FSaver->TimerLSaverOn;
@@ -48,19 +48,19 @@ TSaverMode::TInput TfrmPhoto::SaverInput() const
 {
     TSaverMode::TInput in;
     in.Poll.SaverIval = FSaverIval;
-    in.Poll.DialogShowing = (frmPOption && frmPOption->isVisible()) || ProgramDialogShowing();
+    in.Poll.DialogShowing = (Options() && Options()->IsShown()) || ProgramDialogShowing();
     in.Poll.Organising = pmnFileEdit->Checked();
     in.Poll.ActualSize = OriginalSizeMode;
     in.Poll.SlideshowRunning = TimerP->Enabled();
     in.SaverChecked = pmnLSaverMode->Checked();
     in.SettingsFile = FPaths.SettingsFile();
-    if (const TfrmPOption* o = frmPOption) {
-        in.StopMethod = o->cbSelectStop->currentIndex();
-        in.StopMethodText = o->cbSelectStop->currentText().toStdString();
-        in.UsePassword = o->chkUsePWD->isChecked();
-        in.PasswordStored = !o->FPassword.empty();
-        in.KnownPassword = o->FPassword;
-        in.MusicUsed = o->CheckBox1->isChecked() && !o->chkNonBGM->isChecked();
+    if (const TOptionState* o = Options()) {
+        in.StopMethod = o->SaverStopMethod();
+        in.StopMethodText = o->SaverStopMethodText();
+        in.UsePassword = o->IsOn(TOptionSwitch::UsePassword);
+        in.PasswordStored = !o->Password().empty();
+        in.KnownPassword = o->Password();
+        in.MusicUsed = o->IsOn(TOptionSwitch::UseMusic) && !o->IsOn(TOptionSwitch::SaverWithoutMusic);
     }
     return in;
 }

@@ -1,7 +1,6 @@
 // The main window's side of the settings file: opens the file, moves values between the file's
 // plain form and the window's menus, bounds and timer, and reports a failed write once.
 #include "photo/UnitPhoto.h"
-#include "options/OptionSettings.h"
 #include "tools/organise/OrganiseMode.h"
 
 #include "platform/IniFile.h"
@@ -69,9 +68,9 @@ bool TfrmPhoto::SaveSettings()
     // Both writers' keys go into one write, so the file on disk is always one whole version of
     // the settings, however the program ends. What the dialog holds applies to the window even
     // when the file cannot take it.
-    if (frmPOption) {
-        SaveOptionSettings(ini, *frmPOption, this);
-        FControlValues.Random = RandomEffectChecks(*frmPOption);
+    if (const TOptionState* options = Options()) {
+        options->SaveSettings(ini, this);
+        FControlValues.Random = options->RandomEffectChecks();
     }
     if (!loaded) {
         ReportWriteFailure(error);

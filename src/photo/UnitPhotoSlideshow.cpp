@@ -33,9 +33,9 @@ void SetChecked(QAbstractButton* button, bool checked)
 }
 
 // TimerP's interval by the options' interval rule.
-int OptionsInterval(const TfrmPOption& o)
+int OptionsInterval(const TOptionState& o)
 {
-    return SlideInterval(o.RadioButton10->isChecked(), o.UpDown1->value(), o.ComboBox2->currentIndex());
+    return SlideInterval(o.IsOn(TOptionSwitch::ChangeByTime), o.IntervalValue(), o.IntervalUnit());
 }
 
 // Hides the mouse cursor for as long as it lives, so that a window closed during a slideshow
@@ -70,10 +70,10 @@ void TfrmPhoto::CreateSlideshow()
 TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
 {
     TSlideshowSwitches s = FSlideRecord;
-    if (frmPOption) {
-        s.CheckBox1 = frmPOption->CheckBox1->isChecked();
-        s.RadioButton10 = frmPOption->RadioButton10->isChecked();
-        s.RadioButton11 = frmPOption->RadioButton11->isChecked();
+    if (const TOptionState* o = Options()) {
+        s.CheckBox1 = o->IsOn(TOptionSwitch::UseMusic);
+        s.RadioButton10 = o->IsOn(TOptionSwitch::ChangeByTime);
+        s.RadioButton11 = o->IsOn(TOptionSwitch::ChangePerTrack);
     }
     s.RandomEfectEnabled = pmnRandomEfect->Enabled();
     s.RandomEfectVisible = pmnRandomEfect->Visible();
@@ -88,10 +88,10 @@ TSlideshowSwitches TfrmPhoto::SlideshowSwitches() const
 
 void TfrmPhoto::ApplySlideshowSwitches(const TSlideshowSwitches& s)
 {
-    if (frmPOption) {
-        SetChecked(frmPOption->CheckBox1, s.CheckBox1);
-        SetChecked(frmPOption->RadioButton10, s.RadioButton10);
-        SetChecked(frmPOption->RadioButton11, s.RadioButton11);
+    if (TOptionState* o = Options()) {
+        o->SetOn(TOptionSwitch::UseMusic, s.CheckBox1);
+        o->SetOn(TOptionSwitch::ChangeByTime, s.RadioButton10);
+        o->SetOn(TOptionSwitch::ChangePerTrack, s.RadioButton11);
     }
     pmnRandomEfect->SetEnabled(s.RandomEfectEnabled);
     pmnRandomEfect->SetVisible(s.RandomEfectVisible);
@@ -146,7 +146,7 @@ void TfrmPhoto::StartSlideshow(QObject* Sender)
 
 void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
 {
-    TfrmPOption* const o = frmPOption;
+    const TOptionState* const o = Options();
     // The saver mode stops waiting while the slideshow runs; a minimised window comes back first.
     if (pmnLSaverMode->Checked()) {
         StopSaverMode();
@@ -158,11 +158,11 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
         pmnMaxModeClick(Sender);
     TSlideshowStart start;
     start.SaverMode = pmnLSaverMode->Checked();
-    start.NonBGM = o && o->chkNonBGM->isChecked();
-    start.RandomEffect = o && o->CheckBox5->isChecked();
+    start.NonBGM = o && o->IsOn(TOptionSwitch::SaverWithoutMusic);
+    start.RandomEffect = o && o->IsOn(TOptionSwitch::RandomEffect);
     start.Full = FFull;
     start.Maximised = IsMaximised();
-    start.NoScreenSaver = o && o->CheckBox10->isChecked();
+    start.NoScreenSaver = o && o->IsOn(TOptionSwitch::NoScreenSaver);
 
     FBrokenPictures.clear();
     // Options (saver mode without music), the random-effect item, the navigator keys, the
@@ -176,9 +176,7 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
     // The effects the random effect may switch to.
     FRandomEffects.clear();
     if (o) {
-        for (int row = 0; row < o->CheckListBox1->count(); ++row)
-            if (CheckListChecked(o->CheckListBox1, row))
-                FRandomEffects.push_back(row);
+        FRandomEffects = o->RandomEffectRows();
         TimerP->SetInterval(OptionsInterval(*o));
     }
     TimerP->SetEnabled(true);
@@ -202,8 +200,8 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
 
 void TfrmPhoto::StopSlideshow(QObject* Sender)
 {
-    TfrmPOption* const o = frmPOption;
-    const bool saverWithoutMusic = pmnLSaverMode->Checked() && o && o->chkNonBGM->isChecked();
+    const TOptionState* const o = Options();
+    const bool saverWithoutMusic = pmnLSaverMode->Checked() && o && o->IsOn(TOptionSwitch::SaverWithoutMusic);
 
     ApplySlideshowSwitches(StopSwitches(SlideshowSwitches(), FSlideBefore, FSlideStarted));
     if (saverWithoutMusic)
@@ -216,7 +214,7 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     if (gif ? gif->frames.size() > 1 : FSlideMargin != 0)
         DisplayPicture();
 
-    if (o && o->CheckBox5->isChecked() && !pmnNonEffect->Checked()) {
+    if (o && o->IsOn(TOptionSwitch::RandomEffect) && !pmnNonEffect->Checked()) {
         pmnNonEffect->SetChecked(true);
         pmnNonEffectClick(this);
     }
@@ -234,13 +232,13 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     FNavigator->SlideshowStopped();
 
     LayoutPaintBox();
-    if (o && o->RadioButton13->isChecked())
+    if (o && o->IsOn(TOptionSwitch::RandomOrder))
         ResetShuffle(StepModels());
     if (IsMaximised())
         ScrollBox1->update();
     if (pmnLSaverMode->Checked()) {
         StartSaverMode();
-        if (o && o->RadioButton8->isChecked())
+        if (o && o->IsOn(TOptionSwitch::PhotoModeAfterSaver))
             pmnPhotoModeClick(Sender);
     }
     UpdateLabels(Sender);

@@ -65,11 +65,11 @@ TStepInput TfrmPhoto::StepInput(bool FromOptionsDialog) const
 {
     TStepInput in;
     TSteppingOptions& o = in.Options;
-    if (frmPOption) {
-        o.RepeatOneFolder = frmPOption->RadioButton3->isChecked();
-        o.RandomOrder = frmPOption->RadioButton13->isChecked();
-        in.Folders.Items = frmPOption->FolderList();
-        in.Folders.ItemIndex = ListBoxItemIndex(frmPOption->ListBox2);
+    if (const TOptionState* options = Options()) {
+        o.RepeatOneFolder = options->IsOn(TOptionSwitch::RepeatOneFolder);
+        o.RandomOrder = options->IsOn(TOptionSwitch::RandomOrder);
+        in.Folders.Items = options->FolderList();
+        in.Folders.ItemIndex = ListBoxItemIndex(options->FolderListBox());
     }
     o.SlideshowRunning = TimerP->Enabled();
     o.Fixed = pmnFixed->Checked();
@@ -85,8 +85,8 @@ TStepInput TfrmPhoto::StepInput(bool FromOptionsDialog) const
 
 bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
 {
-    if (frmPOption && Result.FolderIndex != ListBoxItemIndex(frmPOption->ListBox2))
-        SetListBoxItemIndex(frmPOption->ListBox2, Result.FolderIndex);
+    if (Options() && Result.FolderIndex != ListBoxItemIndex(Options()->FolderListBox()))
+        SetListBoxItemIndex(Options()->FolderListBox(), Result.FolderIndex);
     if (Result.Action == TStepAction::None)
         return false;
     // The organising mode's wrap shows the first picture through the thumbnail click.
@@ -140,7 +140,7 @@ void TfrmPhoto::ShownFolderChanged(QObject* Sender, bool FolderMoved)
 
 void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
-    const bool fromOptions = frmPOption && Sender == static_cast<QObject*>(frmPOption);
+    const bool fromOptions = Options() && Options()->IsSender(Sender);
     const bool timerStep = FTimerStep;
     if (!ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender) && !fromOptions)
         SkipUnshownPictures(Sender, timerStep);
@@ -195,16 +195,16 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
     if (!DisplayPicture())
         return;
     TFolderList folders;
-    if (frmPOption) {
-        folders.Items = frmPOption->FolderList();
-        folders.ItemIndex = ListBoxItemIndex(frmPOption->ListBox2);
+    if (const TOptionState* options = Options()) {
+        folders.Items = options->FolderList();
+        folders.ItemIndex = ListBoxItemIndex(options->FolderListBox());
     }
     const TStepResult r = OpenPicture(StepModels(), folders, file);
     // The folder is registered before the labels are laid out, so that the name label numbers
     // the folder it names.
-    if (frmPOption && !r.AppendFolder.empty()) {
-        AddListBoxItem(frmPOption->ListBox2, r.AppendFolder);
-        SetListBoxItemIndex(frmPOption->ListBox2, r.FolderIndex);
+    if (Options() && !r.AppendFolder.empty()) {
+        AddListBoxItem(Options()->FolderListBox(), r.AppendFolder);
+        SetListBoxItemIndex(Options()->FolderListBox(), r.FolderIndex);
         if (FNavigator->DirShown())
             FNavigator->RebuildDirEntries();
         if (SearchDlg && SearchDlg->isVisible())

@@ -68,22 +68,7 @@ void TfrmPhoto::DestroyToolCommands()
 
 TSaveOptionValues TfrmPhoto::SaveOptionInput() const
 {
-    TSaveOptionValues v;
-    if (!frmPOption)
-        return v;
-    const TfrmPOption& o = *frmPOption;
-    v.JpegQuality = o.UpDown2->value();
-    v.JpegColor = o.cbJPGColor->currentIndex();
-    v.JpegProgressive = o.chkJPGProgressive->isChecked();
-    v.GifReduction = o.cbGIFReduction->currentIndex();
-    v.GifDither = o.cbGIFDither->currentIndex();
-    v.GifInterlace = o.chkGIFInterLace->isChecked();
-    v.GifTransparent = o.chkGIFTrans->isChecked();
-    v.PngCompress = o.cbPNGCompress->currentIndex();
-    v.PngColor = o.cbPNGColor->currentIndex();
-    v.PngInterlace = o.chkPNGInterLace->isChecked();
-    v.PngTransparent = o.chkPNGTrans->isChecked();
-    return v;
+    return Options() ? Options()->SaveOptionValues() : TSaveOptionValues();
 }
 
 void TfrmPhoto::pmnSaveClick(QObject* Sender)

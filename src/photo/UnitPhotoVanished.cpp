@@ -6,7 +6,9 @@
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
+#include "settings/ListBoxItems.h"
 #include "settings/ListFiles.h"
+#include "settings/OptionState.h"
 
 #include <QListWidget>
 
@@ -44,11 +46,11 @@ bool TfrmPhoto::GoOnAfterVanished(const std::string& Gone, QObject* Sender)
 
     // The folder went, or holds no picture now: the next usable folder of the list.
     std::optional<TUsableFolder> found;
-    if (frmPOption)
-        found = FindUsableFolder(frmPOption->FolderList(), ListBoxItemIndex(frmPOption->ListBox2), +1);
+    if (Options())
+        found = FindUsableFolder(Options()->FolderList(), ListBoxItemIndex(Options()->FolderListBox()), +1);
     if (found) {
         tell(folder, VanishedFolderText(folder, exists, TAfterVanished::NextFolder));
-        SetListBoxItemIndex(frmPOption->ListBox2, found->Index);
+        SetListBoxItemIndex(Options()->FolderListBox(), found->Index);
         return ShowFolderOfList(found->Folder, std::move(found->Names), Sender);
     }
     tell(folder, VanishedFolderText(folder, exists,

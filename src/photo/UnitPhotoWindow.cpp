@@ -29,9 +29,9 @@ WindowBackend* Windows()
     return Svc().Windows;
 }
 
-bool OptionsShowing()
+bool OptionsShowing(const TOptionState* Options)
 {
-    return frmPOption && frmPOption->isVisible();
+    return Options && Options->IsShown();
 }
 
 } // namespace
@@ -130,7 +130,7 @@ void TfrmPhoto::pmnAlphaTransClick(QObject* Sender)
 {
     if (!FLayeredAvailable || pmnAlphaTrans->Checked())
         return;
-    const bool asked = Sender == pmnAlphaTrans && !OptionsShowing();
+    const bool asked = Sender == pmnAlphaTrans && !OptionsShowing(Options());
     if (!FTrayIconShown || !Windows() || !Windows()->Probe().Tray) {
         if (asked)
             Svc().Messages->Information(kNoTrayNotice);

@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog's small conversions between what its controls show and the values the
-// main window works with: the slideshow interval, the fade steps and the global hot key.
+// main window works with: the slideshow interval, the fade steps and the global hot key; and the
+// save page's values as the save command takes them.
 #include <optional>
 
 namespace lumadesk {
@@ -23,5 +24,20 @@ std::optional<int> IndexOfHotKeyCode(int code);
 
 inline constexpr int kHotKeyShiftCount = 7;
 inline constexpr int kHotKeyCount = 38;
+
+// The save page of the options dialog as it stands when saving.
+struct TSaveOptionValues {
+    int JpegQuality = 90;      // UpDown2, 1..100
+    int JpegColor = 0;         // cbJPGColor: 0 full colour, 1 grey
+    bool JpegProgressive = false;
+    int GifReduction = 5;      // cbGIFReduction, 0..8
+    int GifDither = 1;         // cbGIFDither, 0..6
+    bool GifInterlace = false;
+    bool GifTransparent = false;
+    int PngCompress = 2;       // cbPNGCompress: 0 none, 1 fastest, 2 the library's default, 3 best
+    int PngColor = 0;          // cbPNGColor: 0 full colour, 1 grey
+    bool PngInterlace = false;
+    bool PngTransparent = false;
+};
 
 } // namespace lumadesk

@@ -1,6 +1,6 @@
 #include "tools/UnitAbout.h"
 
-#include "options/UnitOption.h"
+#include "settings/OptionHost.h"
 #include "platform/TrayIcon.h"
 
 #include <QEvent>

@@ -1,10 +1,7 @@
 #include "photo/navigator/Navigator.h"
 
-#include "options/UnitOption.h"
-#include "photo/PictureSurface.h"
-#include "photo/UnitPhoto.h"
 #include "photo/navigator/FolderSearch.h"
-#include "photo/navigator/SearchDlg.h"
+#include "settings/OptionState.h"
 #include "tools/organise/OrganiseRules.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
@@ -102,24 +99,26 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const TfrmPhoto& form = FNavigator.FForm;
-        const TPhotoControlValues& v = form.FControlValues;
+        const TNavigatorHost& host = FNavigator.FHost;
+        const TPhotoControlValues& v = host.ControlValues();
+        const TPhotoFields& fields = host.Fields();
         const bool selected = option.state & QStyle::State_Selected;
         TSlideEntryPaint look;
         QColor text, back, selText, selBack;
         if (FMusic) {
-            const int current = frmPOption ? ListBoxItemIndex(frmPOption->ListBox1) : -1;
-            look = SlideEntryPaint(selected, index.row() == current, form.MusicPlayState(), FNavigator.FTitle);
+            const TOptionState* options = host.Options();
+            const int current = options ? ListBoxItemIndex(options->MusicListBox()) : -1;
+            look = SlideEntryPaint(selected, index.row() == current, host.MusicPlayState(), FNavigator.FTitle);
             text = ColorOfRef(v.MnameLColor);
             back = ColorOfRef(v.LBSlideColor);
-            selText = ColorOfRef(form.FSelMnameColor);
-            selBack = ColorOfRef(form.FSelMnameBkColor);
+            selText = ColorOfRef(fields.FSelMnameColor);
+            selBack = ColorOfRef(fields.FSelMnameBkColor);
         } else {
             look.Look = selected ? TSlideEntryLook::Selected : TSlideEntryLook::Plain;
             text = ColorOfRef(v.DnameColor);
             back = ColorOfRef(v.LBDirColor);
-            selText = ColorOfRef(form.FSelDnameColor);
-            selBack = ColorOfRef(form.FSelDnameBkColor);
+            selText = ColorOfRef(fields.FSelDnameColor);
+            selBack = ColorOfRef(fields.FSelDnameBkColor);
         }
         const bool sel = look.Look == TSlideEntryLook::Selected;
         p->save();
@@ -154,8 +153,8 @@ namespace {
 // Mouse over the lists: the cursor shows again, and the folder list gets its scroll width.
 class TListMouse : public QObject {
 public:
-    TListMouse(TNavigator& navigator, TfrmPhoto& form, bool dirList, QObject* parent)
-        : QObject(parent), FNavigator(navigator), FForm(form), FDirList(dirList)
+    TListMouse(TNavigator& navigator, TNavigatorHost& host, bool dirList, QObject* parent)
+        : QObject(parent), FNavigator(navigator), FHost(host), FDirList(dirList)
     {
     }
 
@@ -163,24 +162,24 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-            FForm.ScreenCursorDefault();
+            FHost.ScreenCursorDefault();
             if (FDirList)
                 FNavigator.UpdateDirListExtent();
         }
         // A press on the entry already selected changes no selection, so it is taken here: while
         // organising, it reads the shown folder again.
-        if (FDirList && event->type() == QEvent::MouseButtonPress && FForm.pmnFileEdit->Checked()) {
+        if (FDirList && event->type() == QEvent::MouseButtonPress && FHost.OrganiseChecked()) {
             const auto* press = static_cast<QMouseEvent*>(event);
             const QModelIndex at = FNavigator.ListBoxDir->indexAt(press->position().toPoint());
             if (press->button() == Qt::LeftButton && at.isValid() && at == FNavigator.ListBoxDir->currentIndex())
-                FForm.ListBoxDirClick(at.row());
+                FHost.ListBoxDirClick(at.row());
         }
         return false;
     }
 
 private:
     TNavigator& FNavigator;
-    TfrmPhoto& FForm;
+    TNavigatorHost& FHost;
     bool FDirList;
 };
 
@@ -251,8 +250,8 @@ int RemoveRepeatedEntries(QListWidget* list)
 
 } // namespace
 
-TNavigator::TNavigator(TfrmPhoto& form, QWidget* area)
-    : QObject(&form), FForm(form), FArea(area)
+TNavigator::TNavigator(TNavigatorHost& host, QWidget* area)
+    : QObject(host.Window()), FHost(host), FArea(area)
 {
     FDirModel = new QStringListModel(this);
     FSlideModel = new QStringListModel(this);
@@ -283,45 +282,43 @@ TNavigator::TNavigator(TfrmPhoto& form, QWidget* area)
     Label9->setToolTip(QStringLiteral("再生状態"));
     SetButtons(TPlayState::Stopped);
 
-    connect(sbtnBGMPlay, &QToolButton::clicked, this, [this] { FForm.pmnBGMPauseClick(sbtnBGMPlay); });
-    connect(sbtnBGMPause, &QToolButton::clicked, this, [this] { FForm.pmnBGMPauseClick(sbtnBGMPause); });
-    connect(sbtnBGMStop, &QToolButton::clicked, this, [this] { FForm.pmnBGMStopClick(sbtnBGMStop); });
-    connect(sbtnBGMNext, &QToolButton::clicked, this, [this] { FForm.pmnNextMusicPClick(sbtnBGMNext); });
+    connect(sbtnBGMPlay, &QToolButton::clicked, this, [this] { FHost.MusicPauseClick(sbtnBGMPlay); });
+    connect(sbtnBGMPause, &QToolButton::clicked, this, [this] { FHost.MusicPauseClick(sbtnBGMPause); });
+    connect(sbtnBGMStop, &QToolButton::clicked, this, [this] { FHost.MusicStopClick(sbtnBGMStop); });
+    connect(sbtnBGMNext, &QToolButton::clicked, this, [this] { FHost.NextMusicClick(sbtnBGMNext); });
 
     // A click, or a key that moves the selection, goes to the entry; the program's own
     // selections do not.
     connect(ListBoxDir->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!FSyncing && current.isValid())
-                    FForm.ListBoxDirClick(current.row());
+                    FHost.ListBoxDirClick(current.row());
             });
     connect(ListBoxSlide->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!FSyncing && current.isValid())
-                    FForm.ListBoxSlideClick(current.row());
+                    FHost.ListBoxSlideClick(current.row());
             });
 
-    ListBoxDir->viewport()->installEventFilter(new TListMouse(*this, form, true, this));
-    ListBoxSlide->viewport()->installEventFilter(new TListMouse(*this, form, false, this));
+    ListBoxDir->viewport()->installEventFilter(new TListMouse(*this, host, true, this));
+    ListBoxSlide->viewport()->installEventFilter(new TListMouse(*this, host, false, this));
     for (QWidget* panel : {static_cast<QWidget*>(pnlListBoxDir), static_cast<QWidget*>(pnlListBoxSlide),
                            static_cast<QWidget*>(pnlBGMBtn)})
-        panel->installEventFilter(new TListMouse(*this, form, false, this));
+        panel->installEventFilter(new TListMouse(*this, host, false, this));
 
     // The list menu and its keys while a list has the focus; right clicks open it.
-    if (form.FShortcutDispatcher) {
-        form.FShortcutDispatcher->SetPopupMenu(ListBoxDir, form.PopupMenuList);
-        form.FShortcutDispatcher->SetPopupMenu(ListBoxSlide, form.PopupMenuList);
-    }
+    host.SetListMenu(ListBoxDir);
+    host.SetListMenu(ListBoxSlide);
     for (QListView* list : {ListBoxDir, ListBoxSlide}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
-            PopupMenuAt(*FForm.PopupMenuList, list->viewport()->mapToGlobal(at), list);
+            FHost.PopupListMenu(list->viewport()->mapToGlobal(at), list);
         });
     }
 
     TimerName = new TTimer(this);
     TimerName->SetInterval(kTitleTickMs);
-    TimerName->OnTimer = [this](QObject* Sender) { FForm.TimerNameTimer(Sender); };
+    TimerName->OnTimer = [this](QObject* Sender) { FHost.TimerNameTimer(Sender); };
 
     ProgramInstalled = [](const std::string& program) {
         return !QStandardPaths::findExecutable(QString::fromStdString(program)).isEmpty();
@@ -336,7 +333,7 @@ TNavigator::~TNavigator() = default;
 
 void TNavigator::ApplyLook()
 {
-    const TPhotoControlValues& v = FForm.FControlValues;
+    const TPhotoControlValues& v = FHost.ControlValues();
     ListBoxDir->setFont(NavigatorFont(v.DirFont));
     ListBoxSlide->setFont(NavigatorFont(v.SlideFont));
     SetBackground(pnlListBoxDir, ColorOfRef(v.LBDirColor), ColorOfRef(v.DnameColor));
@@ -366,7 +363,7 @@ int TNavigator::PanelLeft() const
         return pnlListBoxSlide->x();
     if (DirShown())
         return pnlListBoxDir->x();
-    return NavigatorPanels(FForm.MonitorBounds().size(), false).DirPanel.x();
+    return NavigatorPanels(FHost.MonitorBounds().size(), false).DirPanel.x();
 }
 
 int TNavigator::PanelWidth() const
@@ -404,10 +401,10 @@ void TNavigator::SelectRow(QListView* List, int Row, bool ScrollTop)
 
 void TNavigator::LayoutNavigatorLists()
 {
-    const TNavigatorPanels p = NavigatorPanels(FForm.MonitorBounds().size(), FForm.pmnThumb->Checked());
+    const TNavigatorPanels p = NavigatorPanels(FHost.MonitorBounds().size(), FHost.ThumbStripChecked());
     QRect dir = p.DirPanel;
     // A height asked for while the thumbnail strip shares the column lasts as long as the strip.
-    if (FDirPanelHeight >= 0 && FForm.pmnThumb->Checked())
+    if (FDirPanelHeight >= 0 && FHost.ThumbStripChecked())
         dir.setHeight(FDirPanelHeight);
     pnlListBoxDir->setGeometry(dir);
     ListBoxDir->setGeometry(pnlListBoxDir->rect());
@@ -437,22 +434,22 @@ void TNavigator::SetDirPanelHeight(int Height)
 
 void TNavigator::pmnNaviPClick(QObject* Sender)
 {
-    TfrmPhoto& f = FForm;
-    if (f.pmnNaviP->Checked()) {
+    TNavigatorHost& f = FHost;
+    if (f.NavigatorChecked()) {
         if (!f.IsMaximised())
-            f.pmnMaxModeClick(Sender);
-        if (!(f.pmnThumb->Checked() || f.pmnFileEdit->Checked()))
+            f.MaxModeClick(Sender);
+        if (!(f.ThumbStripChecked() || f.OrganiseChecked()))
             f.DisplayPicture();
-        if (f.IsMaximised() && f.TimerP->Enabled()) {
-            if (frmPOption && frmPOption->CheckBox1->isChecked()) {
+        if (f.IsMaximised() && f.SlideshowRunning()) {
+            if (Options() && Options()->IsOn(TOptionSwitch::UseMusic)) {
                 pmnMusicListClick(Sender);
             } else {
                 pmnDirListClick(Sender);
-                f.pmnMusicList->SetVisible(false);
+                f.HideMusicListCommand();
             }
         } else if (f.IsMaximised()) {
-            if (f.OriginalSizeMode)
-                f.pmnMaxModeClick(Sender);
+            if (f.OriginalSizeMode())
+                f.MaxModeClick(Sender);
             pmnDirListClick(Sender);
         }
         f.LayoutPaintBox();
@@ -466,8 +463,8 @@ void TNavigator::pmnNaviPClick(QObject* Sender)
         f.UpdateLabels(Sender);
         return;
     }
-    if (DirShown() && f.pmnThumb->Checked())
-        f.sbtnThumbCloseClick(Sender);
+    if (DirShown() && f.ThumbStripChecked())
+        f.CloseThumbStrip(Sender);
     pnlListBoxDir->hide();
     HideMusicPanel();
     f.DisplayPicture();
@@ -485,12 +482,12 @@ void TNavigator::HideMusicPanel()
 
 void TNavigator::RebuildDirEntries()
 {
-    const std::vector<std::string> folders = frmPOption ? frmPOption->FolderList() : std::vector<std::string>();
+    const std::vector<std::string> folders = Options() ? Options()->FolderList() : std::vector<std::string>();
     const bool wasSyncing = FSyncing;
     FSyncing = true;
     QStringList entries = ToQStrings(DirEntryTexts(folders));
     // While organising, the last entry stands for a shown folder that is not registered.
-    if (FForm.OrganiseUnregisteredEntryListed())
+    if (FHost.OrganiseUnregisteredEntryListed())
         entries << QString::fromUtf8(kUnregisteredFolderEntry);
     FDirModel->setStringList(entries);
     FSyncing = wasSyncing;
@@ -498,7 +495,7 @@ void TNavigator::RebuildDirEntries()
 
 void TNavigator::SelectCurrentFolder(bool ScrollTop)
 {
-    SelectRow(ListBoxDir, frmPOption ? ListBoxItemIndex(frmPOption->ListBox2) : -1, ScrollTop);
+    SelectRow(ListBoxDir, Options() ? ListBoxItemIndex(Options()->FolderListBox()) : -1, ScrollTop);
 }
 
 void TNavigator::SelectUnregisteredEntry()
@@ -508,13 +505,13 @@ void TNavigator::SelectUnregisteredEntry()
 
 void TNavigator::pmnDirListClick(QObject* Sender)
 {
-    TfrmPhoto& f = FForm;
+    TNavigatorHost& f = FHost;
     if (!f.IsMaximised())
         return;
-    if (f.TimerP->Enabled()) {
-        if (!f.pmnNaviP->Checked())
+    if (f.SlideshowRunning()) {
+        if (!f.NavigatorChecked())
             return;
-        if (DirShown() && Sender == f.pmnDirList)
+        if (DirShown() && Sender == f.DirListCommand())
             return;
     }
     if (MusicShown()) {
@@ -550,11 +547,11 @@ void TNavigator::ClearDirListExtent()
 
 void TNavigator::ListBoxDirClick(int Index)
 {
-    if (!frmPOption)
+    if (!Options())
         return;
-    QListWidget* folders = frmPOption->ListBox2;
+    QListWidget* folders = Options()->FolderListBox();
     // While organising, the shown folder's own entry reads it again.
-    const bool organising = FForm.pmnFileEdit->Checked();
+    const bool organising = FHost.OrganiseChecked();
     if ((Index == ListBoxItemIndex(folders) && !organising) || Index < 0 || Index >= folders->count())
         return;
     SetListBoxItemIndex(folders, Index);
@@ -562,45 +559,45 @@ void TNavigator::ListBoxDirClick(int Index)
     const TFolderScan scan = ScanFolder(folder);
     if (!scan.Exists)
         return;
-    if (FForm.pmnFileEdit->Checked()) {
-        FForm.OrganiseShowFolderFromList(folder);
+    if (FHost.OrganiseChecked()) {
+        FHost.OrganiseShowFolderFromList(folder);
         return;
     }
     if (!scan.Readable) {
         // A folder that cannot be read may come back (a mount, a permission): it stays registered.
-        FForm.ShowInformation("フォルダ、 \" " + folder + " \" を読み取れないので表示できません。\r"
+        FHost.ShowInformation("フォルダ、 \" " + folder + " \" を読み取れないので表示できません。\r"
                               "フォルダリストの登録はそのままにしました。");
         return;
     }
     if (scan.Names.empty()) {
         DeleteFolderEntry(Index, ListBoxDir);
-        FForm.ShowInformation("フォルダ、 \" " + folder + " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がないので表示できません。\r"
+        FHost.ShowInformation("フォルダ、 \" " + folder + " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がないので表示できません。\r"
                               "フォルダリストの登録も削除しました。");
         return;
     }
-    FForm.ShowFolderOfList(folder, scan.Names, ListBoxDir);
+    FHost.ShowFolderOfList(folder, scan.Names, ListBoxDir);
 }
 
 // ---- The music navigator ---------------------------------------------------------------------------
 
 void TNavigator::FillSlideEntries()
 {
-    if (!frmPOption)
+    if (!Options())
         return;
-    if (static_cast<int>(frmPOption->FBGMNameList.size()) != frmPOption->ListBox1->count())
-        frmPOption->MakeBGMNameList();
+    if (static_cast<int>(Options()->BGMNameList().size()) != Options()->MusicListBox()->count())
+        Options()->MakeBGMNameList();
     const bool wasSyncing = FSyncing;
     FSyncing = true;
-    FSlideModel->setStringList(ToQStrings(frmPOption->FBGMNameList));
+    FSlideModel->setStringList(ToQStrings(Options()->BGMNameList()));
     FSyncing = wasSyncing;
-    SelectRow(ListBoxSlide, ListBoxItemIndex(frmPOption->ListBox1), false);
+    SelectRow(ListBoxSlide, ListBoxItemIndex(Options()->MusicListBox()), false);
 }
 
 void TNavigator::pmnMusicListClick(QObject* Sender)
 {
-    TfrmPhoto& f = FForm;
-    if (!f.TimerP->Enabled() || !frmPOption || !frmPOption->CheckBox1->isChecked() || !f.IsMaximised() ||
-        !f.pmnNaviP->Checked() || MusicShown())
+    TNavigatorHost& f = FHost;
+    if (!f.SlideshowRunning() || !Options() || !Options()->IsOn(TOptionSwitch::UseMusic) || !f.IsMaximised() ||
+        !f.NavigatorChecked() || MusicShown())
         return;
     if (DirShown())
         pnlListBoxDir->hide();
@@ -609,7 +606,7 @@ void TNavigator::pmnMusicListClick(QObject* Sender)
     LayoutNavigatorLists();
     const TPlayState state = f.MusicPlayState();
     SetButtons(state);
-    Label9->setText(f.lblState->text());
+    Label9->setText(f.MusicStateText());
     pnlListBoxSlide->show();
     pnlBGMBtn->show();
     pnlListBoxSlide->raise();
@@ -678,7 +675,7 @@ void TNavigator::TrackStarted(int Index, bool EnableTitle)
 
 int TNavigator::CurrentTitleWidth() const
 {
-    const int row = frmPOption ? ListBoxItemIndex(frmPOption->ListBox1) : -1;
+    const int row = Options() ? ListBoxItemIndex(Options()->MusicListBox()) : -1;
     if (row < 0 || row >= FSlideModel->rowCount())
         return 0;
     return QFontMetrics(ListBoxSlide->font()).horizontalAdvance(FSlideModel->index(row, 0).data().toString());
@@ -687,10 +684,10 @@ int TNavigator::CurrentTitleWidth() const
 void TNavigator::TimerNameTimer(QObject*)
 {
     TTitleTickInput in;
-    in.Slideshow = FForm.TimerP->Enabled();
+    in.Slideshow = FHost.SlideshowRunning();
     in.MusicPanelShown = MusicShown();
-    in.Scrolling = FForm.pmnScroll->Checked();
-    in.Paused = FForm.MusicPlayState() == TPlayState::Paused;
+    in.Scrolling = FHost.TitleScrollChecked();
+    in.Paused = FHost.MusicPlayState() == TPlayState::Paused;
     in.TextWidth = CurrentTitleWidth();
     in.ClientWidth = ListBoxSlide->viewport()->width();
     const TTitleTickResult r = TitleTick(FTitle, in);
@@ -702,7 +699,7 @@ void TNavigator::TimerNameTimer(QObject*)
 
 void TNavigator::pmnScrollClick(QObject*)
 {
-    if (FForm.pmnScroll->Checked()) {
+    if (FHost.TitleScrollChecked()) {
         TimerName->SetEnabled(true);
     } else {
         FTitle.TitleScrollOffset = 0;
@@ -712,33 +709,33 @@ void TNavigator::pmnScrollClick(QObject*)
 
 void TNavigator::ListBoxSlideClick(int Index)
 {
-    TfrmPhoto& f = FForm;
-    if (!frmPOption)
+    TNavigatorHost& f = FHost;
+    if (!Options())
         return;
-    QListWidget* music = frmPOption->ListBox1;
+    QListWidget* music = Options()->MusicListBox();
     const int before = ListBoxItemIndex(music);
     if (Index == before || Index < 0 || Index >= music->count())
         return;
-    const std::string beforePath = f.FMFile;
+    const std::string beforePath = f.MusicFile();
     SetListBoxItemIndex(music, Index);
-    f.FMFile = ListBoxItem(music, Index);
-    if (!f.MusicOn() || !f.TrackPlayable(f.FMFile) || !f.OpenAndPlay(true)) {
+    f.MusicFile() = ListBoxItem(music, Index);
+    if (!f.PlayMusicFile()) {
         SetListBoxItemIndex(music, before);
         SelectRow(ListBoxSlide, before, false);
-        f.FMFile = beforePath;
+        f.MusicFile() = beforePath;
         return;
     }
     f.UpdateLabels(ListBoxSlide);
-    f.TimerBGM->SetEnabled(true);
-    if (f.pmnScroll->Checked())
+    f.StartMusicTimer();
+    if (f.TitleScrollChecked())
         TimerName->SetEnabled(true);
     const int count = music->count();
-    if (f.MusicOrderOfOptions() == TMusicOrder::ListOrder) {
-        f.BGMIndex = NextInList(Index, count);
-    } else if (f.MusicOrderOfOptions() == TMusicOrder::Random && (f.BGMIndex == Index || f.BGMIndex < 0)) {
+    if (f.MusicOrder() == TMusicOrder::ListOrder) {
+        f.NextTrack() = NextInList(Index, count);
+    } else if (f.MusicOrder() == TMusicOrder::Random && (f.NextTrack() == Index || f.NextTrack() < 0)) {
         // The track drawn to come next is the one just chosen: draw another, so it does not
         // play twice in a row.
-        f.BGMIndex = DrawNextTrack(f.ListBoxBGMTmp, count, Index, CurrentRandom());
+        f.NextTrack() = DrawNextTrack(f.TrackBag(), count, Index, CurrentRandom());
     }
     FTitle.TitleScrollOffset = 0;
     SelectRow(ListBoxSlide, Index, true);
@@ -750,8 +747,8 @@ void TNavigator::ListBoxSlideClick(int Index)
 
 void TNavigator::SlideshowStarted()
 {
-    if (FForm.IsMaximised() && DirShown() && frmPOption && frmPOption->CheckBox1->isChecked())
-        pmnMusicListClick(FForm.pmnSlideP);
+    if (FHost.IsMaximised() && DirShown() && Options() && Options()->IsOn(TOptionSwitch::UseMusic))
+        pmnMusicListClick(FHost.SlideshowCommand());
 }
 
 void TNavigator::SlideshowStopped()
@@ -759,8 +756,8 @@ void TNavigator::SlideshowStopped()
     TimerName->SetEnabled(false);
     FTitle.TitleScrollOffset = 0;
     if (MusicShown())
-        pmnDirListClick(FForm.pmnSlideP);
-    if (FForm.IsMaximised() && DirShown())
+        pmnDirListClick(FHost.SlideshowCommand());
+    if (FHost.IsMaximised() && DirShown())
         ListBoxDir->viewport()->update();
 }
 
@@ -768,26 +765,25 @@ void TNavigator::SlideshowStopped()
 
 void TNavigator::SaveFolderList()
 {
-    if (frmPOption) {
-        const std::string message = ListSaveMessage(frmPOption->SaveFolderListFile());
+    if (Options()) {
+        const std::string message = ListSaveMessage(Options()->SaveFolderListFile());
         if (!message.empty())
-            FForm.ShowInformation(message);
+            FHost.ShowInformation(message);
     }
 }
 
 void TNavigator::SaveMusicList()
 {
-    if (frmPOption) {
-        const std::string message = ListSaveMessage(frmPOption->SaveMusicListFile());
+    if (Options()) {
+        const std::string message = ListSaveMessage(Options()->SaveMusicListFile());
         if (!message.empty())
-            FForm.ShowInformation(message);
+            FHost.ShowInformation(message);
     }
 }
 
 void TNavigator::RefreshSearch()
 {
-    if (FForm.SearchDlg && FForm.SearchDlg->isVisible())
-        FForm.SearchDlg->RefreshFolderList();
+    FHost.RefreshSearch();
 }
 
 void TNavigator::FolderListChanged()
@@ -799,8 +795,8 @@ void TNavigator::FolderListChanged()
 
 void TNavigator::DeleteFolderEntry(int Index, QObject* Sender)
 {
-    QListWidget* folders = frmPOption->ListBox2;
-    FForm.pmnNextDirClick(Sender);
+    QListWidget* folders = Options()->FolderListBox();
+    FHost.NextDirClick(Sender);
     SetListBoxItemIndex(folders, Index);
     delete folders->takeItem(Index);
     SetListBoxItemIndex(folders, IndexAfterDelete(Index, folders->count()));
@@ -809,26 +805,26 @@ void TNavigator::DeleteFolderEntry(int Index, QObject* Sender)
 
 void TNavigator::MoveEntry(int Delta)
 {
-    if (!frmPOption)
+    if (!Options())
         return;
-    TfrmPhoto& f = FForm;
+    TNavigatorHost& f = FHost;
     if (DirShown()) {
-        if (!MoveSelectedEntry(frmPOption->ListBox2, Delta))
+        if (!MoveSelectedEntry(Options()->FolderListBox(), Delta))
             return;
         FolderListChanged();
         return;
     }
     if (MusicShown()) {
-        QListWidget* list = frmPOption->ListBox1;
+        QListWidget* list = Options()->MusicListBox();
         const std::optional<std::pair<int, int>> moved = MoveSelectedEntry(list, Delta);
         if (!moved)
             return;
         const auto [i, to] = *moved;
         // The track to come and the tracks not drawn yet stay the same tracks.
-        if (f.BGMIndex >= 0)
-            f.BGMIndex = SwappedPosition(f.BGMIndex, i, to);
-        SwapBagPositions(f.ListBoxBGMTmp, list->count(), i, to);
-        frmPOption->MakeBGMNameList();
+        if (f.NextTrack() >= 0)
+            f.NextTrack() = SwappedPosition(f.NextTrack(), i, to);
+        SwapBagPositions(f.TrackBag(), list->count(), i, to);
+        Options()->MakeBGMNameList();
         SaveMusicList();
         FillSlideEntries();
         SelectRow(ListBoxSlide, to, false);
@@ -849,43 +845,43 @@ void TNavigator::pmnListMoveDownClick(QObject*)
 
 void TNavigator::pmnListDeleteClick(QObject*)
 {
-    if (!frmPOption || !DirShown())
+    if (!Options() || !DirShown())
         return;
-    QListWidget* folders = frmPOption->ListBox2;
+    QListWidget* folders = Options()->FolderListBox();
     if (FDirModel->rowCount() == 1) {
-        FForm.ShowInformation("このフォルダの登録は削除できません。\r画像を表示するためフォルダが最低1つは必要です。");
+        FHost.ShowInformation("このフォルダの登録は削除できません。\r画像を表示するためフォルダが最低1つは必要です。");
         return;
     }
     const int index = ListBoxItemIndex(folders);
     if (index < 0 || index >= folders->count())
         return;
-    DeleteFolderEntry(index, FForm.pmnListDelete);
+    DeleteFolderEntry(index, FHost.ListDeleteCommand());
 }
 
 void TNavigator::pmnListDeleteRepeatClick(QObject*)
 {
-    if (!frmPOption)
+    if (!Options())
         return;
-    TfrmPhoto& f = FForm;
+    TNavigatorHost& f = FHost;
     if (DirShown()) {
-        RemoveRepeatedEntries(frmPOption->ListBox2);
+        RemoveRepeatedEntries(Options()->FolderListBox());
         FolderListChanged();
         return;
     }
     if (MusicShown()) {
-        QListWidget* list = frmPOption->ListBox1;
+        QListWidget* list = Options()->MusicListBox();
         const int index = RemoveRepeatedEntries(list);
         const int count = list->count();
-        frmPOption->MakeBGMNameList();
+        Options()->MakeBGMNameList();
         SaveMusicList();
         FillSlideEntries();
-        if (f.MusicOrderOfOptions() == TMusicOrder::Random) {
-            f.ListBoxBGMTmp.Clear();
-            f.BGMIndex = DrawNextTrack(f.ListBoxBGMTmp, count, index, CurrentRandom());
-        } else if (f.MusicOrderOfOptions() == TMusicOrder::ListOrder) {
-            f.BGMIndex = NextInList(index, count);
-        } else if (f.BGMIndex >= count) {
-            f.BGMIndex = -1;
+        if (f.MusicOrder() == TMusicOrder::Random) {
+            f.TrackBag().Clear();
+            f.NextTrack() = DrawNextTrack(f.TrackBag(), count, index, CurrentRandom());
+        } else if (f.MusicOrder() == TMusicOrder::ListOrder) {
+            f.NextTrack() = NextInList(index, count);
+        } else if (f.NextTrack() >= count) {
+            f.NextTrack() = -1;
         }
         RepaintSlide();
     }
@@ -896,14 +892,14 @@ void TNavigator::pmnListDeleteRepeatClick(QObject*)
 void TNavigator::pmnVolumeClick(QObject*)
 {
     if (WindowBackend* windows = Svc().Windows)
-        windows->SetTopmost(FForm, false);
+        windows->SetTopmost(*FHost.Window(), false);
     for (const std::string& program : SoundMixerPrograms()) {
         if (ProgramInstalled && ProgramInstalled(program)) {
             if (StartProgram && StartProgram(program))
                 return;
         }
     }
-    FForm.ShowInformation("音量を調節するミキサーが見つかりません。\r"
+    FHost.ShowInformation("音量を調節するミキサーが見つかりません。\r"
                           "pavucontrol などのミキサーをインストールすると、ここから開けます。");
 }
 

@@ -6,8 +6,9 @@
 //
 // The window's handlers of the same names call into this part; it reads the window's state
 // (slideshow, display mode, menus, player) and runs the window's own commands where a list
-// click asks for them.
+// click asks for them, all through its host (NavigatorHost.h).
 #include "settings/LabelTexts.h"
+#include "photo/navigator/NavigatorHost.h"
 #include "photo/navigator/NavigatorRules.h"
 
 #include <QObject>
@@ -27,7 +28,6 @@ class QWidget;
 
 namespace lumadesk {
 
-class TfrmPhoto;
 class TTimer;
 class TNavigatorDelegate;
 
@@ -35,7 +35,7 @@ class TNavigator : public QObject {
     Q_OBJECT
 public:
     // Makes the panels (hidden) on `area`, the window's picture area.
-    TNavigator(TfrmPhoto& form, QWidget* area);
+    TNavigator(TNavigatorHost& host, QWidget* area);
     ~TNavigator() override;
 
     // ---- Controls ----
@@ -116,6 +116,8 @@ public:
 
 private:
     friend class TNavigatorDelegate;
+    // The options' live lists and switches; null while there is no options dialog.
+    TOptionState* Options() const { return FHost.Options(); }
     void SelectRow(QListView* List, int Row, bool ScrollTop);
     int CurrentRow(const QListView* List) const;
     void FillSlideEntries();
@@ -132,7 +134,7 @@ private:
     void ShowListFolder(int Index);
     QWidget* FocusTarget() const;
 
-    TfrmPhoto& FForm;
+    TNavigatorHost& FHost;
     QWidget* FArea;
     QStringListModel* FDirModel = nullptr;
     QStringListModel* FSlideModel = nullptr;

@@ -1,7 +1,6 @@
 #include "photo/navigator/SearchDlg.h"
 
-#include "options/UnitOption.h"
-#include "photo/UnitPhoto.h"
+#include "settings/OptionState.h"
 #include "platform/BackgroundWork.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -21,8 +20,8 @@
 
 namespace lumadesk {
 
-TSearchDlg::TSearchDlg(TfrmPhoto& form)
-    : QDialog(&form, Qt::Dialog), FForm(form)
+TSearchDlg::TSearchDlg(TSearchHost& host)
+    : QDialog(host.Window(), Qt::Dialog), FHost(host)
 {
     setObjectName(QStringLiteral("SearchDlg"));
     setWindowTitle(QStringLiteral("フォルダの検索"));
@@ -96,7 +95,7 @@ void TSearchDlg::DropSearch()
 void TSearchDlg::RefreshFolderList()
 {
     DropSearch();
-    FFolderNames = FolderNames(frmPOption ? frmPOption->FolderList() : std::vector<std::string>());
+    FFolderNames = FolderNames(FHost.Options() ? FHost.Options()->FolderList() : std::vector<std::string>());
     FSearchPos = 0;
     FTopSearchReady = true;
     FNextSearchReady = false;
@@ -162,7 +161,7 @@ void TSearchDlg::StartSearch(bool Top, QObject* Sender)
     SetHistory(PushHistory(history, key));
 
     auto request = std::make_shared<TSearchRequest>();
-    request->Folders = frmPOption ? frmPOption->FolderList() : std::vector<std::string>();
+    request->Folders = FHost.Options() ? FHost.Options()->FolderList() : std::vector<std::string>();
     request->Names = FFolderNames;
     request->Key = key;
     request->WholePath = CheckBox1->isChecked();
@@ -208,10 +207,11 @@ void TSearchDlg::Finished(const TSearchStep& Step)
     FCancel.reset();
     if (FUnreadable > 0)
         lblStatus->setText(QStringLiteral("読み取れないフォルダを %1 個とばしました。").arg(FUnreadable));
-    if (Step.Found >= 0 && frmPOption && Step.Found < frmPOption->ListBox2->count()) {
-        const std::string folder = ListBoxItem(frmPOption->ListBox2, Step.Found);
-        SetListBoxItemIndex(frmPOption->ListBox2, Step.Found);
-        FForm.ShowFolderOfList(folder, Step.Pictures, this);
+    TOptionState* options = FHost.Options();
+    if (Step.Found >= 0 && options && Step.Found < options->FolderListBox()->count()) {
+        const std::string folder = ListBoxItem(options->FolderListBox(), Step.Found);
+        SetListBoxItemIndex(options->FolderListBox(), Step.Found);
+        FHost.ShowFolderOfList(folder, Step.Pictures, this);
         FSearchPos = Step.Found + 1;
         if (FTopRunning) {
             FTopSearchReady = false;
@@ -237,7 +237,7 @@ void TSearchDlg::Finished(const TSearchStep& Step)
 
 void TSearchDlg::FormShow()
 {
-    FForm.ScreenCursorDefault();
+    FHost.ScreenCursorDefault();
     RefreshFolderList();
     activateWindow();
     ComboBox1->setFocus();
@@ -247,11 +247,11 @@ void TSearchDlg::FormClose()
 {
     DropSearch();
     UpdateButtons();
-    if (FForm.IsMaximised() || FForm.OriginalSizeMode || FForm.pmnZenmemP->Checked()) {
+    if (FHost.KeptOnTop()) {
         if (WindowBackend* windows = Svc().Windows)
-            windows->SetTopmost(FForm, true);
+            windows->SetTopmost(*FHost.Window(), true);
     }
-    FForm.SetTrayAutoPopup(true);
+    FHost.SetTrayAutoPopup(true);
     if (QInputMethod* im = QGuiApplication::inputMethod())
         im->reset();
     FFolderNames.clear();
@@ -271,7 +271,7 @@ void TSearchDlg::done(int result)
 
 void TSearchDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    FForm.ScreenCursorDefault();
+    FHost.ScreenCursorDefault();
     QDialog::mouseMoveEvent(event);
 }
 

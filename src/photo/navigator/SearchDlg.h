@@ -3,8 +3,9 @@
 // its path, or the whole path) and shows its first picture in the main window. Modeless; it stays
 // above the main window. The walk over the folder list runs in steps on the background workers,
 // so the window goes on while it searches; closing the dialog, a new edit or a change of the
-// folder list drops a walk that is under way.
+// folder list drops a walk that is under way. It reaches the window through its host (SearchHost.h).
 #include "photo/navigator/FolderSearch.h"
+#include "photo/navigator/SearchHost.h"
 
 #include <QDialog>
 
@@ -20,12 +21,10 @@ class QPushButton;
 
 namespace lumadesk {
 
-class TfrmPhoto;
-
 class TSearchDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TSearchDlg(TfrmPhoto& form);
+    explicit TSearchDlg(TSearchHost& host);
     ~TSearchDlg() override;
 
     QComboBox* ComboBox1 = nullptr;     // the search text and its history
@@ -69,7 +68,7 @@ private:
     void UpdateButtons();
     void SetHistory(const std::vector<std::string>& history);
 
-    TfrmPhoto& FForm;
+    TSearchHost& FHost;
     bool FSearching = false;
     bool FTopRunning = false;
     QObject* FSender = nullptr;

@@ -1,6 +1,6 @@
 #include "tools/organise/OrganiseMode.h"
 
-#include "photo/PictureFolder.h"
+#include "settings/PictureNames.h"
 #include "platform/MessageService.h"
 #include "platform/BackgroundWork.h"
 #include "platform/ModalService.h"

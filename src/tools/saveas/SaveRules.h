@@ -6,6 +6,7 @@
 #include "components/picture/JpegCodec.h"
 #include "components/picture/Picture.h"
 #include "components/picture/PngCodec.h"
+#include "settings/OptionValues.h"
 
 #include <optional>
 #include <string>
@@ -33,21 +34,6 @@ std::string SaveFileName(const std::string& Typed, PictureFormat Format);
 
 // The name the save dialog opens with: the shown picture's path without its extension.
 std::string SaveDialogStartName(const std::string& ShownFile);
-
-// The save page of the options dialog as it stands when saving.
-struct TSaveOptionValues {
-    int JpegQuality = 90;      // UpDown2, 1..100
-    int JpegColor = 0;         // cbJPGColor: 0 full colour, 1 grey
-    bool JpegProgressive = false;
-    int GifReduction = 5;      // cbGIFReduction, 0..8
-    int GifDither = 1;         // cbGIFDither, 0..6
-    bool GifInterlace = false;
-    bool GifTransparent = false;
-    int PngCompress = 2;       // cbPNGCompress: 0 none, 1 fastest, 2 the library's default, 3 best
-    int PngColor = 0;          // cbPNGColor: 0 full colour, 1 grey
-    bool PngInterlace = false;
-    bool PngTransparent = false;
-};
 
 // The zlib level of a position in the PNG compression list: 0, 1, -1 (default), 9.
 int PngLevelOfList(int Index);

@@ -1,0 +1,143 @@
+#include "photo/PictureMouse.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace lumadesk {
+
+TPictureMouse::TPictureMouse(TPictureMouseHost& host) : QObject(host.Window()), FHost(host) {}
+
+bool TPictureMouse::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (FHost.IsSurface(watched))
+            return SurfaceMouse(static_cast<QMouseEvent*>(event));
+        if (FHost.IsFrame(watched))
+            return FrameMouse(static_cast<QMouseEvent*>(event));
+        return false;
+    case QEvent::Wheel:
+        // The picture's own widgets first (a wheel event sent by the program goes no further),
+        // then whatever reaches the window from its other controls.
+        if (watched == FHost.Window() || FHost.IsSurface(watched)) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            const bool handled = FHost.MouseWheel(wheel->angleDelta().y(), wheel->globalPosition().toPoint());
+            wheel->setAccepted(handled);
+            return handled;
+        }
+        return false;
+    case QEvent::Leave:
+    case QEvent::FocusOut:
+        // A release that goes elsewhere must not leave the picture following the mouse.
+        if (FHost.IsSurface(watched) && !(QApplication::mouseButtons() & Qt::AllButtons))
+            FHost.EndScrollDrag();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TPictureMouse::Press(const QMouseEvent* e)
+{
+    FPress = e->globalPosition().toPoint();
+    FWindowAtPress = FHost.Window()->pos();
+    FPressed = e->button() == Qt::LeftButton;
+    FMoved = false;
+    FDragging = false;
+    FSystemMove = false;
+}
+
+void TPictureMouse::NoteMove(QPoint global)
+{
+    if (FPressed && !FMoved && DragStarted(FPress, global, QApplication::startDragDistance()))
+        FMoved = true;
+}
+
+void TPictureMouse::DragWindow(QPoint global)
+{
+    if (!FPressed || !FMoved)
+        return;
+    if (!FDragging) {
+        FDragging = true;
+        QWindow* window = FHost.Window()->windowHandle();
+        FSystemMove = window && window->startSystemMove();
+    }
+    if (!FSystemMove)
+        FHost.Window()->move(FWindowAtPress + (global - FPress));
+}
+
+bool TPictureMouse::SurfaceMouse(QMouseEvent* e)
+{
+    const QPoint global = e->globalPosition().toPoint();
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        Press(e);
+        FSkipClick = false;
+        FHost.SurfaceMouseDown(e->button(), global);
+        break;
+    case QEvent::MouseButtonDblClick:
+        Press(e);
+        // The release that ends a double-click is not a click of its own.
+        FSkipClick = true;
+        FHost.SurfaceMouseDown(e->button(), global);
+        if (e->button() == Qt::LeftButton)
+            FHost.SurfaceDblClick();
+        break;
+    case QEvent::MouseMove:
+        NoteMove(global);
+        FHost.SurfaceMouseMove(e->buttons(), global);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = e->button() == Qt::LeftButton && FPressed && !FMoved && !FSkipClick;
+        const bool moved = FDragging;
+        FPressed = false;
+        FDragging = false;
+        FSkipClick = false;
+        if (click)
+            FHost.SurfaceClick(global);
+        FHost.SurfaceMouseUp(e->button(), global);
+        if (moved)
+            FHost.LimitWindowMove();
+        break;
+    }
+    default:
+        break;
+    }
+    // Handled here, at the first of the widgets it reaches (the right button's menu comes
+    // as an event of its own).
+    return true;
+}
+
+bool TPictureMouse::FrameMouse(QMouseEvent* e)
+{
+    const QPoint global = e->globalPosition().toPoint();
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        Press(e);
+        break;
+    case QEvent::MouseMove:
+        NoteMove(global);
+        FHost.FrameMouseMove(e->buttons(), global);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (FDragging)
+            FHost.LimitWindowMove();
+        FPressed = false;
+        FDragging = false;
+        break;
+    default:
+        break;
+    }
+    // Handled here, at the first of the widgets it reaches (the right button's menu comes
+    // as an event of its own).
+    return true;
+}
+
+} // namespace lumadesk

@@ -1,0 +1,74 @@
+#include "settings/ListBoxItems.h"
+
+#include <QByteArray>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVariant>
+
+namespace lumadesk {
+
+namespace {
+
+// List entries keep their exact bytes here; the shown text is only their UTF-8 reading.
+constexpr int kPathRole = Qt::UserRole;
+
+} // namespace
+
+std::vector<std::string> ListBoxItems(const QListWidget* list)
+{
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list->count()));
+    for (int i = 0; i < list->count(); ++i)
+        items.push_back(ListBoxItem(list, i));
+    return items;
+}
+
+std::string ListBoxItem(const QListWidget* list, int index)
+{
+    const QListWidgetItem* item = list->item(index);
+    if (!item)
+        return {};
+    const QVariant bytes = item->data(kPathRole);
+    if (bytes.isValid()) {
+        const QByteArray b = bytes.toByteArray();
+        return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    }
+    return item->text().toStdString();
+}
+
+void SetListBoxItems(QListWidget* list, const std::vector<std::string>& items)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const std::string& item : items)
+        AddListBoxItem(list, item);
+}
+
+void AddListBoxItem(QListWidget* list, const std::string& item)
+{
+    const QSignalBlocker blocker(list);
+    auto* row = new QListWidgetItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    row->setData(kPathRole, QByteArray(item.data(), static_cast<qsizetype>(item.size())));
+    list->addItem(row);
+}
+
+int ListBoxItemIndex(const QListWidget* list)
+{
+    const int row = list->currentRow();
+    if (row < 0 || !list->item(row)->isSelected())
+        return -1;
+    return row;
+}
+
+void SetListBoxItemIndex(QListWidget* list, int index)
+{
+    const QSignalBlocker blocker(list);
+    if (index < 0 || index >= list->count()) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        return;
+    }
+    list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace lumadesk
