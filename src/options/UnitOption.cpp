@@ -7,6 +7,7 @@
 #include "options/pages/FontPage.h"
 #include "options/pages/LabelPage.h"
 #include "options/pages/ListPages.h"
+#include "options/pages/PageWidgets.h"
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 
@@ -233,6 +234,7 @@ void TfrmPOption::BuildControls()
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setFixedWidth(190);
+    pages::HighlightFollowsCurrent(TreeView1);
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
@@ -610,8 +612,6 @@ void TfrmPOption::TreeView1Change()
     }
     PageControl1->setCurrentIndex(node->data(0, kPageRole).toInt());
     ShowListSelection();
-    FolderPage->UpdateButtons();
-    MusicPage->UpdateButtons();
     SetListScrollWidth();
     // A sub-page of the effect page shows again with its page.
     if (PageControl1->currentWidget() == TabEffect)
@@ -627,12 +627,15 @@ void TfrmPOption::ShowListSelection()
         list = ListBox2;
     else if (PageControl1->currentWidget() == TabBGM && CheckBox1->isChecked())
         list = ListBox1;
-    if (!list || list->count() == 0)
-        return;
-    // The list sizes its horizontal scroll range to its widest entry itself.
-    if (ListBoxItemIndex(list) < 0)
-        SetListBoxItemIndex(list, 0);
-    list->scrollToItem(list->item(ListBoxItemIndex(list)), QAbstractItemView::PositionAtTop);
+    if (list && list->count() > 0) {
+        // The list sizes its horizontal scroll range to its widest entry itself.
+        if (ListBoxItemIndex(list) < 0)
+            SetListBoxItemIndex(list, 0);
+        list->scrollToItem(list->item(ListBoxItemIndex(list)), QAbstractItemView::PositionAtTop);
+    }
+    // The selection is set without the list's click: the buttons follow it here.
+    FolderPage->UpdateButtons();
+    MusicPage->UpdateButtons();
 }
 
 void TfrmPOption::done(int result)

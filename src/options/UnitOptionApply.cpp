@@ -9,6 +9,7 @@
 #include "options/pages/StylePage.h"
 #include "options/pages/ViewPage.h"
 #include "options/UnitOption.h"
+#include "settings/SettingKeys.h"
 #include "settings/StandGeometry.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -300,7 +301,6 @@ void TfrmPOption::FormShow()
     // The music page is usable only while music is in use; without music, pictures cannot change
     // per track.
     CheckBox1Click();
-    FolderPage->UpdateButtons();
     // Each showing starts with the list pages' explanations folded away.
     if (FolderPage->ExplanationShown())
         Button6Click();
@@ -324,7 +324,7 @@ void TfrmPOption::FormShow()
         udStandMargin->setValue(f.FStandMargin);
         const int minLong = CalcStandardSize(f.FStanderdLongSize, f.FFrameSize, f.FStandMargin).FMinLongSize;
         const int lowest = std::min(minLong, f.FStanderdLongSize);
-        const int highest = std::max(host->MonitorHeight(), f.FStanderdLongSize);
+        const int highest = std::max(MaxStandLongSize(host->MonitorHeight()), f.FStanderdLongSize);
         udLongSize->setRange(lowest, highest);
         tbrLongSize->setRange(lowest, highest);
         udLongSize->setValue(f.FStanderdLongSize);

@@ -262,7 +262,7 @@ void TPhotoMenus::CreateMainMenu()
     pmnZenmemP->SetChecked(true);
     pmnFixed = Check(root, "pmnFixed", "画像と位置の固定(&T)", {Qt::Key_F, Alt});
 
-    pmnAlphaStyle = Command(root, "pmnAlphaStyle", "半透明スタイル(Win2000/XP)(&I)");
+    pmnAlphaStyle = Command(root, "pmnAlphaStyle", "半透明スタイル(コンポジット マネージャーが必要)(&I)");
     pmnNonAlpha = ManualRadio(pmnAlphaStyle, "pmnNonAlpha", "OFF(&O)", kAlphaGroup);
     Separator(pmnAlphaStyle);
     pmnAlpha = ManualRadio(pmnAlphaStyle, "pmnAlpha", "半透明(&A)", kAlphaGroup);

@@ -118,6 +118,7 @@ public:
     void EnterStripLayout() override { f.EnterOrganiseLayout(); }
     void LeaveStripLayout() override { f.LeaveOrganiseLayout(); }
     void PaintStripBackground() override { f.ApplyThumbColors(); }
+    unsigned StripColor() const override { return f.Panel2->palette().color(QPalette::Window).rgb() & 0xFFFFFF; }
     unsigned SelectionColor() const override { return RgbOf(f.FControlValues.TSelColor); }
     unsigned FontColor() const override { return RgbOf(f.FControlValues.TGnameColor); }
     void SetHint(const std::string& text) override { f.Panel2->Label13->setText(QString::fromStdString(text)); }

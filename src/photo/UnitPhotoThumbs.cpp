@@ -347,8 +347,10 @@ void TfrmPhoto::pmnAboutPClick(QObject* Sender)
 {
     ReleaseTopMost();
     SetTrayAutoPopup(false);
-    if (!AboutBox)
+    if (!AboutBox) {
         AboutBox = new TAboutBox(this, this);
+        AboutBox->OpenHelp = [this] { pmnHelpdocPClick(this); };
+    }
     // Centred on the window's monitor, not over the stand.
     AboutBox->adjustSize();
     AboutBox->move(CentredDialogPosition(MonitorBounds(), AboutBox->frameGeometry().size()));

@@ -162,7 +162,9 @@ struct TPhotoControlValues {
 
 // Ranges the options dialog offers; LoadSettings clamps what it reads to them.
 namespace SettingRange {
-inline constexpr int LongSizeMin = 62, LongSizeMax = 1000; // and at least the frame and mat need
+// The long side: at least what the frame and the mat need; at most the height of the monitor,
+// which the dialog offers and which the reader keeps, so the maximum is above any monitor.
+inline constexpr int LongSizeMin = 62, LongSizeMax = 8192;
 inline constexpr int FrameSizeMax = 25;
 inline constexpr int StandMarginMax = 60;
 inline constexpr int AlphaValueMin = 5, AlphaValueMax = 95;

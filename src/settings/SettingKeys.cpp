@@ -82,6 +82,11 @@ int MinStandLongSize(int frameSize, int standMargin)
     return std::max((frameSize + 2 + standMargin) * 2 + 60, 136);
 }
 
+int MaxStandLongSize(int monitorHeight)
+{
+    return std::clamp(monitorHeight, R::LongSizeMin, R::LongSizeMax);
+}
+
 int ReadStandLongSize(const IniFile& ini)
 {
     return std::max(ReadIntKey(ini, SharedKey::StanderdLongSize),

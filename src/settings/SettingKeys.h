@@ -55,6 +55,9 @@ extern const TKeyRule MultiBoot, DirListCount, DirListIndex;
 
 // The smallest long side that leaves room for the picture inside the frame and the mat.
 int MinStandLongSize(int frameSize, int standMargin);
+// The largest long side offered on a monitor of this height: the height, within what the
+// settings reader keeps.
+int MaxStandLongSize(int monitorHeight);
 // [Photo] StanderdLongSize, raised to what [Frame] FrameSize and [Photo] StandMargin need.
 int ReadStandLongSize(const IniFile& ini);
 

@@ -3,17 +3,13 @@
 #include "settings/OptionHost.h"
 #include "platform/TrayIcon.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace lumadesk {
-
-const char kHomePageAddress[] = "https://lumadesk.example.com/";
 
 TAboutBox* AboutBox = nullptr;
 
@@ -34,7 +30,8 @@ TAboutBox::TAboutBox(TOptionHost* Host, QWidget* parent) : QDialog(parent), FHos
     Version->setObjectName("Version");
     Comments = new QLabel(QStringLiteral("デスクトップのフォトスタンド"), this);
     Comments->setObjectName("Comments");
-    Label1 = new QLabel(QString::fromUtf8(kHomePageAddress), this);
+    // There is no web site: the link leads to the help that comes with the program.
+    Label1 = new QLabel(QStringLiteral("Lumadesk ヘルプ"), this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->installEventFilter(this);
@@ -54,10 +51,6 @@ TAboutBox::TAboutBox(TOptionHost* Host, QWidget* parent) : QDialog(parent), FHos
     all->addLayout(top);
     all->addWidget(OKButton, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
-
-    OpenAddress = [](const std::string& Address) {
-        return QDesktopServices::openUrl(QUrl(QString::fromStdString(Address)));
-    };
 }
 
 TAboutBox::~TAboutBox()
@@ -96,8 +89,8 @@ void TAboutBox::Label1MouseLeave()
 void TAboutBox::Label1Click()
 {
     accept();
-    if (OpenAddress)
-        OpenAddress(Label1->text().toStdString());
+    if (OpenHelp)
+        OpenHelp();
 }
 
 void TAboutBox::FormClose()

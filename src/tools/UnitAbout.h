@@ -1,9 +1,8 @@
 #pragma once
-// The about box: the program's name, version and home page link.
+// The about box: the program's name, version and a link to the program's help.
 #include <QDialog>
 
 #include <functional>
-#include <string>
 
 class QLabel;
 class QPushButton;
@@ -11,9 +10,6 @@ class QPushButton;
 namespace lumadesk {
 
 class TOptionHost;
-
-// The address the link shows and opens.
-extern const char kHomePageAddress[];
 
 class TAboutBox : public QDialog {
 public:
@@ -24,19 +20,19 @@ public:
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Comments = nullptr;
-    QLabel* Label1 = nullptr; // the link
+    QLabel* Label1 = nullptr; // the link to the help
     QPushButton* OKButton = nullptr;
 
     void OKButtonClick();
     void Label1MouseEnter();
     void Label1MouseLeave();
-    // Closes the box, then opens the address with the desktop's browser.
+    // Closes the box, then opens the help.
     void Label1Click();
     // Every way of closing: the main window's topmost state and tray menu come back.
     void FormClose();
 
-    // Opens an address; the desktop's browser by default, tests put a recorder here.
-    std::function<bool(const std::string& Address)> OpenAddress;
+    // Opens the help the program ships (the window's help command, which says when it cannot).
+    std::function<void()> OpenHelp;
 
     void done(int result) override;
 

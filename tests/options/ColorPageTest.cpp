@@ -24,35 +24,65 @@ using namespace optionstest;
 
 // ---- Rules ---------------------------------------------------------------------------------------
 
-TEST(ColorRules, DefaultsAreWhatAFirstStartHasAndEachItemHasATargetOfItsOwn)
+TEST(ColorRules, EveryItemHasThePartsCaptionDefaultAndTarget)
 {
-    const TPhotoFields fields;
-    const TPhotoControlValues controls;
-    EXPECT_EQ(DefaultColors(), ColorsOf(fields, controls));
-    EXPECT_EQ(DefaultColors()[0], 2124031u) << "(255, 104, 32)";
-    EXPECT_EQ(DefaultColors()[12], 12965852u) << "(220, 215, 197)";
-    EXPECT_EQ(DefaultColors()[26], 0u);
-
-    for (int i = 0; i < kColorItemCount; ++i) {
-        TColorSet colors = DefaultColors();
-        colors[i] = 0x00ABCDEF;
-        TPhotoFields f;
-        TPhotoControlValues c;
-        PutColors(colors, f, c);
-        EXPECT_EQ(ColorsOf(f, c), colors) << "item " << i << " alone reaches its target";
-    }
-    TPhotoFields f;
-    TPhotoControlValues c;
-    TColorSet colors {};
+    using F = TPhotoFields;
+    using C = TPhotoControlValues;
+    // Each item's caption, default (red, green, blue) and the value of the window it sets.
+    struct Row {
+        const char* caption;
+        int r, g, b;
+        TColorRef F::*field;
+        TColorRef C::*control;
+    };
+    const Row rows[kColorItemCount] = {
+        {"画像ファイル/フォルダ名の文字（ラベル）", 255, 104, 32, nullptr, &C::GnameColor},
+        {"画像ファイル/フォルダ名の背景（ラベル）", 36, 36, 36, nullptr, &C::GnameBkColor},
+        {"画像枚数の文字（ラベル）", 32, 143, 255, nullptr, &C::NumColor},
+        {"画像枚数の背景（ラベル）", 36, 36, 36, nullptr, &C::NumBkColor},
+        {"撮影日付の文字（ラベル）", 192, 192, 192, nullptr, &C::DateColor},
+        {"撮影日付の背景（ラベル）", 36, 36, 36, nullptr, &C::DateBkColor},
+        {"BGM曲名の文字（ラベル）", 143, 255, 32, nullptr, &C::MnamePColor},
+        {"BGM曲名の背景（ラベル）", 36, 36, 36, nullptr, &C::MnamePBkColor},
+        {"再生状態の文字（ラベル）", 192, 192, 192, nullptr, &C::MstateColor},
+        {"再生状態の背景（ラベル）", 36, 36, 36, nullptr, &C::MstateBkColor},
+        {"時刻の文字（ラベル）", 255, 32, 143, nullptr, &C::ClockColor},
+        {"時刻の背景（ラベル）", 36, 36, 36, nullptr, &C::ClockBkColor},
+        {"フォトスタンドモードの背景（マット）", 220, 215, 197, &F::FBkColor, nullptr},
+        {"フォルダリストの画像フォルダ名", 128, 128, 128, nullptr, &C::DnameColor},
+        {"フォルダリストの選択フォルダ名の文字", 255, 104, 32, &F::FSelDnameColor, nullptr},
+        {"フォルダリストの選択フォルダ名の背景", 36, 36, 36, &F::FSelDnameBkColor, nullptr},
+        {"フォルダリストの背景", 36, 36, 36, nullptr, &C::LBDirColor},
+        {"BGMリストのBGM曲名", 128, 128, 128, nullptr, &C::MnameLColor},
+        {"BGMリストの選択曲名の文字", 143, 255, 32, &F::FSelMnameColor, nullptr},
+        {"BGMリストの選択曲名の背景", 36, 36, 36, &F::FSelMnameBkColor, nullptr},
+        {"BGMリストの背景", 36, 36, 36, nullptr, &C::LBSlideColor},
+        {"サムネイルの背景", 36, 36, 36, nullptr, &C::TBkColor},
+        {"サムネイルの画像ファイル名", 192, 192, 192, nullptr, &C::TGnameColor},
+        {"サムネイルの選択枠", 255, 32, 143, nullptr, &C::TSelColor},
+        {"BGMコントロールの文字", 143, 255, 32, nullptr, &C::BGMCtrlFntColor},
+        {"BGMコントロールの背景", 36, 36, 36, nullptr, &C::BGMCtrlBkColor},
+        {"全画面・実寸モードの背景", 0, 0, 0, &F::FBkMaxColor, nullptr},
+    };
+    // A colour of its own for every item, to see each one land on its own target.
+    TColorSet distinct {};
     for (int i = 0; i < kColorItemCount; ++i)
-        colors[i] = 0x00010000u * static_cast<TColorRef>(i + 1);
-    PutColors(colors, f, c);
-    EXPECT_EQ(f.FBkColor, colors[12]);
-    EXPECT_EQ(f.FSelDnameBkColor, colors[15]);
-    EXPECT_EQ(c.LBDirColor, colors[16]);
-    EXPECT_EQ(c.TBkColor, colors[21]);
-    EXPECT_EQ(c.BGMCtrlBkColor, colors[25]);
-    EXPECT_EQ(f.FBkMaxColor, colors[26]);
+        distinct[i] = 0x00010203u * static_cast<TColorRef>(i + 1);
+    TPhotoFields put;
+    TPhotoControlValues putControls;
+    PutColors(distinct, put, putControls);
+    const TPhotoFields firstStart;
+    const TPhotoControlValues firstStartControls;
+    for (int i = 0; i < kColorItemCount; ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(std::to_string(i) + " " + row.caption);
+        const TColorRef literal = TColorRef(row.r) | TColorRef(row.g) << 8 | TColorRef(row.b) << 16;
+        EXPECT_STREQ(ColorItems()[i].Caption, row.caption);
+        EXPECT_EQ(DefaultColors()[i], literal);
+        // What a first start has before any settings file is read.
+        EXPECT_EQ(row.field ? firstStart.*row.field : firstStartControls.*row.control, literal);
+        EXPECT_EQ(row.field ? put.*row.field : putControls.*row.control, distinct[i]);
+    }
 }
 
 TEST(ColorRules, ItemsChooseTheirPreviewSheet)

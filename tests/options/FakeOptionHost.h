@@ -63,7 +63,8 @@ public:
         WindowLog.push_back("save");
         return true;
     }
-    int MonitorHeight() const override { return 1080; }
+    int Monitor = 1080; // the height of the monitor showing the window
+    int MonitorHeight() const override { return Monitor; }
     void SetSlideInterval(int ms) override { WindowLog.push_back("interval " + std::to_string(ms)); }
     void ApplyOptions(bool SizesChanged, bool ViewChanged) override { WindowLog.push_back("apply"); }
     void RestoreOptionsWindow() override { WindowLog.push_back("restore"); }

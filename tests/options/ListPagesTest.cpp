@@ -196,6 +196,48 @@ TEST_F(ListPages, MusicEditsRenumberTheNamesAndOKStoresTheList)
     EXPECT_EQ(ReadAll(tmp.At("BGM.dat")), stored);
 }
 
+TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)
+{
+    const std::string a = tmp.Dir("p/a"), b = tmp.Dir("p/b");
+    const std::string s1 = tmp.File("1.wav"), s2 = tmp.File("2.wav");
+    WriteRaw(tmp.At("Dir.dat"), a + "\r\n" + b + "\r\n");
+    WriteRaw(tmp.At("BGM.dat"), s1 + "\r\n" + s2 + "\r\n");
+    const auto dlg = Create();
+    dlg->CheckBox1->setChecked(true); // music in use from here on
+    dlg->btnOKPClick();
+    dlg->FormShow();
+    using Handler = void (TfrmPOption::*)();
+    for (auto [child, list, page, dblClick] :
+         {std::tuple {0, dlg->ListBox2, dlg->FolderPage, Handler(&TfrmPOption::ListBox2DblClick)},
+          std::tuple {1, dlg->ListBox1, dlg->MusicPage, Handler(&TfrmPOption::ListBox1DblClick)}}) {
+        SCOPED_TRACE(child == 0 ? "folders" : "music");
+        dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(child));
+        ((*dlg).*dblClick)(); // nothing selected
+        EXPECT_EQ(Buttons(*page), "---ar");
+        dlg->btnCancelPClick();
+        dlg->FormShow();
+        ASSERT_EQ(ListBoxItemIndex(list), 0) << "the first entry is selected on showing";
+        EXPECT_EQ(Buttons(*page), "udxar");
+    }
+}
+
+TEST_F(ListPages, AMusicFileOfAnotherTypeCanBeTypedInByName)
+{
+    // The dialog lists MP3, WAV and MIDI; a file of another type the player plays is typed in.
+    const std::string ogg = tmp.File("m/song.ogg");
+    const auto dlg = Create();
+    dlg->CheckBox1->setChecked(true);
+    platform.Modal.Expect("OpenDialog1", [&](QDialog& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        EXPECT_EQ(dialog.nameFilters().size(), 4);
+        dialog.setDirectory(QString::fromStdString(tmp.At("m")));
+        dialog.selectFile("song.ogg");
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    dlg->btnSelSoundClick();
+    EXPECT_EQ(dlg->MusicList(), Lines {ogg});
+}
+
 TEST_F(ListPages, MusicOffMakesTheMusicPageUnusable)
 {
     const std::string s1 = tmp.File("1.wav"), s2 = tmp.File("2.wav");

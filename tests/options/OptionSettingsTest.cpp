@@ -319,7 +319,8 @@ TEST_F(OptionSettings, ValuesAreConvertedAndClampedToTheOfferedRanges)
         {"[Frame]\nFrameSize=26", &K::FrameSize, 25},
         {"[Photo]\nStandMargin=-1", &K::StandMargin, 0},
         {"[Photo]\nStandMargin=61", &K::StandMargin, 60},
-        {"[Photo]\nStanderdLongSize=5000", &K::StanderdLongSize, 1000},
+        {"[Photo]\nStanderdLongSize=1050", &K::StanderdLongSize, 1050}, // offered on a 1080-pixel monitor
+        {"[Photo]\nStanderdLongSize=100000", &K::StanderdLongSize, 8192},
         {"[Photo]\nStanderdLongSize=0", &K::StanderdLongSize, 136},
         {"[Photo]\nStanderdLongSize=150\nStandMargin=60\n[Frame]\nFrameSize=25", &K::StanderdLongSize, 234},
         {"[Photo]\nTagIdx=2", &K::TagIdx, 1},

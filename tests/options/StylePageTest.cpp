@@ -2,6 +2,8 @@
 // preview asks of the main window while the dialog is open.
 #include "options/UnitOption.h"
 #include "options/pages/StyleRules.h"
+#include "platform/IniFile.h"
+#include "settings/SettingKeys.h"
 
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
@@ -70,6 +72,24 @@ TEST_F(StylePage, ShowStepLimitsTheSizesToTheWindowsValues)
     EXPECT_EQ(d->tbrLongSize->minimum(), 136);
     EXPECT_EQ(d->udLongSize->maximum(), 1080) << "the monitor's height";
     EXPECT_FALSE(d->LongSizeChanged);
+}
+
+TEST_F(StylePage, EveryLongSideOfferedIsReadBackAtTheNextStart)
+{
+    // Up to the monitor's height, whatever the monitor: the longest side the dialog offers is
+    // what the settings reader gives back when the program starts again.
+    // A monitor taller than any made is held to the settings' own end of the range.
+    for (const auto& [monitor, longest] : {std::pair {1080, 1080}, std::pair {2160, 2160}, std::pair {100000, 8192}}) {
+        SCOPED_TRACE(monitor);
+        host.Monitor = monitor;
+        Open();
+        d->udLongSize->setValue(d->udLongSize->maximum());
+        EXPECT_EQ(d->udLongSize->maximum(), longest);
+        EXPECT_EQ(d->tbrLongSize->maximum(), longest);
+        IniFile ini;
+        ini.WriteInteger("Photo", "StanderdLongSize", host.Fields.FStanderdLongSize);
+        EXPECT_EQ(ReadStandLongSize(ini), d->udLongSize->maximum());
+    }
 }
 
 TEST_F(StylePage, LongSideStopsAtWhatTheFrameAndMatNeed)

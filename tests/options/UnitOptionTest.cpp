@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace lumadesk;
@@ -492,6 +493,39 @@ TEST_F(OptionDialog, TreePositionsChooseThePagesWithTheirTitles)
     }
 }
 
+TEST_F(OptionDialog, AClickOnAGroupHighlightsTheChildWhosePageShows)
+{
+    const auto dlg = Create();
+    dlg->FormShow();
+    dlg->show();
+    // The page tree's list group and the label tree's group of the normal display, each with the
+    // page stack it turns and a node elsewhere.
+    struct Case {
+        QTreeWidget* tree;
+        QTreeWidgetItem* group;
+        QStackedWidget* pages;
+        QTreeWidgetItem* elsewhere;
+    };
+    QTreeWidgetItem* labels = dlg->TreeView2->topLevelItem(0);
+    for (const Case& c : {Case {dlg->TreeView1, dlg->TreeView1->topLevelItem(2), dlg->PageControl1, dlg->TreeView1->topLevelItem(1)},
+                          Case {dlg->TreeView2, labels->child(1), dlg->PageControl5, labels->child(3)}}) {
+        SCOPED_TRACE(c.tree->objectName().toStdString());
+        ASSERT_GT(c.group->childCount(), 0);
+        if (c.tree == dlg->TreeView2)
+            dlg->PageControl1->setCurrentWidget(dlg->TabLabel);
+        c.tree->setCurrentItem(c.group->child(0));
+        const int firstPage = c.pages->currentIndex();
+        c.tree->setCurrentItem(c.elsewhere);
+        ASSERT_NE(c.pages->currentIndex(), firstPage);
+
+        QTest::mouseClick(c.tree->viewport(), Qt::LeftButton, {}, c.tree->visualItemRect(c.group).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.pages->currentIndex(), firstPage);
+        EXPECT_EQ(c.tree->currentItem(), c.group->child(0));
+        EXPECT_EQ(c.tree->selectedItems(), QList<QTreeWidgetItem*> {c.group->child(0)});
+    }
+}
+
 TEST_F(OptionDialog, ListPagesSelectTheirFirstEntryWhenNoneIs)
 {
     const std::string a = tmp.Dir("a"), b = tmp.Dir("b");
@@ -525,7 +559,7 @@ TEST_F(OptionDialog, ControlsOfTheAppliedSettingsStartWithTheirDesignValues)
     const Spin spins[] = {
         {dlg->UpDown10, 0, 0, 500},         {dlg->UpDown12, 10, 1, 999},      {dlg->UpDown3, 128, 0, 255},
         {dlg->UpDown4, 4, 2, 32},           {dlg->UpDown5, 128, 0, 255},      {dlg->udFrame, 12, 0, 25},
-        {dlg->udStandMargin, 24, 0, 60},    {dlg->udLongSize, 328, 62, 1000}, {dlg->UpDown9, 75, 5, 95},
+        {dlg->udStandMargin, 24, 0, 60},    {dlg->udLongSize, 328, 62, 8192}, {dlg->UpDown9, 75, 5, 95},
         {dlg->udClickStand, 20, 0, 80},     {dlg->udClickMax, 40, 0, 160},    {dlg->udLabelStandMargin, 2, 0, 200},
         {dlg->udLabelMaxMargin, 9, 0, 200},
     };

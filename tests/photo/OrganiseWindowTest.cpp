@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <filesystem>
 
@@ -81,6 +82,39 @@ TEST_F(OrganiseWindow, EnteringTurnsTheStripIntoTheOrganiser)
     EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int> {0});
 }
 
+TEST_F(OrganiseWindow, TheOrganisingPanelTakesTheStripsColour)
+{
+    // A thumbnail background of red 0, green 64, blue 128 (stored blue first).
+    StartIn(true, "[ColorNew]\r\nTBkColor=8404992\r\n");
+    Enter();
+    const QColor strip(0, 64, 128);
+    for (QWidget* panel : {static_cast<QWidget*>(form->FOrganise->pnlFileEdit), form->FOrganise->pnlFileEditBtn}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        const QImage shot = panel->grab().toImage();
+        // The panel's right end holds no control.
+        EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)).name().toStdString(), strip.name().toStdString());
+    }
+}
+
+TEST_F(OrganiseWindow, AClickOnTheEmptyPanelIsAClickOfThePanel)
+{
+    StartIn(true);
+    Enter();
+    form->ImgPanel1->SelectItem(1, false, false, true);
+    form->ImgPanel1->SelectItem(2, true, false, true);
+    form->ImgPanel1Click(form->ImgPanel1);
+    ASSERT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 2");
+    ASSERT_EQ(Shown(), "src/c.png");
+
+    // Below the three thumbnails: the selection goes, and with none selected the click takes the
+    // shown picture's thumbnail again.
+    QTest::mouseClick(form->ImgPanel1, Qt::LeftButton, {}, QPoint(20, form->ImgPanel1->height() - 20));
+    EXPECT_EQ(form->ImgPanel1->SelCount(), 1);
+    EXPECT_EQ(form->ImgPanel1->LastSelected(), 2);
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
+    EXPECT_EQ(Shown(), "src/c.png");
+}
+
 TEST_F(OrganiseWindow, AnUnregisteredFolderKeepsTheModeAndTheWindowOpen)
 {
     StartIn(false);
@@ -120,6 +154,35 @@ TEST_F(OrganiseWindow, TheNavigatorEndsWithTheUnregisteredFolderEntryWhileOrgani
     form->pmnFileEdit->Click();
     EXPECT_FALSE(form->pmnFileEdit->Checked());
     EXPECT_EQ(NavigatorEntries().size(), 1u) << "the entry goes with the mode";
+}
+
+TEST_F(OrganiseWindow, PickingTheShownFolderAgainReadsWhatOtherProgramsChanged)
+{
+    StartIn(true);
+    Enter();
+    const auto thumbnails = [this] {
+        std::vector<std::string> names;
+        for (int i = 0; i < form->ImgPanel1->Count(); ++i)
+            names.push_back(fs::path(form->ImgPanel1->FileName(i)).filename().string());
+        return names;
+    };
+    ASSERT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "b.jpg", "c.png"}));
+
+    // Another program takes one picture away and brings one back from the trash.
+    fs::rename(src + "/b.jpg", folder.Path("b.jpg"));
+    fs::copy_file(src + "/a.jpg", src + "/d.jpg");
+    // A click on the shown folder's own entry in the navigator, which is already selected.
+    QListView* navigator = form->FNavigator->ListBoxDir;
+    ASSERT_EQ(NavigatorRow(), 1);
+    QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {}, navigator->visualRect(navigator->model()->index(1, 0)).center());
+    EXPECT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "c.png", "d.jpg"}));
+    EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
+
+    // And from the top of the source history.
+    fs::rename(folder.Path("b.jpg"), src + "/b.jpg");
+    form->FOrganise->ComboBox1Click(0);
+    EXPECT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "b.jpg", "c.png", "d.jpg"}));
+    EXPECT_EQ(form->FOrganise->SourceHistory(), std::vector<std::string> {src});
 }
 
 TEST_F(OrganiseWindow, EnteringSelectsTheShownFolderInTheNavigatorWhenItIsRegistered)

@@ -206,7 +206,7 @@ const std::vector<Row>& Rows()
         {P, M(pmnZenmemP), "", "常に手前に表示(&Z)", {}, Chk, 0, Checked},
         {P, M(pmnFixed), "", "画像と位置の固定(&T)", {Qt::Key_F, Alt}, Chk},
         // 14. translucency
-        {P, M(pmnAlphaStyle), "", "半透明スタイル(Win2000/XP)(&I)"},
+        {P, M(pmnAlphaStyle), "", "半透明スタイル(コンポジット マネージャーが必要)(&I)"},
         {P, M(pmnNonAlpha), "pmnAlphaStyle", "OFF(&O)", {}, Man, kAlphaGroup},
         SEP(P, "pmnAlphaStyle"),
         {P, M(pmnAlpha), "pmnAlphaStyle", "半透明(&A)", {}, Man, kAlphaGroup},

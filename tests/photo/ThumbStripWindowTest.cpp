@@ -244,29 +244,41 @@ TEST_F(ThumbStripWindow, LeavingFullScreenOrStartingASlideshowClosesTheStrip)
     form->pmnSlidePClick(form.get());
 }
 
-TEST_F(ThumbStripWindow, AboutBoxOpensTheLinkAndGivesTheTrayMenuBack)
+TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
 {
     StartIn("a.jpg");
-    std::string opened;
+    folder.Write("Lumadeskヘルプ.html", "<html></html>");
+    std::vector<std::string> opened;
+    bool opens = true;
+    form->FOpenDocument = [&](const std::string& path) {
+        opened.push_back(path);
+        return opens;
+    };
     bool trayMenuWhileShown = true;
-    platform.Modal.Expect("AboutBox", [&](QDialog& d) {
+    const auto clickLink = [&](QDialog& d) {
         auto& box = static_cast<TAboutBox&>(d);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
         EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.9"));
+        EXPECT_EQ(box.Label1->text().toStdString(), "Lumadesk ヘルプ");
         trayMenuWhileShown = form->TrayIcon1->AutoPopup();
-        box.OpenAddress = [&](const std::string& a) {
-            opened = a;
-            return true;
-        };
         box.Label1Click();
-    });
+    };
+    platform.Modal.Expect("AboutBox", clickLink);
     form->pmnAboutP->Click();
     EXPECT_FALSE(trayMenuWhileShown);
-    EXPECT_EQ(opened, kHomePageAddress);
+    EXPECT_EQ(opened, std::vector<std::string> {folder.Path("Lumadeskヘルプ.html")});
     EXPECT_TRUE(form->TrayIcon1->AutoPopup());
+
+    // Nothing to open it with: told, as the help command tells it.
+    opens = false;
+    platform.Modal.Expect("AboutBox", clickLink);
+    platform.Messages.ExpectInformation("「Lumadeskヘルプ.html」を開くプログラムが見つかりません。");
+    form->pmnAboutP->Click();
+    EXPECT_EQ(opened.size(), 2u);
 
     platform.Modal.Expect("AboutBox", [](QDialog& d) { static_cast<TAboutBox&>(d).OKButtonClick(); });
     form->pmnAboutP->Click();
+    EXPECT_EQ(opened.size(), 2u);
     EXPECT_TRUE(form->TrayIcon1->AutoPopup());
 }
 

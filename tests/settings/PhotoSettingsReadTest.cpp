@@ -173,7 +173,8 @@ TEST(PhotoSettingsRead, ValuesOutsideTheDialogsRangesAreClamped)
         {"Photo", "Width", "2147483647", width, 32767},
         {"Photo", "Height", "-5", height, 0},
         {"Photo", "Height", "0x7FFFFFFF", height, 32767},
-        {"Photo", "StanderdLongSize", "5000", longSize, 1000},
+        {"Photo", "StanderdLongSize", "1050", longSize, 1050}, // offered on a 1080-pixel monitor
+        {"Photo", "StanderdLongSize", "100000", longSize, 8192},
         {"Photo", "StanderdLongSize", "0", longSize, 136},  // the least a 12 px frame and 24 px mat need
         {"Photo", "StanderdLongSize", "150", longSize, 150},
         {"Frame", "FrameSize", "-4", frame, 0},

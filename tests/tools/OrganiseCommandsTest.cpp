@@ -110,6 +110,16 @@ TEST_F(OrganiseCommandsTest, APartialMoveReportsEachFileAndReplacesNothing)
     EXPECT_FALSE(fs::exists(src + "/a.jpg"));
 }
 
+TEST_F(OrganiseCommandsTest, AFileAnotherProgramTookBeforeTheCommandIsReported)
+{
+    fs::remove(src + "/b.jpg");
+    platform.Messages.ExpectInformation("2 個のファイルのうち 1 個をコピーしました。\r・b.jpg … ファイルが見つかりません");
+    const TOrganiseRun run = RunCopyOrMove(TOrganiseCommand::Copy, src, {"a.jpg", "b.jpg"}, dst);
+    EXPECT_TRUE(run.AnyDone());
+    EXPECT_EQ(ReadAll(dst + "/a.jpg"), "bytes of a.jpg");
+    EXPECT_FALSE(fs::exists(dst + "/b.jpg"));
+}
+
 TEST_F(OrganiseCommandsTest, TrashAsksFirstAndDecliningKeepsEverything)
 {
     platform.Messages.ExpectInformation(kDeleteNoSelection);
@@ -180,7 +190,7 @@ TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
     platform.Messages.ExpectInformation(kRenameSeveral);
     EXPECT_EQ(RunRename(src, {"a.jpg", "b.jpg"}, nullptr), "");
 
-    // Each refusal asks again, preset with the file's own name.
+    // Each refusal asks again, preset with what was typed, for correction.
     std::vector<std::string> presets;
     auto typed = [&presets](std::string text) {
         return [&presets, text](QDialog& d) {
@@ -202,13 +212,24 @@ TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
     platform.Modal.Expect("RenameInputBox", typed("summer"), mrOk);
     platform.Messages.ExpectPlain(kRenameDone);
     EXPECT_EQ(RunRename(src, {"a.jpg"}, nullptr), "summer.jpg");
-    EXPECT_EQ(presets, std::vector<std::string>(5, "a.jpg"));
+    EXPECT_EQ(presets, (std::vector<std::string> {"a.jpg", "", "b.png", "../up", "b"}));
     EXPECT_EQ(ReadAll(src + "/summer.jpg"), "bytes of a.jpg");
     EXPECT_EQ(ReadAll(src + "/b.jpg"), "bytes of b.jpg");
 
     platform.Modal.Expect("RenameInputBox", Type("x"), mrCancel);
     EXPECT_EQ(RunRename(src, {"b.jpg"}, nullptr), "");
     EXPECT_TRUE(fs::exists(src + "/b.jpg"));
+}
+
+TEST_F(OrganiseCommandsTest, RenameWithTheNameUnchangedDoesNothing)
+{
+    for (const char* typed : {"a.jpg", "a"}) {
+        SCOPED_TRACE(typed);
+        platform.Modal.Expect("RenameInputBox", Type(typed), mrOk);
+        EXPECT_EQ(RunRename(src, {"a.jpg"}, nullptr), "");
+        platform.Modal.Verify();
+        EXPECT_EQ(ReadAll(src + "/a.jpg"), "bytes of a.jpg");
+    }
 }
 
 TEST_F(OrganiseCommandsTest, RenameOntoAnExistingNameWithOtherCaseNeverReplacesIt)

@@ -77,6 +77,7 @@ public:
     void EnterStripLayout() override { Log.push_back("enter layout"); }
     void LeaveStripLayout() override { Log.push_back("leave layout"); }
     void PaintStripBackground() override { Log.push_back("paint"); }
+    unsigned StripColor() const override { return 0x242424; }
     unsigned SelectionColor() const override { return 0xFF8000; }
     unsigned FontColor() const override { return 0xFFFFFF; }
     void SetHint(const std::string& text) override { Hint = text; }

@@ -123,7 +123,9 @@ TEST(OrganiseRename, TheExtensionStaysAndTheNameStaysInItsFolder)
         {"a.jpg", ".", TRenameRule::InvalidName, ""},
         {"a.jpg", "..", TRenameRule::InvalidName, ""},
         {"a.jpg", ".jpg", TRenameRule::InvalidName, ""}, // a hidden file would drop out of the list
-        {"a.jpg", "a.jpg", TRenameRule::Ok, "a.jpg"},    // the file system says it is taken
+        {"a.jpg", "a.jpg", TRenameRule::Unchanged, ""},  // nothing to do
+        {"a.jpg", "a", TRenameRule::Unchanged, ""},      // the old extension makes it the same
+        {"a.jpg", "A.jpg", TRenameRule::Ok, "A.jpg"},    // another name to this file system
     };
     for (const auto& c : cases) {
         const TRenameCheck check = CheckRename(c.Old, c.Entered);

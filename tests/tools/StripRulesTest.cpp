@@ -42,9 +42,25 @@ TEST(StripRules, SelectionLabel)
 
 TEST(StripRules, Hints)
 {
-    EXPECT_EQ(StripButtonHint("sbtnNextPage"), "※ サムネイルを次のページにします。");
-    EXPECT_EQ(StripButtonHint("sbtnPrevG"), "※ 前の画像を表示します。");
-    EXPECT_EQ(StripButtonHint("sbtnThumbClose"), "");
+    const struct {
+        const char* button;
+        const char* hint;
+    } cases[] = {
+        {"sbtnFirstPage", "※ サムネイルを最初のページにします。"},
+        {"sbtnPreviousPage", "※ サムネイルを前のページにします。"},
+        {"sbtnPrevG", "※ 前の画像を表示します。"},
+        {"sbtnNextG", "※ 次の画像を表示します。"},
+        {"sbtnNextPage", "※ サムネイルを次のページにします。"},
+        {"sbtnLastPage", "※ サムネイルを最後のページにします。"},
+        // The other three buttons have no hint of their own.
+        {"sbtnThumbChange", ""},
+        {"sbtnOpen", ""},
+        {"sbtnThumbClose", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StripButtonHint(c.button), c.hint) << c.button;
+    EXPECT_EQ(std::string(kStripDefaultHint),
+              "※ ファイルの複数選択は[Ctrl]キー＋クリック（個別）、[Shift]キー＋クリック（範囲）です。");
 }
 
 TEST(StripRules, ThumbnailMenu)

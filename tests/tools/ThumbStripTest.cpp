@@ -37,7 +37,6 @@ TEST(ThumbStrip, HintLineFollowsTheButtonUnderTheMouse)
 TEST(AboutBox, LinkLookWhileTheMouseIsOnIt)
 {
     TAboutBox box(nullptr);
-    EXPECT_EQ(box.Label1->text().toStdString(), kHomePageAddress);
     box.Label1MouseEnter();
     EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), QColor(128, 0, 64));
     EXPECT_TRUE(box.Label1->font().underline());

@@ -111,6 +111,38 @@ TEST(WallCrop, TinyAndExtremePicturesGiveAtLeastOnePixel)
     EXPECT_EQ(small.Crop(), (TWallCropArea {0, 0, 1, 1}));
 }
 
+TEST(WallCrop, AFrameLaidOutForOnePictureCutsTheOneLoadedNowWithinItsEdges)
+{
+    // The dialog keeps the frame it laid out when it opened; a step may load another picture
+    // before the cut, and the cut is made of that one.
+    struct Case {
+        const char* what;
+        int w, h;      // the picture the dialog opened with
+        int bar3;      // the frame's size, 0: left at rest
+        bool farEnd;   // both position bars at their far end
+        int nowW, nowH; // the picture loaded at the cut
+        TWallCropArea crop;
+    };
+    const Case cases[] = {
+        {"the whole smaller picture", 320, 180, 0, false, 32, 18, {0, 0, 32, 18}},
+        {"a half-size frame in the far corner", 1920, 1080, 120, true, 40, 30, {20, 11, 40, 22}},
+        {"a portrait picture under a landscape frame", 1920, 1080, 0, false, 18, 32, {0, 0, 18, 10}},
+        {"a panorama's frame at its right end over a small picture", 4000, 1000, 0, true, 40, 30, {0, 0, 40, 30}},
+        {"a larger picture", 40, 30, 0, false, 400, 300, {0, 0, 400, 225}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TWallCrop crop(c.w, c.h, 1920, 1080);
+        if (c.bar3)
+            crop.SetBar3(c.bar3);
+        if (c.farEnd) {
+            crop.SetBar1(crop.Bar1().Max);
+            crop.SetBar2(crop.Bar2().Max);
+        }
+        EXPECT_EQ(crop.Crop(c.nowW, c.nowH), c.crop);
+    }
+}
+
 TEST(WallCrop, Texts)
 {
     EXPECT_EQ(WallSizeText(1920, 1080), "1920 × 1080");

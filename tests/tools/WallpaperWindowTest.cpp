@@ -133,6 +133,36 @@ TEST_F(WallpaperWindow, TheDialogCropsStretchesToTheScreenAndSets)
     dialog->btnWall->click();
 }
 
+TEST_F(WallpaperWindow, TheCropTakesThePictureShownWhenCuttingAndStaysInsideIt)
+{
+    // The dialog opens over a large picture; a step then shows a much smaller one of a single
+    // colour. Cutting at rest takes that small picture whole, so the wallpaper is its colour
+    // everywhere and nothing outside its pixels is read.
+    const std::string dir = Pictures("g", {});
+    fixtures::WriteFile(dir, "a.png", EncodePng(fixtures::PatternBitmap(320, 180)));
+    Bitmap24 small(32, 18);
+    small.fill(30, 200, 10);
+    fixtures::WriteFile(dir, "b.png", EncodePng(small));
+    Start(dir + "/a.png");
+    form->pmnWallDispP->Click();
+    TfrmWall* dialog = form->FWallpaper->Dialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    form->pmnNextP->Click();
+    ASSERT_EQ(Loaded().width(), 32);
+
+    dialog->btnTrim->click();
+    ASSERT_TRUE(dialog->Trimmed());
+    const Bitmap24& wall = dialog->imgWall();
+    ASSERT_EQ(wall.width(), 1920);
+    ASSERT_EQ(wall.height(), 1080);
+    int others = 0;
+    for (int y = 0; y < wall.height(); ++y) {
+        for (int x = 0; x < wall.width(); ++x)
+            others += fixtures::PixelOf(wall, x, y) != fixtures::Rgb {10, 200, 30};
+    }
+    EXPECT_EQ(others, 0) << "pixels that are not the small picture's colour";
+}
+
 TEST_F(WallpaperWindow, ClosingTheDialogPutsTheWindowBackOnTop)
 {
     StartWithPicture();

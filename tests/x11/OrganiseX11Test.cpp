@@ -1,6 +1,6 @@
 // The real program on an X server with a registered folder shown: Ctrl+E turns the screen into
-// the organiser (its maroon panel at the bottom), and the main menu still ends the program,
-// which leaves the mode and keeps the source folder in its history.
+// the organiser (its panel at the bottom, in the strip's colour), and the main menu still ends
+// the program, which leaves the mode and keeps the source folder in its history.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "components/picture/BmpCodec.h"
 #include "platform/IniFile.h"
@@ -20,7 +20,8 @@ using namespace lumadesk::x11test;
 namespace {
 
 const QColor kPicture(0, 200, 0);
-const QColor kPanel(0x80, 0, 0); // pnlFileEdit
+// The thumbnail background chosen in the options, which the strip and pnlFileEdit take.
+const QColor kPanel(0, 64, 128);
 // Screens are read more slowly than window lists.
 constexpr int kStepMs = 50;
 
@@ -37,7 +38,7 @@ public:
             fixtures::WriteFile(source, name, EncodeBmp(Uniform(640, 480, kPicture)));
         Write("Dir.dat", source + "\r\n");
         Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nGFile=" +
-                                  source + "/1.bmp\r\n");
+                                  source + "/1.bmp\r\n[ColorNew]\r\nTBkColor=8404992\r\n");
         QProcessEnvironment env = Environment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir));
         process = &Launch(env);

@@ -176,7 +176,7 @@ void TImgPanel::Clear()
     FItems.clear();
     FIndexOfId.clear();
     FGrid.Clear();
-    FPressedIndex = -1;
+    FPressedIndex = kNotPressed;
     update();
 }
 
@@ -211,7 +211,7 @@ void TImgPanel::RemoveItem(int Index)
     FItems.erase(FItems.begin() + Index);
     ReindexFrom(Index);
     FGrid.Removed(Index);
-    FPressedIndex = -1;
+    FPressedIndex = kNotPressed;
     PageChanged();
 }
 
@@ -559,8 +559,8 @@ void TImgPanel::mouseReleaseEvent(QMouseEvent* event)
     Synced();
     const QPoint pos = event->position().toPoint();
     const int index = FGrid.HitTest(pos.x(), pos.y());
-    const bool click = event->button() == Qt::LeftButton && index >= 0 && index == FPressedIndex;
-    FPressedIndex = -1;
+    const bool click = event->button() == Qt::LeftButton && FPressedIndex != kNotPressed && index == FPressedIndex;
+    FPressedIndex = kNotPressed;
     if (click && OnClick)
         OnClick();
 }

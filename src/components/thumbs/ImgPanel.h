@@ -126,7 +126,8 @@ public:
     // Thumbnails waiting for a worker or being made.
     int PendingLoads() const { return static_cast<int>(FQueue.size()) + FInFlight; }
 
-    // A left click released on a box (after the press selected it).
+    // A left click released on the box it was pressed on (after the press selected it), or on
+    // the background it was pressed on (after the press emptied the selection).
     std::function<void()> OnClick;
     // A key went down (before the panel's own navigation).
     std::function<void(QKeyEvent*)> OnKeyDown;
@@ -179,7 +180,9 @@ private:
     int FMaxInFlight = 8;
     int FCaptionHeight = -1;
     QColor FTextColor = QColor(192, 192, 192);
-    int FPressedIndex = -1;
+    // Where the left or right button went down: a box, -1 the background, kNotPressed none.
+    static constexpr int kNotPressed = -2;
+    int FPressedIndex = kNotPressed;
 };
 
 } // namespace lumadesk

@@ -181,6 +181,7 @@ void TLabelPage::Build(TfrmPOption& d)
     d.TreeView2 = new QTreeWidget(page);
     d.TreeView2->setObjectName(QStringLiteral("TreeView2"));
     d.TreeView2->setHeaderHidden(true);
+    HighlightFollowsCurrent(d.TreeView2);
     d.PageControl5 = new QStackedWidget(page);
     d.PageControl5->setObjectName(QStringLiteral("PageControl5"));
     d.Label90 = Caption(page, "");

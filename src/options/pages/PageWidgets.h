@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QString>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
 
@@ -78,6 +79,18 @@ inline QSpinBox* UpDown(QWidget* parent, const char* name, int min, int max, int
 inline void MatchRange(QSlider* bar, const QSpinBox* upDown)
 {
     bar->setRange(upDown->minimum(), upDown->maximum());
+}
+
+// A tree that turns pages, where a group stands for its first child: its handler makes the child
+// current. A mouse click selects the clicked row only after that handler ran, so the highlight
+// is put back on the current row, the one whose page shows.
+inline void HighlightFollowsCurrent(QTreeWidget* tree)
+{
+    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [tree] {
+        const QModelIndex current = tree->currentIndex();
+        if (current.isValid() && !tree->selectionModel()->isSelected(current))
+            tree->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 } // namespace lumadesk::pages

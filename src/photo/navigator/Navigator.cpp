@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
@@ -164,6 +165,14 @@ protected:
             FHost.ScreenCursorDefault();
             if (FDirList)
                 FNavigator.UpdateDirListExtent();
+        }
+        // A press on the entry already selected changes no selection, so it is taken here: while
+        // organising, it reads the shown folder again.
+        if (FDirList && event->type() == QEvent::MouseButtonPress && FHost.OrganiseChecked()) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QModelIndex at = FNavigator.ListBoxDir->indexAt(press->position().toPoint());
+            if (press->button() == Qt::LeftButton && at.isValid() && at == FNavigator.ListBoxDir->currentIndex())
+                FHost.ListBoxDirClick(at.row());
         }
         return false;
     }
@@ -541,7 +550,9 @@ void TNavigator::ListBoxDirClick(int Index)
     if (!Options())
         return;
     QListWidget* folders = Options()->FolderListBox();
-    if (Index == ListBoxItemIndex(folders) || Index < 0 || Index >= folders->count())
+    // While organising, the shown folder's own entry reads it again.
+    const bool organising = FHost.OrganiseChecked();
+    if ((Index == ListBoxItemIndex(folders) && !organising) || Index < 0 || Index >= folders->count())
         return;
     SetListBoxItemIndex(folders, Index);
     const std::string folder = ListBoxItem(folders, Index);

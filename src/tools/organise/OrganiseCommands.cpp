@@ -182,6 +182,8 @@ std::string RunRename(const std::string& folder, const std::vector<std::string>&
     }
     const std::string oldName = selectedNames.front();
     const std::string path = Join(folder, oldName);
+    // A refused name comes back in the box for correction.
+    std::string typed = oldName;
     for (;;) {
         if (!Exists(path))
             return {};
@@ -189,12 +191,14 @@ std::string RunRename(const std::string& folder, const std::vector<std::string>&
         box.setObjectName(QStringLiteral("RenameInputBox"));
         box.setWindowTitle(QString::fromUtf8(kRenameCaption));
         box.setLabelText(QString::fromUtf8(kRenamePrompt));
-        box.setTextValue(QString::fromStdString(oldName));
+        box.setTextValue(QString::fromStdString(typed));
         SizeInputBox(box);
         if (Svc().Modal->ShowModal(box) != mrOk)
             return {};
-        const TRenameCheck check = CheckRename(oldName, box.textValue().toStdString());
+        typed = box.textValue().toStdString();
+        const TRenameCheck check = CheckRename(oldName, typed);
         switch (check.Rule) {
+        case TRenameRule::Unchanged: return {};
         case TRenameRule::Empty: Messages().Information(kRenameEmpty); continue;
         case TRenameRule::InvalidName: Messages().Information(kRenameInvalid); continue;
         case TRenameRule::OtherExtension: Messages().Information(kRenameOtherExtension); continue;

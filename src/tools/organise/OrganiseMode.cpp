@@ -89,7 +89,6 @@ void TOrganiseMode::BuildWidgets(QWidget* parent)
     pnlFileEdit = new QFrame(parent);
     pnlFileEdit->setObjectName("pnlFileEdit");
     pnlFileEdit->setAutoFillBackground(true);
-    pnlFileEdit->setStyleSheet("QFrame#pnlFileEdit { background: #800000; }");
     Label11 = new QLabel(pnlFileEdit);
     Label12 = new QLabel(pnlFileEdit);
     for (QLabel* l : {Label11, Label12})
@@ -260,6 +259,10 @@ void TOrganiseMode::Enter()
     on_ = true;
     ApplyButtons();
     ApplyLabels();
+    // The panel under the strip takes the strip's colour.
+    QPalette palette = pnlFileEdit->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(host_.StripColor()));
+    pnlFileEdit->setPalette(palette);
     pnlFileEdit->show();
     pnlFileEditBtn->show();
     host_.SetHint(kHintMultiSelect);
@@ -379,20 +382,22 @@ void TOrganiseMode::sbtnDirChangeClick()
         sbtnTargetClick(false);
 }
 
+// A pick of the shown side's history shows its folder read again, also when it is the folder
+// already shown: other programs may have added or taken pictures since.
 void TOrganiseMode::ComboBox1Click(int index)
 {
-    const bool changed = HistoryPick(source_, index);
+    HistoryPick(source_, index);
     FillCombo(ComboBox1, source_);
-    if (changed && FHomeShown)
+    if (FHomeShown)
         sbtnHomeClick(false);
 }
 
 void TOrganiseMode::ComboBox2Click(int index)
 {
-    const bool changed = HistoryPick(target_, index);
+    HistoryPick(target_, index);
     FillCombo(ComboBox2, target_);
     ApplyButtons();
-    if (changed && !FHomeShown)
+    if (!FHomeShown)
         sbtnTargetClick(false);
 }
 

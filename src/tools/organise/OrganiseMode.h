@@ -57,7 +57,9 @@ public:
     virtual void LeaveStripLayout() = 0;
     // Showing the source paints the strip with the thumbnail background colour of the options.
     virtual void PaintStripBackground() = 0;
-    // The thumbnail panel's selection and font colours, as 0xRRGGBB.
+    // The strip's own colour (Panel2's), and the thumbnail panel's selection and font colours,
+    // as 0xRRGGBB.
+    virtual unsigned StripColor() const = 0;
     virtual unsigned SelectionColor() const = 0;
     virtual unsigned FontColor() const = 0;
     // The hint line (Label13) and the selection label (Label15).

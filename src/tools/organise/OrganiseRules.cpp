@@ -81,6 +81,8 @@ TRenameCheck CheckRename(const std::string& oldName, const std::string& entered)
         name += oldExt;
     if (!SameIgnoringAsciiCase(ExtensionOf(name), oldExt))
         return {TRenameRule::OtherExtension, {}};
+    if (name == oldName)
+        return {TRenameRule::Unchanged, {}};
     return {TRenameRule::Ok, name};
 }
 

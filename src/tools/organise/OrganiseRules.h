@@ -36,7 +36,7 @@ TOrganiseButtons OrganiseButtons(bool homeShown, const std::string& targetText);
 
 // ---- rename ----
 
-enum class TRenameRule { Ok, Empty, InvalidName, OtherExtension };
+enum class TRenameRule { Ok, Unchanged, Empty, InvalidName, OtherExtension };
 struct TRenameCheck {
     TRenameRule Rule = TRenameRule::Ok;
     std::string NewName; // the name to give the file when Ok
@@ -46,7 +46,7 @@ struct TRenameCheck {
 std::string ExtensionOf(const std::string& name);
 // A name typed without an extension keeps the old one; another extension (letter case aside)
 // is refused; a name with "/", ".", ".." or a leading "." (the file would no longer be listed)
-// is refused.
+// is refused; the old name itself leaves nothing to do.
 TRenameCheck CheckRename(const std::string& oldName, const std::string& entered);
 
 // ---- leaving the mode, registering, the view after files went away ----

@@ -96,24 +96,26 @@ void TWallCrop::SetBar3(int Position)
     SetBar2(frame_.Left - preview_.Left);
 }
 
-TWallCropArea TWallCrop::Crop() const
+TWallCropArea TWallCrop::Crop(int Width, int Height) const
 {
+    const int w = std::max(Width, 1), h = std::max(Height, 1);
     // Preview pixels per picture pixel: the frame's first size over the picture's side.
-    const int side = mode_ == 1 ? w_ : h_;
+    const int side = mode_ == 1 ? w : h;
     const auto picture = [&](int previewPixels) { return static_cast<int>(TruncMul(previewPixels, side, initial_)); };
     TWallCropArea a;
-    a.X0 = std::min(picture(frame_.Left - preview_.Left), w_ - 1);
-    a.Y0 = std::min(picture(frame_.Top - preview_.Top), h_ - 1);
+    a.X0 = std::min(picture(frame_.Left - preview_.Left), w - 1);
+    a.Y0 = std::min(picture(frame_.Top - preview_.Top), h - 1);
     a.X1 = std::max(picture(frame_.Width), 1) + a.X0;
     a.Y1 = std::max(picture(frame_.Height), 1) + a.Y0;
-    // A frame at the far end may reach past the picture by a truncation: move it back in.
-    if (a.Y1 > h_) {
-        a.Y0 = std::max(a.Y0 - (a.Y1 - h_), 0);
-        a.Y1 = h_;
+    // A frame at the far end may reach past the picture by a truncation, and a frame laid out
+    // for another picture by more: move it back in, and cut it at the picture's edge.
+    if (a.Y1 > h) {
+        a.Y0 = std::max(a.Y0 - (a.Y1 - h), 0);
+        a.Y1 = h;
     }
-    if (a.X1 > w_) {
-        a.X0 = std::max(a.X0 - (a.X1 - w_), 0);
-        a.X1 = w_;
+    if (a.X1 > w) {
+        a.X0 = std::max(a.X0 - (a.X1 - w), 0);
+        a.X1 = w;
     }
     return a;
 }

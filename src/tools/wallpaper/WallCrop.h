@@ -52,8 +52,12 @@ public:
     void SetBar2(int Position);
     void SetBar3(int Position);
 
-    // The picture pixels under the frame, within the picture and at least 1 x 1.
-    TWallCropArea Crop() const;
+    // The pixels under the frame of a picture of Width x Height: the picture loaded when the
+    // crop is made, which a step may have changed since the dialog opened. Always within that
+    // picture and at least 1 x 1.
+    TWallCropArea Crop(int Width, int Height) const;
+    // The same for the picture the dialog opened with.
+    TWallCropArea Crop() const { return Crop(w_, h_); }
 
 private:
     int w_ = 0, h_ = 0, sw_ = 0, sh_ = 0;

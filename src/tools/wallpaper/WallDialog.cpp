@@ -207,7 +207,8 @@ void TfrmWall::btnTrimClick()
     const std::shared_ptr<const Bitmap24> picture = host_.Picture ? host_.Picture() : nullptr;
     if (!crop_ || !picture || picture->empty())
         return;
-    const TWallCropArea a = crop_->Crop();
+    // The picture loaded now, which a step may have changed since the dialog opened.
+    const TWallCropArea a = crop_->Crop(picture->width(), picture->height());
     Bitmap24 cut(a.Width(), a.Height());
     for (int y = 0; y < a.Height(); ++y)
         std::memcpy(cut.row(y), picture->pixel(a.X0, a.Y0 + y), 3 * std::size_t(a.Width()));

@@ -205,7 +205,11 @@ TEST_F(ImgPanelTest, MouseSelectsAndClicks)
     EXPECT_EQ(clicks, 2);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(150, 150));   // the background
     EXPECT_EQ(panel.SelCount(), 0);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3) << "a click of the panel itself";
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(&panel, Qt::RightButton, {}, QPoint(150, 150));  // empties, but is no click
+    EXPECT_EQ(panel.SelCount(), 0);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(ImgPanelTest, KeysPageThroughTheEntries)
