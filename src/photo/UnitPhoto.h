@@ -423,7 +423,8 @@ public:
     TMenuRuleInput MenuRuleInput() const;
     // Puts the rules' result on the main menu's items.
     void ApplyMenuRules(const TMenuRuleResult& Result);
-    void PopupMenuPhotoPopup(QObject* Sender);
+    // Returns whether the shown picture had gone and another shows in its place.
+    bool PopupMenuPhotoPopup(QObject* Sender);
     // pmnTTRestore is enabled exactly while the window is minimised, pmnTTMinimize otherwise.
     void PopupMenuTaskTrayPopup(QObject* Sender);
     // Open the help file and the ReadMe beside the program with the desktop's program for them;
@@ -919,7 +920,8 @@ public:
     // picture stays and a slideshow stops. Returns whether a picture was shown.
     bool GoOnAfterVanished(const std::string& Gone, QObject* Sender);
     // Before the menu opens or a key meets it: the shown picture is still there, or the above.
-    void CheckShownPictureThere();
+    // Returns whether another picture now shows in its place.
+    bool CheckShownPictureThere();
     TVanishedNotice FVanishedNotice;
     // Shows or hides the mouse cursor over the program while a maximised slideshow runs (a click
     // toggles it, the pointer over an edge shows it).

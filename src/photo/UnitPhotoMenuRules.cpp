@@ -40,8 +40,10 @@ bool Minimised(const QWidget& Window)
 void TfrmPhoto::CreateMenuRules()
 {
     PopupMenuPhoto->OnPopup = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
-    // A key meets the items as an opening at that moment would leave them.
-    PopupMenuPhoto->OnShortCutKey = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
+    // A key meets the items as an opening at that moment would leave them. A key that found the
+    // shown picture gone and showed another in its place has done its work: it was meant for
+    // the picture that went.
+    PopupMenuPhoto->OnShortCutKey = [this](QObject* Sender) { return !PopupMenuPhotoPopup(Sender); };
     PopupMenuTaskTray->OnPopup = [this](QObject* Sender) { PopupMenuTaskTrayPopup(Sender); };
     pmnHelpdocP->OnClick = [this](QObject* Sender) { pmnHelpdocPClick(Sender); };
     ReadMeP->OnClick = [this](QObject* Sender) { ReadMePClick(Sender); };
@@ -86,10 +88,11 @@ void TfrmPhoto::ApplyMenuRules(const TMenuRuleResult& Result)
     ApplyMenuRuleResult(*PopupMenuPhoto, Result);
 }
 
-void TfrmPhoto::PopupMenuPhotoPopup(QObject* Sender)
+bool TfrmPhoto::PopupMenuPhotoPopup(QObject* Sender)
 {
-    CheckShownPictureThere();
+    const bool replaced = CheckShownPictureThere();
     ApplyMenuRules(MainMenuRules(MenuRuleInput()));
+    return replaced;
 }
 
 void TfrmPhoto::PopupMenuTaskTrayPopup(QObject* Sender)

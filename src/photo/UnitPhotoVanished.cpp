@@ -60,11 +60,14 @@ bool TfrmPhoto::GoOnAfterVanished(const std::string& Gone, QObject* Sender)
     return false;
 }
 
-void TfrmPhoto::CheckShownPictureThere()
+bool TfrmPhoto::CheckShownPictureThere()
 {
     // Only a picture that is on screen can have gone from under it.
-    if (!FLoadedFile.empty() && FGFile == FLoadedFile && PictureGone(FGFile))
-        GoOnAfterVanished(FGFile, this);
+    if (FLoadedFile.empty() || FGFile != FLoadedFile || !PictureGone(FGFile))
+        return false;
+    const std::string gone = FGFile;
+    GoOnAfterVanished(gone, this);
+    return FLoadedFile != gone;
 }
 
 } // namespace lumadesk

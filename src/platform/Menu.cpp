@@ -136,10 +136,9 @@ void TPopupMenu::DoPopup()
         OnPopup(this);
 }
 
-void TPopupMenu::DoShortCutKey()
+bool TPopupMenu::DoShortCutKey()
 {
-    if (OnShortCutKey)
-        OnShortCutKey(this);
+    return !OnShortCutKey || OnShortCutKey(this);
 }
 
 // ---- Searches ---------------------------------------------------------------------------------

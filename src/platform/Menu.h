@@ -133,8 +133,12 @@ public:
     void DoPopup();
     // Runs before a shortcut key is looked up in this menu, with the pop-up menu as Sender, so
     // that the key meets the items as the menu would show them if it opened at that moment.
-    TMenuItem::TNotifyEvent OnShortCutKey;
-    void DoShortCutKey();
+    // Returns false when the key was spent there (what the user looked at changed under it);
+    // then no item is clicked.
+    using TShortCutKeyEvent = std::function<bool(QObject* Sender)>;
+    TShortCutKeyEvent OnShortCutKey;
+    // True when the key may go on to its item.
+    bool DoShortCutKey();
     // Icons for the items' ImageIndex; not owned, may be null.
     const TMenuImages* Images = nullptr;
 

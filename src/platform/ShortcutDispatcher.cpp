@@ -55,7 +55,8 @@ bool TShortcutDispatcher::DispatchKey(QWidget* focused, const TShortCut& key)
         if (TPopupMenu* menu = PopupMenu(control)) {
             if (FindShortCutItem(menu->Items(), key)) {
                 // The menu's states of this moment, not of its last opening.
-                menu->DoShortCutKey();
+                if (!menu->DoShortCutKey())
+                    return true;
                 TMenuItem* item = FindShortCutItem(menu->Items(), key);
                 if (item && ItemAndParentsEnabled(item))
                     item->Click();

@@ -4,7 +4,7 @@
 // control, then of its parents up to the window. Such a key is always taken (the control
 // never sees it); the item is clicked only when it and all the items above it are enabled.
 // Before that the menu may work its states out (TPopupMenu::OnShortCutKey), as it does when it
-// opens. Visibility plays no part: a hidden item still answers its key.
+// opens, and may spend the key there. Visibility plays no part: a hidden item still answers its key.
 #include "platform/Menu.h"
 
 #include <QObject>

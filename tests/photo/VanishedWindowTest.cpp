@@ -3,6 +3,8 @@
 // list, in the photo stand as in a slideshow.
 #include "PictureWindow.h"
 
+#include <QTest>
+
 #include <filesystem>
 #include <functional>
 
@@ -88,6 +90,53 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::remove(f + "/" + name);
                    },
                    [](const std::string& f) { return FolderEmptied(f, kNextFolder); }, "g/x.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool wholeFolder; // the folder goes, else only the shown picture
+    const char* then;  // what the check shows
+    const char* after; // where the next press steps to from there
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class VanishedUnderAKey : public VanishedWindow, public testing::WithParamInterface<KeyCase> {};
+
+// A key that finds the shown picture gone is spent on showing what replaces it: the user pressed
+// it while looking at the old picture, so it must not step on from the new one as well.
+TEST_P(VanishedUnderAKey, TheReplacementShowsAndTheKeyDoesNothingMore)
+{
+    const KeyCase& c = GetParam();
+    StartIn("2.bmp");
+    const std::string h = Pictures("h", {"y.bmp"});
+    FolderList({f, g, h}, 0);
+    form->show();
+    if (c.wholeFolder) {
+        fs::remove_all(f);
+        platform.Messages.ExpectInformation(FolderGone(f, kNextFolder));
+    } else {
+        fs::remove(f + "/2.bmp");
+        platform.Messages.ExpectInformation(PictureGone(f + "/2.bmp"));
+    }
+    QTest::keyClick(form.get(), c.key, c.modifiers);
+    EXPECT_EQ(Shown(), c.then);
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+    QTest::keyClick(form.get(), c.key, c.modifiers);
+    EXPECT_EQ(Shown(), c.after) << "the next press steps as usual";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, VanishedUnderAKey,
+    testing::Values(KeyCase {"Right", Qt::Key_Right, Qt::NoModifier, false, "f/3.bmp", "f/1.bmp"},
+                    KeyCase {"Left", Qt::Key_Left, Qt::NoModifier, false, "f/3.bmp", "f/1.bmp"},
+                    KeyCase {"NextFolder", Qt::Key_Right, Qt::ControlModifier, true, "g/x.bmp", "h/y.bmp"},
+                    KeyCase {"PreviousFolder", Qt::Key_Left, Qt::ControlModifier, true, "g/x.bmp", "h/y.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A slideshow over one folder whose folder is deleted goes on in the next folder of the list,

@@ -195,6 +195,7 @@ TEST(MenuShortcut, TheMenuWorksItsStatesOutBeforeTheKeyIsLookedUp)
         refreshes.push_back(static_cast<TPopupMenu*>(Sender)->Name());
         f.last->SetEnabled(true);
         f.zoom->SetEnabled(false);
+        return true;
     };
     QTest::keyClick(f.edit, Qt::Key_Left);
     QTest::keyClick(f.edit, Qt::Key_Up);
@@ -204,6 +205,21 @@ TEST(MenuShortcut, TheMenuWorksItsStatesOutBeforeTheKeyIsLookedUp)
     QTest::keyClick(f.edit, Qt::Key_A);
     EXPECT_EQ(refreshes.size(), 2u);
     EXPECT_EQ(f.editSpy.keys, std::vector<int>{Qt::Key_A});
+}
+
+// A menu that spends the key on its own refresh takes it without clicking the item, and the
+// control never sees it.
+TEST(MenuShortcut, AKeySpentByTheMenusRefreshClicksNothing)
+{
+    DispatchFixture f;
+    bool spend = true;
+    f.mainMenu.OnShortCutKey = [&](QObject*) { return !spend; };
+    QTest::keyClick(f.edit, Qt::Key_Up);
+    EXPECT_TRUE(f.clicks.empty());
+    EXPECT_TRUE(f.editSpy.keys.empty());
+    spend = false;
+    QTest::keyClick(f.edit, Qt::Key_Up);
+    EXPECT_EQ(f.clicks, std::vector<std::string>{"zoom"});
 }
 
 } // namespace
