@@ -937,5 +937,8 @@ extern TfrmPhoto* frmPhoto;
 
 // The error box's text for a picture the decoder refused (outside slideshows).
 std::string UndecodablePictureText(const std::string& File, const std::string& Reason);
+// A frame picture decoded, or null after an error box that says in Japanese that it cannot be
+// read, with the decoder's words after it.
+std::shared_ptr<const Bitmap24> ReadFramePicture(const std::string& File);
 
 } // namespace lumadesk

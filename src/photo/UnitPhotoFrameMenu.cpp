@@ -52,6 +52,11 @@ bool WriteFrameFile(const std::string& Folder, const std::string& Name, const st
     return true;
 }
 
+std::string UnreadableFrameText(const std::string& File, const std::string& Reason)
+{
+    return WithSystemText("枠の画像を読み込めません。ファイルが壊れているか、拡張子と形式が違います。\r" + File, Reason);
+}
+
 const char kOriginalFilter[] = "すべての画像ファイル(*.jpg *.jpeg *.jpe *.bmp);;JPEG(*.jpg *.jpeg *.jpe);;"
                                "ビットマップ(*.bmp)";
 
@@ -131,25 +136,34 @@ void TfrmPhoto::SetCustomFrameIcon(const Bitmap24& Picture)
         pmnFrameCustom->SetImageIndex(index);
 }
 
+std::shared_ptr<const Bitmap24> ReadFramePicture(const std::string& File)
+{
+    std::string reason;
+    try {
+        std::shared_ptr<const Bitmap24> texture = TPicture::fromFile(File).bitmap(kWhite);
+        if (texture && !texture->empty())
+            return texture;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    Report(UnreadableFrameText(File, reason));
+    return nullptr;
+}
+
 bool TfrmPhoto::ShowFrameFile(const std::string& File)
 {
     // Decoded before anything changes, so a bad file never becomes the saved frame.
-    try {
-        const std::shared_ptr<const Bitmap24> texture = TPicture::fromFile(File).bitmap(kWhite);
-        if (!texture || texture->empty())
-            throw std::runtime_error(File + " を読み込めません");
-        FramePath = File;
-        MarkFrameItem();
-        // The photo styles keep their grey frame; the texture shows when the style comes back.
-        const TStandStyle style = CheckedStyle();
-        if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame)
-            Image2->SetPicture(ImageOf(*texture));
-        Image2->update();
-        return true;
-    } catch (const std::exception& e) {
-        Report(e.what());
+    const std::shared_ptr<const Bitmap24> texture = ReadFramePicture(File);
+    if (!texture)
         return false;
-    }
+    FramePath = File;
+    MarkFrameItem();
+    // The photo styles keep their grey frame; the texture shows when the style comes back.
+    const TStandStyle style = CheckedStyle();
+    if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame)
+        Image2->SetPicture(ImageOf(*texture));
+    Image2->update();
+    return true;
 }
 
 std::string TfrmPhoto::EnsureFrameTextureFile(const std::string& FileName, bool ReportFailure)
@@ -168,7 +182,7 @@ std::string TfrmPhoto::EnsureFrameTextureFile(const std::string& FileName, bool 
             return {};
     } catch (const std::exception& e) {
         if (ReportFailure)
-            Report(e.what());
+            Report(WithSystemText(own + " を保存できません。", e.what()));
         return {};
     }
     return own;
@@ -207,10 +221,10 @@ void TfrmPhoto::pmnFrameCustomConfClick(QObject*)
     const std::string reference = EnsureFrameTextureFile("cornflowerblue.jpg");
     if (reference.empty())
         return;
+    const std::shared_ptr<const Bitmap24> texture = ReadFramePicture(reference);
+    if (!texture)
+        return;
     try {
-        const std::shared_ptr<const Bitmap24> texture = TPicture::fromFile(reference).bitmap(kWhite);
-        if (!texture || texture->empty())
-            throw std::runtime_error(reference + " を読み込めません");
         JpegEncodeOptions jpeg;
         jpeg.quality = 100;
         if (!WriteFrameFile(FPaths.FrameFolder(), "custom.jpg", EncodeJpeg(RecolourTexture(*texture, r, g, b), jpeg)))
@@ -220,7 +234,7 @@ void TfrmPhoto::pmnFrameCustomConfClick(QObject*)
         WriteFrameFile(FPaths.FrameFolder(), "ic_custom.bmp", EncodeBmp(icon));
         SetCustomFrameIcon(icon);
     } catch (const std::exception& e) {
-        Report(e.what());
+        Report(WithSystemText(AppPaths::Join(FPaths.FrameFolder(), "custom.jpg") + " を保存できません。", e.what()));
         return;
     }
     ShowFrameFile(AppPaths::Join(FPaths.FrameFolder(), "custom.jpg"));

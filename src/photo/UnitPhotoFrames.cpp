@@ -79,14 +79,8 @@ void TfrmPhoto::LoadFrameTexture()
         EnsureFrameTextureFile(NameOfFile(FramePath), false);
     if (!IsFile(FramePath))
         return;
-    try {
-        const std::shared_ptr<const Bitmap24> texture = TPicture::fromFile(FramePath).bitmap(kWhite);
-        if (texture)
-            Image2->SetPicture(ImageOf(*texture));
-    } catch (const std::exception& e) {
-        if (Svc().Messages)
-            Svc().Messages->Error(e.what());
-    }
+    if (const std::shared_ptr<const Bitmap24> texture = ReadFramePicture(FramePath))
+        Image2->SetPicture(ImageOf(*texture));
 }
 
 void TfrmPhoto::SetFrameStyle(TStandStyle Style, QObject* Sender)

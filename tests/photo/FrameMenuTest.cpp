@@ -71,6 +71,12 @@ TEST(FrameTextures, EveryMenuTextureIsDrawnTheSameEachTimeAndPatternsVary)
     EXPECT_EQ(Rgb(DrawFrameTexture(*FindFrameTexture("cornflowerblue.jpg"), 8), 3, 3), (std::array<int, 3>{100, 149, 237}));
 }
 
+// The error box of a frame picture that cannot be read.
+std::string FrameText(const std::string& file, const std::string& reason)
+{
+    return "枠の画像を読み込めません。ファイルが壊れているか、拡張子と形式が違います。\r" + file + "\r(" + reason + ")";
+}
+
 class FrameMenu : public phototest::PictureWindow {
 protected:
     void SetUp() override { Start(""); }
@@ -209,14 +215,9 @@ TEST_F(FrameMenu, OwnPictureBecomesTheFrameAndABadOneIsReportedAndChangesNothing
     EXPECT_EQ(form->FramePath, dir + "/good.bmp");
     const QImage good = Shown();
 
-    std::string decodeError;
-    try {
-        TPicture::fromFile(dir + "/bad.jpg").bitmap(kWhite);
-    } catch (const std::exception& e) {
-        decodeError = e.what();
-    }
+    const std::string decodeError = DecodeError(dir + "/bad.jpg");
     ASSERT_FALSE(decodeError.empty());
-    platform.Messages.ExpectError(decodeError);
+    platform.Messages.ExpectError(FrameText(dir + "/bad.jpg", decodeError));
     choose(dir + "/bad.jpg");
     EXPECT_EQ(form->FramePath, dir + "/good.bmp");
     EXPECT_EQ(Shown(), good);
@@ -225,6 +226,24 @@ TEST_F(FrameMenu, OwnPictureBecomesTheFrameAndABadOneIsReportedAndChangesNothing
     platform.Modal.Expect("OpenPictureDialog1", [](QDialog& d) { d.reject(); });
     form->pmnFrameOriginal->Click();
     EXPECT_EQ(form->FramePath, dir + "/good.bmp");
+}
+
+// A frame picture named in the settings that has become unreadable is said in Japanese, the
+// decoder's words after it, when the window starts and when a photo style gives the frame back.
+class FrameAtStart : public phototest::PictureWindow {};
+
+TEST_F(FrameAtStart, AnUnreadableFramePictureIsToldInTheProgramsWords)
+{
+    const std::string dir = Pictures("mine", {});
+    fixtures::WriteFile(dir, "bad.jpg", {'n', 'o', 't'});
+    const std::string text = FrameText(dir + "/bad.jpg", DecodeError(dir + "/bad.jpg"));
+    platform.Messages.ExpectError(text);
+    Start("", "[Frame]\r\nPath=" + dir + "/bad.jpg\r\n");
+    EXPECT_EQ(platform.Messages.PendingCount(), 0u);
+    form->pmnStyleWhiteFrame->Click();
+    platform.Messages.ExpectError(text);
+    form->pmnStyleFit->Click();
+    EXPECT_EQ(platform.Messages.PendingCount(), 0u);
 }
 
 TEST_F(FrameMenu, UnwritableFrameFolderIsReportedAndChangesNothing)
