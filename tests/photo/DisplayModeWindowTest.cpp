@@ -108,6 +108,28 @@ TEST_F(DisplayModes, ActualSizeShowsThePictureOnePixelPerPixelWithACaptionAndEsc
     EXPECT_TRUE(platform.Windows.Of(*form).Topmost) << "always on top is ticked";
 }
 
+// Actual size has no room for the navigator or the strip, and the photo-stand window none for
+// the navigator: entering them turns those off, menu ticks included.
+TEST_F(DisplayModes, ActualSizeTurnsTheNavigatorAndStripOffAndTheStandTheNavigator)
+{
+    StartOnSecondMonitor();
+    form->pmnMaxMode->Click();
+    form->pmnNaviP->Click();
+    form->pmnThumb->Click();
+    ASSERT_TRUE(form->pmnNaviP->Checked());
+    ASSERT_TRUE(form->pmnThumb->Checked());
+    form->pmnOriginalMode->Click();
+    EXPECT_FALSE(form->pmnNaviP->Checked());
+    EXPECT_FALSE(form->pmnThumb->Checked());
+
+    form->pmnMaxMode->Click();
+    form->pmnNaviP->Click();
+    ASSERT_TRUE(form->pmnNaviP->Checked());
+    form->pmnPhotoMode->Click();
+    EXPECT_FALSE(form->pmnNaviP->Checked());
+    EXPECT_EQ(form->geometry(), stand);
+}
+
 TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
 {
     platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
