@@ -130,6 +130,24 @@ TEST_F(DisplayModes, ActualSizeTurnsTheNavigatorAndStripOffAndTheStandTheNavigat
     EXPECT_EQ(form->geometry(), stand);
 }
 
+// The slideshow margin keeps a full-screen slideshow's pictures off the monitor's edges, on
+// each side, and only while the slideshow runs.
+TEST_F(DisplayModes, AFullScreenSlideshowKeepsItsMarginOnEachSide)
+{
+    StartOnSecondMonitor("SlideMargin=20\r\n");
+    form->pmnMaxMode->Click();
+    ASSERT_EQ(SizeOf(form->FDisplayBitmap), QSize(1280, 960));
+    Interval(1);
+    form->pmnSlideP->Click();
+    platform.Advance(1000);
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    EXPECT_EQ(SizeOf(form->FDisplayBitmap), QSize(1240, 937)) << "41 x 31 inside 1240 x 984";
+    EXPECT_EQ(form->PaintBox1->geometry(), QRect(20, 20, 1240, 984));
+    form->pmnSlideP->Click();
+    form->pmnNextP->Click();
+    EXPECT_EQ(SizeOf(form->FDisplayBitmap), QSize(1280, 975)) << "42 x 32 over the whole monitor";
+}
+
 TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
 {
     platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
