@@ -83,6 +83,14 @@ public:
         form->ImgPanel1->Select(index, true);
         form->ImgPanel1Click(form->ImgPanel1);
     }
+    // The picture or folder goes from the disk; the window says so when it notices, if it
+    // was on screen.
+    void Vanish(const std::string& path, const std::string& said = {})
+    {
+        std::filesystem::remove_all(path);
+        if (!said.empty())
+            platform.Messages.ExpectInformation(said);
+    }
     void Organise()
     {
         form->pmnFileEdit->Click();
@@ -177,6 +185,26 @@ INSTANTIATE_TEST_SUITE_P(
                       w.Search("b");
                   },
                   "b/1.bmp"},
+        PathCase {"ShownPictureVanishedThenTheMenuOpens",
+                  [](W& w) {
+                      w.Vanish(w.a + "/1.bmp", "画像ファイル、 \" " + w.a + "/1.bmp \" が見つかりません。"
+                                               "移動されたか削除されたようです。\rフォルダの残りの画像を表示します。");
+                      w.Form().PopupMenuPhoto->DoPopup();
+                  },
+                  "a/2.bmp"},
+        PathCase {"ShownFolderVanishedThenTheMenuOpens",
+                  [](W& w) {
+                      w.Vanish(w.a, "フォルダ、 \" " + w.a + " \" が見つかりません。移動されたか削除されたようです。\r"
+                                    "フォルダリストの次のフォルダを表示します。");
+                      w.Form().PopupMenuPhoto->DoPopup();
+                  },
+                  "b/1.bmp"},
+        PathCase {"NextPictureVanished",
+                  [](W& w) {
+                      w.Vanish(w.a + "/2.bmp"); // never shown: passed over without a word
+                      w.Form().pmnNextP->Click();
+                  },
+                  "a/3.bmp"},
         PathCase {"ThumbnailClickAfterANavigatorPick",
                   [](W& w) {
                       w.ClickFolder(1);
