@@ -40,10 +40,14 @@ bool Minimised(const QWidget& Window)
 void TfrmPhoto::CreateMenuRules()
 {
     PopupMenuPhoto->OnPopup = [this](QObject* Sender) { PopupMenuPhotoPopup(Sender); };
-    // A key meets the items as an opening at that moment would leave them. A key that found the
-    // shown picture gone and showed another in its place has done its work: it was meant for
-    // the picture that went.
-    PopupMenuPhoto->OnShortCutKey = [this](QObject* Sender) { return !PopupMenuPhotoPopup(Sender); };
+    // A key meets the items as an opening at that moment would leave them. A step key that found
+    // the shown picture gone and showed another in its place has done its work: it was meant to
+    // move on from the picture that went. Any other key still does its own.
+    PopupMenuPhoto->OnShortCutKey = [this](QObject* Sender, const TMenuItem* Item) {
+        const bool replaced = PopupMenuPhotoPopup(Sender);
+        const bool step = Item == pmnNextP || Item == pmnLastP || Item == pmnNextDir || Item == pmnLastDir;
+        return !(replaced && step);
+    };
     PopupMenuTaskTray->OnPopup = [this](QObject* Sender) { PopupMenuTaskTrayPopup(Sender); };
     pmnHelpdocP->OnClick = [this](QObject* Sender) { pmnHelpdocPClick(Sender); };
     ReadMeP->OnClick = [this](QObject* Sender) { ReadMePClick(Sender); };

@@ -136,9 +136,9 @@ void TPopupMenu::DoPopup()
         OnPopup(this);
 }
 
-bool TPopupMenu::DoShortCutKey()
+bool TPopupMenu::DoShortCutKey(const TMenuItem* Item)
 {
-    return !OnShortCutKey || OnShortCutKey(this);
+    return !OnShortCutKey || OnShortCutKey(this, Item);
 }
 
 // ---- Searches ---------------------------------------------------------------------------------

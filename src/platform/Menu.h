@@ -131,14 +131,14 @@ public:
     // Runs before the menu is shown, with the pop-up menu as Sender.
     TMenuItem::TNotifyEvent OnPopup;
     void DoPopup();
-    // Runs before a shortcut key is looked up in this menu, with the pop-up menu as Sender, so
-    // that the key meets the items as the menu would show them if it opened at that moment.
-    // Returns false when the key was spent there (what the user looked at changed under it);
-    // then no item is clicked.
-    using TShortCutKeyEvent = std::function<bool(QObject* Sender)>;
+    // Runs before a shortcut key reaches its item, with the pop-up menu as Sender and the item
+    // the key belongs to, so that the key meets the items as the menu would show them if it
+    // opened at that moment. Returns false when the key was spent there (what the user looked
+    // at changed under it); then the item is not clicked.
+    using TShortCutKeyEvent = std::function<bool(QObject* Sender, const TMenuItem* Item)>;
     TShortCutKeyEvent OnShortCutKey;
     // True when the key may go on to its item.
-    bool DoShortCutKey();
+    bool DoShortCutKey(const TMenuItem* Item);
     // Icons for the items' ImageIndex; not owned, may be null.
     const TMenuImages* Images = nullptr;
 

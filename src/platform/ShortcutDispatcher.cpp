@@ -53,9 +53,9 @@ bool TShortcutDispatcher::DispatchKey(QWidget* focused, const TShortCut& key)
         return false;
     for (QWidget* control = focused; control; control = control->parentWidget()) {
         if (TPopupMenu* menu = PopupMenu(control)) {
-            if (FindShortCutItem(menu->Items(), key)) {
+            if (const TMenuItem* found = FindShortCutItem(menu->Items(), key)) {
                 // The menu's states of this moment, not of its last opening.
-                if (!menu->DoShortCutKey())
+                if (!menu->DoShortCutKey(found))
                     return true;
                 TMenuItem* item = FindShortCutItem(menu->Items(), key);
                 if (item && ItemAndParentsEnabled(item))

@@ -139,6 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase {"PreviousFolder", Qt::Key_Left, Qt::ControlModifier, true, "g/x.bmp", "h/y.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Only a step key is spent on the replacement; any other key still does its own work, so Tab
+// stops a slideshow whose picture went.
+TEST_F(VanishedWindow, AKeyThatIsNoStepStillWorksAfterTheReplacement)
+{
+    StartIn("2.bmp");
+    Interval(60);
+    form->show();
+    form->pmnSlideP->Click();
+    ASSERT_TRUE(form->TimerP->Enabled());
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    fs::remove(f + "/2.bmp");
+    platform.Messages.ExpectInformation(PictureGone(f + "/2.bmp"));
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    EXPECT_EQ(Shown(), "f/3.bmp");
+    EXPECT_FALSE(form->TimerP->Enabled());
+}
+
 // A slideshow over one folder whose folder is deleted goes on in the next folder of the list,
 // after one notice that does not wait.
 TEST_F(VanishedWindow, ASlideshowWhoseFolderGoesOnInTheNextFolder)

@@ -191,7 +191,7 @@ TEST(MenuShortcut, TheMenuWorksItsStatesOutBeforeTheKeyIsLookedUp)
     DispatchFixture f;
     // The menu's own rule of the moment: the disabled item comes alive, the live one goes.
     std::vector<std::string> refreshes;
-    f.mainMenu.OnShortCutKey = [&](QObject* Sender) {
+    f.mainMenu.OnShortCutKey = [&](QObject* Sender, const TMenuItem*) {
         refreshes.push_back(static_cast<TPopupMenu*>(Sender)->Name());
         f.last->SetEnabled(true);
         f.zoom->SetEnabled(false);
@@ -207,19 +207,22 @@ TEST(MenuShortcut, TheMenuWorksItsStatesOutBeforeTheKeyIsLookedUp)
     EXPECT_EQ(f.editSpy.keys, std::vector<int>{Qt::Key_A});
 }
 
-// A menu that spends the key on its own refresh takes it without clicking the item, and the
-// control never sees it.
+// The menu's refresh learns which item the key is for and may spend the key there: the key is
+// taken without clicking the item, and the control never sees it.
 TEST(MenuShortcut, AKeySpentByTheMenusRefreshClicksNothing)
 {
     DispatchFixture f;
-    bool spend = true;
-    f.mainMenu.OnShortCutKey = [&](QObject*) { return !spend; };
+    std::vector<const TMenuItem*> asked;
+    f.mainMenu.OnShortCutKey = [&](QObject*, const TMenuItem* item) {
+        asked.push_back(item);
+        return item != f.zoom;
+    };
     QTest::keyClick(f.edit, Qt::Key_Up);
     EXPECT_TRUE(f.clicks.empty());
     EXPECT_TRUE(f.editSpy.keys.empty());
-    spend = false;
-    QTest::keyClick(f.edit, Qt::Key_Up);
-    EXPECT_EQ(f.clicks, std::vector<std::string>{"zoom"});
+    QTest::keyClick(f.edit, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(f.clicks, std::vector<std::string>{"label"});
+    EXPECT_EQ(asked, (std::vector<const TMenuItem*>{f.zoom, f.label}));
 }
 
 } // namespace
