@@ -148,6 +148,26 @@ TEST_F(DisplayModes, AFullScreenSlideshowKeepsItsMarginOnEachSide)
     EXPECT_EQ(SizeOf(form->FDisplayBitmap), QSize(1280, 975)) << "42 x 32 over the whole monitor";
 }
 
+// Back in the landscape stand after full screen, a portrait picture takes the stand's long side
+// as its height.
+TEST_F(DisplayModes, APortraitPictureAfterFullScreenTakesTheLongSideAsHeight)
+{
+    platform.Screens.Set({QRect(0, 0, 1024, 768)});
+    const std::string dir = folder.Path("g");
+    QDir().mkpath(QString::fromStdString(dir));
+    fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
+    fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+    Start(dir + "/1.bmp", "Left=100\r\nTop=100\r\nWidth=400\r\nHeight=307\r\n");
+    form->show();
+    ASSERT_EQ(form->size(), QSize(400, 307));
+    form->pmnMaxMode->Click();
+    form->pmnPhotoMode->Click();
+    ASSERT_EQ(form->size(), QSize(400, 307));
+    form->pmnNextP->Click();
+    ASSERT_EQ(form->FGFile, dir + "/2.bmp");
+    EXPECT_EQ(form->size(), QSize(307, 400));
+}
+
 TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
 {
     platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
