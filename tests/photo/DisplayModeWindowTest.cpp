@@ -168,6 +168,23 @@ TEST_F(DisplayModes, APortraitPictureAfterFullScreenTakesTheLongSideAsHeight)
     EXPECT_EQ(form->size(), QSize(307, 400));
 }
 
+// The hot key answers in every mode, whether the change kept the window or made it again.
+TEST_F(DisplayModes, TheHotKeyWorksAfterEveryModeChange)
+{
+    StartOnSecondMonitor();
+    for (TMenuItem* mode : {form->pmnMaxMode, form->pmnOriginalMode, form->pmnPhotoMode, form->pmnOriginalMode,
+                            form->pmnMaxMode, form->pmnPhotoMode}) {
+        SCOPED_TRACE(mode->Name());
+        mode->Click();
+        const FakeHotKeyService::Key* key = platform.HotKeys.KeyOf(TfrmPhoto::kHotKeyId);
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(platform.HotKeys.Press(key->Modifiers, key->VirtualKey));
+        EXPECT_TRUE(platform.Windows.Of(*form).Minimised);
+        ASSERT_TRUE(platform.HotKeys.Press(key->Modifiers, key->VirtualKey));
+        EXPECT_FALSE(platform.Windows.Of(*form).Minimised);
+    }
+}
+
 TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
 {
     platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
