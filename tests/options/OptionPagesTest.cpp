@@ -120,4 +120,43 @@ TEST_F(OptionPages, EffectPreviewChangesThePictureWhileOpenAndCancelOrUntickingB
     }
 }
 
+
+// Where the style page previews nothing, a moved control changes the window's value only.
+TEST_F(OptionPages, StyleValuesWithoutAPreviewChangeTheFieldOnly)
+{
+    struct Case {
+        const char* what;
+        const char* keys;
+        const char* bar;
+        int value;
+        int TPhotoFields::*field;
+        int alphaAfter; // the window's alpha while the dialog is open
+    };
+    const Case cases[] = {
+        {"white edge, frame", "[Style]\r\nWhiteFrame=1\r\n", "tbrFrame", 20, &TPhotoFields::FFrameSize, 255},
+        {"no edge, mat", "[Style]\r\nNonFrame=1\r\n", "tbrStandMargin", 30, &TPhotoFields::FStandMargin, 255},
+        {"opaque window, opacity", "", "TrackBar7", 40, &TPhotoFields::FAlphaValue, 255},
+        {"translucent window, opacity", "AlphaBlend=1\r\n", "TrackBar7", 40, &TPhotoFields::FAlphaValue, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.keys);
+        int field = 0;
+        int alpha = 0;
+        Options([&](TfrmPOption& d) {
+            const QRect atShow = form->geometry();
+            d.findChild<QSlider*>(c.bar)->setValue(c.value);
+            EXPECT_EQ(form->geometry(), atShow) << "the window is not laid out again";
+            field = static_cast<TPhotoFields&>(*form).*c.field;
+            alpha = platform.Windows.Of(*form).Alpha;
+            d.btnOKPClick();
+        });
+        EXPECT_EQ(field, c.value);
+        EXPECT_EQ(alpha, c.alphaAfter);
+        frmPOption = nullptr;
+        options.reset();
+        form.reset();
+    }
+}
+
 } // namespace
