@@ -34,6 +34,17 @@ protected:
         ASSERT_TRUE(kSecond.contains(stand)) << "fixture: the window starts on the second monitor";
     }
     bool Frameless() const { return form->windowFlags().testFlag(Qt::FramelessWindowHint); }
+    // A folder of bitmaps named 1.bmp, 2.bmp, ... of these sizes; returns its path.
+    std::string SizedPictures(const std::string& name, std::initializer_list<QSize> sizes)
+    {
+        const std::string dir = folder.Path(name);
+        QDir().mkpath(QString::fromStdString(dir));
+        int n = 0;
+        for (const QSize size : sizes)
+            fixtures::WriteFile(dir, std::to_string(++n) + ".bmp",
+                                EncodeBmp(fixtures::PatternBitmap(size.width(), size.height())));
+        return dir;
+    }
     std::string pictures;
     QRect stand;
 };
@@ -153,10 +164,7 @@ TEST_F(DisplayModes, AFullScreenSlideshowKeepsItsMarginOnEachSide)
 TEST_F(DisplayModes, APortraitPictureAfterFullScreenTakesTheLongSideAsHeight)
 {
     platform.Screens.Set({QRect(0, 0, 1024, 768)});
-    const std::string dir = folder.Path("g");
-    QDir().mkpath(QString::fromStdString(dir));
-    fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
-    fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+    const std::string dir = SizedPictures("g", {{40, 30}, {30, 40}});
     Start(dir + "/1.bmp", "Left=100\r\nTop=100\r\nWidth=400\r\nHeight=307\r\n");
     form->show();
     ASSERT_EQ(form->size(), QSize(400, 307));
@@ -216,10 +224,7 @@ TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
 TEST_F(DisplayModes, ThePhotoStandWindowComesBackTurnedToThePictureInItsCorner)
 {
     platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
-    const std::string dir = folder.Path("p");
-    QDir().mkpath(QString::fromStdString(dir));
-    fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
-    fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+    const std::string dir = SizedPictures("p", {{40, 30}, {30, 40}});
     Start(dir + "/1.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n");
     form->show();
     form->pmnLeftBottomP->Click();
@@ -257,10 +262,7 @@ TEST_F(DisplayModes, AStandInNoCornerComesBackAtItsGapsToTheNearerEdges)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "stand at " << row.left.x() << "," << row.left.y());
         platform.Screens.Set({QRect(0, 0, 1024, 768)});
-        const std::string dir = folder.Path("g");
-        QDir().mkpath(QString::fromStdString(dir));
-        fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
-        fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(30, 40)));
+        const std::string dir = SizedPictures("g", {{40, 30}, {30, 40}});
         Start(dir + "/1.bmp", "Left=" + std::to_string(row.left.x()) + "\r\nTop=" + std::to_string(row.left.y()) +
                                   "\r\nWidth=328\r\nHeight=253\r\n");
         form->show();
@@ -313,11 +315,7 @@ TEST_F(DisplayModes, ClosingFromFullScreenSavesTheStandBounds)
 TEST_F(DisplayModes, ActualSizeScrollBarsFollowEachPictureShown)
 {
     platform.Screens.Set({QRect(0, 0, 1920, 1080)});
-    const std::string dir = folder.Path("mixed");
-    QDir().mkpath(QString::fromStdString(dir));
-    fixtures::WriteFile(dir, "1.bmp", EncodeBmp(fixtures::PatternBitmap(40, 30)));
-    fixtures::WriteFile(dir, "2.bmp", EncodeBmp(fixtures::PatternBitmap(2500, 1500)));
-    fixtures::WriteFile(dir, "3.bmp", EncodeBmp(fixtures::PatternBitmap(3000, 900)));
+    const std::string dir = SizedPictures("mixed", {{40, 30}, {2500, 1500}, {3000, 900}});
     Start(dir + "/1.bmp");
     Interval(3);
     form->show();
