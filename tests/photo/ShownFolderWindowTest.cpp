@@ -4,6 +4,7 @@
 #include "PictureWindow.h"
 
 #include "components/thumbs/ImgPanel.h"
+#include "photo/Vanished.h"
 #include "photo/navigator/Navigator.h"
 #include "settings/ListFiles.h"
 #include "photo/navigator/SearchDlg.h"
@@ -187,15 +188,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "b/1.bmp"},
         PathCase {"ShownPictureVanishedThenTheMenuOpens",
                   [](W& w) {
-                      w.Vanish(w.a + "/1.bmp", "画像ファイル、 \" " + w.a + "/1.bmp \" が見つかりません。"
-                                               "移動されたか削除されたようです。\rフォルダの残りの画像を表示します。");
+                      w.Vanish(w.a + "/1.bmp", VanishedPictureText(w.a + "/1.bmp"));
                       w.Form().PopupMenuPhoto->DoPopup();
                   },
                   "a/2.bmp"},
         PathCase {"ShownFolderVanishedThenTheMenuOpens",
                   [](W& w) {
-                      w.Vanish(w.a, "フォルダ、 \" " + w.a + " \" が見つかりません。移動されたか削除されたようです。\r"
-                                    "フォルダリストの次のフォルダを表示します。");
+                      w.Vanish(w.a, VanishedFolderText(w.a, false, TAfterVanished::NextFolder));
+                      w.Form().PopupMenuPhoto->DoPopup();
+                  },
+                  "b/1.bmp"},
+        PathCase {"ShownPictureVanishedWhileOrganising",
+                  [](W& w) {
+                      w.Organise();
+                      w.Vanish(w.a + "/1.bmp", VanishedPictureText(w.a + "/1.bmp"));
+                      w.Form().PopupMenuPhoto->DoPopup();
+                  },
+                  "a/2.bmp"},
+        PathCase {"ShownFolderVanishedWhileOrganising",
+                  [](W& w) {
+                      w.Organise();
+                      w.Vanish(w.a, VanishedFolderText(w.a, false, TAfterVanished::NextFolder));
                       w.Form().PopupMenuPhoto->DoPopup();
                   },
                   "b/1.bmp"},
