@@ -166,6 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase {"FolderSearchMatch", [](W& w) { w.Search("c"); }, "c/x.bmp"},
         PathCase {"OpenAPictureOfAnotherFolder", [](W& w) { w.Open(w.b + "/2.bmp"); }, "b/2.bmp"},
         PathCase {"SaveIntoTheShownFolder", [](W& w) { w.SaveAs("0.bmp"); }, "a/1.bmp"},
+        PathCase {"SaveIntoAnotherFolder",
+                  [](W& w) {
+                      w.SaveAs(w.b + "/0.bmp");
+                      EXPECT_TRUE(std::filesystem::is_regular_file(w.b + "/0.bmp"));
+                  },
+                  "a/1.bmp"},
         PathCase {"ThumbnailClick", [](W& w) { w.ClickThumbnail(2); }, "a/3.bmp"},
         PathCase {"OptionsFolderSelection",
                   [](W& w) {
