@@ -5,8 +5,8 @@
 #include "platform/IniFile.h"
 
 #include <QGuiApplication>
-#include <X11/Xlib.h>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <thread>
 #include <gtest/gtest.h>
@@ -22,31 +22,12 @@ protected:
     {
         if (!X11Run() || QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
-        display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
-        XGetScreenSaver(display, &saved.timeout, &saved.interval, &saved.blanking, &saved.exposures);
-        // A setting of the user's own that must come back.
-        XSetScreenSaver(display, 321, 7, saved.blanking, saved.exposures);
-        XSync(display, False);
+        saver.emplace();
     }
-    void TearDown() override
-    {
-        if (display) {
-            XSetScreenSaver(display, saved.timeout, saved.interval, saved.blanking, saved.exposures);
-            XSync(display, False);
-        }
-    }
-    int Timeout() const
-    {
-        int timeout = -1, interval = 0, blanking = 0, exposures = 0;
-        XGetScreenSaver(display, &timeout, &interval, &blanking, &exposures);
-        return timeout;
-    }
+    int Timeout() const { return saver->Timeout(); }
     static void Terminate(QProcess& process) { ::kill(static_cast<pid_t>(process.processId()), SIGTERM); }
 
-    Display* display = nullptr;
-    struct {
-        int timeout = 0, interval = 0, blanking = 0, exposures = 0;
-    } saved;
+    std::optional<ServerSaverSetting> saver;
 };
 
 TEST_F(EndedByTheDesktop, SigtermWritesWhatTheWindowHoldsAsTheMenusCloseWould)
@@ -97,7 +78,7 @@ TEST_F(EndedByTheDesktop, SigtermInSaverModeGivesTheServersScreenSaverBack)
     Terminate(process);
     ASSERT_TRUE(Finished(process)) << "SIGTERM did not end the program";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(Timeout(), 321);
+    EXPECT_EQ(Timeout(), ServerSaverSetting::kUsersTimeout);
     IniFile ini;
     ASSERT_TRUE(ini.Load(program.PathOf("lumadesk.ini")));
     EXPECT_TRUE(ini.ValueExists("Photo", "JpgQ"));

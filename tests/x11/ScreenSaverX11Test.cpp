@@ -3,12 +3,12 @@
 // saver mode reads.
 #include "platform/IdleTime.h"
 #include "platform/ScreenSaverInhibit.h"
+#include "x11/X11Harness.h"
 
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
+#include <optional>
 
-#include <X11/Xlib.h>
 
 using namespace lumadesk;
 
@@ -20,27 +20,11 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
-        display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
-        XGetScreenSaver(display, &saved.timeout, &saved.interval, &saved.blanking, &saved.exposures);
-        // A setting of the user's own that must come back.
-        XSetScreenSaver(display, 321, 7, saved.blanking, saved.exposures);
+        setting.emplace();
     }
-    void TearDown() override
-    {
-        if (display)
-            XSetScreenSaver(display, saved.timeout, saved.interval, saved.blanking, saved.exposures);
-    }
-    int Timeout() const
-    {
-        int timeout = -1, interval = 0, blanking = 0, exposures = 0;
-        XGetScreenSaver(display, &timeout, &interval, &blanking, &exposures);
-        return timeout;
-    }
+    int Timeout() const { return setting->Timeout(); }
 
-    Display* display = nullptr;
-    struct {
-        int timeout = 0, interval = 0, blanking = 0, exposures = 0;
-    } saved;
+    std::optional<x11test::ServerSaverSetting> setting;
 };
 
 TEST_F(ServerSaver, OffFromTheFirstHoldUntilTheLastAndThenAsBefore)
@@ -53,7 +37,7 @@ TEST_F(ServerSaver, OffFromTheFirstHoldUntilTheLastAndThenAsBefore)
     saverMode.reset();
     EXPECT_EQ(Timeout(), 0) << "the slideshow still holds it";
     slideshow.reset();
-    EXPECT_EQ(Timeout(), 321);
+    EXPECT_EQ(Timeout(), x11test::ServerSaverSetting::kUsersTimeout);
 }
 
 TEST_F(ServerSaver, TheIdleCountIsTheServers)

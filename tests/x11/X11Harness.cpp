@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QtGui/qguiapplication_platform.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -237,6 +238,27 @@ QProcess& ProgramFolder::Launch(const QProcessEnvironment& env)
     process.start();
     EXPECT_TRUE(process.waitForStarted(10000)) << "the program did not start";
     return process;
+}
+
+ServerSaverSetting::ServerSaverSetting()
+    : display_(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display())
+{
+    XGetScreenSaver(display_, &timeout_, &interval_, &blanking_, &exposures_);
+    XSetScreenSaver(display_, kUsersTimeout, 7, blanking_, exposures_);
+    XSync(display_, False);
+}
+
+ServerSaverSetting::~ServerSaverSetting()
+{
+    XSetScreenSaver(display_, timeout_, interval_, blanking_, exposures_);
+    XSync(display_, False);
+}
+
+int ServerSaverSetting::Timeout() const
+{
+    int timeout = -1, interval = 0, blanking = 0, exposures = 0;
+    XGetScreenSaver(display_, &timeout, &interval, &blanking, &exposures);
+    return timeout;
 }
 
 } // namespace lumadesk::x11test

@@ -59,6 +59,25 @@ Bitmap24 Uniform(int width, int height, const QColor& c);
 // A 32-bit CARDINAL property of a window (a native X window id); -1 when it has none.
 long long CardinalProperty(unsigned long window, const char* name);
 
+// The X server's own screen-saver setting: while this lives, the server holds a timeout of the
+// user's own (321 s), which whatever the test runs must give back; the setting from before comes
+// back at the end. Needs the xcb platform.
+class ServerSaverSetting {
+public:
+    ServerSaverSetting();
+    ~ServerSaverSetting();
+    ServerSaverSetting(const ServerSaverSetting&) = delete;
+    ServerSaverSetting& operator=(const ServerSaverSetting&) = delete;
+
+    static constexpr int kUsersTimeout = 321;
+    // The server's timeout now; 0 while something holds the saver off.
+    int Timeout() const;
+
+private:
+    Display* display_ = nullptr;
+    int timeout_ = 0, interval_ = 0, blanking_ = 0, exposures_ = 0;
+};
+
 // A test that talks to the X server over a connection of its own, display_; skipped where no
 // server runs.
 class X11ClientTest : public testing::Test {
