@@ -24,7 +24,7 @@ using namespace optionstest;
 
 // ---- Rules ---------------------------------------------------------------------------------------
 
-TEST(ColorRules, EveryItemHasThePartsCaptionDefaultAndTarget)
+TEST(ColorRules, EveryItemHasItsCaptionDefaultAndTarget)
 {
     using F = TPhotoFields;
     using C = TPhotoControlValues;
