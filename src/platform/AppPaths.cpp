@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
@@ -89,13 +87,8 @@ void BringOldFiles(const std::string& from, const AppPaths& to)
         std::error_code ec;
         if (!fs::is_regular_file(oldPath, ec) || fs::exists(fs::symlink_status(newPath, ec)))
             continue;
-        std::ifstream in(oldPath, std::ios::binary);
-        if (!in)
-            continue;
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad())
-            continue;
-        if (WriteFileAtomically(newPath, bytes, nullptr))
+        std::string bytes;
+        if (ReadWholeFile(oldPath, bytes) == 0 && WriteFileAtomically(newPath, bytes, nullptr))
             fs::remove(oldPath, ec);
     }
 }

@@ -103,4 +103,34 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+int ReadWholeFile(const std::string& path, std::string& bytes, std::string* error)
+{
+    bytes.clear();
+    const auto failed = [&](int err) {
+        bytes.clear();
+        if (error)
+            *error = WithSystemText(path + " を読み込めません", std::strerror(err));
+        return err;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return failed(err);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return 0;
+}
+
 } // namespace lumadesk

@@ -20,4 +20,9 @@ enum class TNewFileAccess { OwnerOnly, Umask };
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          TNewFileAccess access = TNewFileAccess::OwnerOnly);
 
+// The reading side: the whole of a file into `bytes`. 0 when it was read; else the errno of the
+// open or read that failed, `bytes` empty and `*error` (when given) "<path> を読み込めません"
+// with the reason in parentheses.
+int ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
+
 } // namespace lumadesk

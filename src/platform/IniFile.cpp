@@ -174,35 +174,18 @@ bool IniFile::Load(const std::string& path, std::string* error)
     readFailed_ = false;
     sections_.clear();
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return true;
-        const int err = errno;
+    std::string text;
+    std::string reason;
+    const int err = ReadWholeFile(path, text, &reason);
+    // A file not there yet is an empty one; the first save makes it.
+    if (err == ENOENT || err == ENOTDIR)
+        return true;
+    if (err != 0) {
         readFailed_ = true;
         if (error)
-            *error = WithSystemText(path + " を読み込めません", std::strerror(err));
+            *error = reason;
         return false;
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            readFailed_ = true;
-            if (error)
-                *error = WithSystemText(path + " を読み込めません", std::strerror(err));
-            return false;
-        }
-        if (n == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
     Parse(text);
     return true;
 }

@@ -14,33 +14,6 @@ namespace lumadesk {
 
 namespace {
 
-// Reads a whole file; false with `error` set when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = WithSystemText(path + " を読み込めません", std::strerror(errno));
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = WithSystemText(path + " を読み込めません", std::strerror(errno));
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 // An entry as it can be shown on one line of a message.
 std::string Visible(std::string_view entry)
 {
@@ -112,7 +85,7 @@ TListLoad LoadListFile(const std::string& path, TListKind kind)
     if (!std::filesystem::exists(path, ec))
         return load;
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, load.Error))
+    if (ReadWholeFile(path, bytes, &load.Error) != 0)
         return load;
     const std::vector<std::string> lines = ParseListFile(bytes);
     load.LinesRead = static_cast<int>(lines.size());
