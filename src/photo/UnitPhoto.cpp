@@ -76,6 +76,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     CreateToolCommands();
     CreateThumbStrip();
     CreateOrganiseMode();
+    CreateVanishedWatch();
 }
 
 TfrmPhoto::~TfrmPhoto()

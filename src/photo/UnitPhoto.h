@@ -913,16 +913,9 @@ private:
     // After a slideshow step that showed nothing: the following pictures, one round at most.
     void SkipUnshownPictures(QObject* Sender, bool TimerStep);
 public:
-    // A picture or folder went away under the window (UnitPhotoVanished.cpp). Gone: the shown
-    // picture, or the one a step chose, whose file is missing. The window says once what went
-    // (a notice in a slideshow) and shows what is still there: the folder's next remaining
-    // picture, else the first of the next usable folder of the list; with nothing left the
-    // picture stays and a slideshow stops. Returns whether a picture was shown.
-    bool GoOnAfterVanished(const std::string& Gone, QObject* Sender);
-    // Before the menu opens or a key meets it: the shown picture is still there, or the above.
-    // Returns whether another picture now shows in its place.
-    bool CheckShownPictureThere();
-    TVanishedNotice FVanishedNotice;
+    // A picture or folder that went away under the window (UnitPhotoVanished.cpp, Vanished.h).
+    void CreateVanishedWatch();
+    std::unique_ptr<TVanishedWatch> FVanished;
     // Shows or hides the mouse cursor over the program while a maximised slideshow runs (a click
     // toggles it, the pointer over an edge shows it).
     void SetSlideshowCursorHidden(bool Hidden);

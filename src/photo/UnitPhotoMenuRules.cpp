@@ -94,7 +94,7 @@ void TfrmPhoto::ApplyMenuRules(const TMenuRuleResult& Result)
 
 bool TfrmPhoto::PopupMenuPhotoPopup(QObject* Sender)
 {
-    const bool replaced = CheckShownPictureThere();
+    const bool replaced = FVanished->CheckShownPicture(this);
     ApplyMenuRules(MainMenuRules(MenuRuleInput()));
     return replaced;
 }

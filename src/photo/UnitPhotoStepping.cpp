@@ -99,7 +99,7 @@ bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
     FGFile = Result.File;
     if (!DisplayPicture()) {
         // The file went away since its folder was read: what is left of it, or the next folder.
-        return PictureGone(Result.File) && GoOnAfterVanished(Result.File, Sender);
+        return PictureGone(Result.File) && FVanished->GoOn(Result.File, Sender);
     }
     StepTail(Sender, Result.FolderChanged);
     return true;

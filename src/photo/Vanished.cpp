@@ -1,6 +1,9 @@
 #include "photo/Vanished.h"
 
 #include "photo/PictureFolder.h"
+#include "platform/MessageService.h"
+#include "platform/Services.h"
+#include "settings/ListFiles.h"
 
 #include <filesystem>
 #include <system_error>
@@ -48,6 +51,54 @@ bool TVanishedNotice::FirstTime(const std::string& Path)
         return false;
     last_ = Path;
     return true;
+}
+
+void TVanishedWatch::Tell(const std::string& Path, const std::string& Text, bool Slideshow)
+{
+    if (!Svc().Messages || !notice_.FirstTime(Path))
+        return;
+    // A slideshow goes on under a notice that does not wait.
+    if (Slideshow)
+        Svc().Messages->Notice(Text);
+    else
+        Svc().Messages->Information(Text);
+}
+
+bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
+{
+    const bool slideshow = hooks_.SlideshowRunning();
+    const std::string folder = FolderOfFile(Gone);
+    bool exists = false;
+    std::vector<std::string> names = ListPictureNames(folder, &exists);
+    const int next = NextRemainingPicture(names, NameOfFile(Gone));
+    if (next >= 0) {
+        // The folder is read again and the picture after the one that went shows.
+        if (Gone == hooks_.LoadedFile())
+            Tell(Gone, VanishedPictureText(Gone), slideshow);
+        return hooks_.ShowInFolder(folder, std::move(names), next, Sender);
+    }
+
+    // The folder went, or holds no picture now: the next usable folder of the list.
+    if (std::optional<TUsableFolder> found = hooks_.NextUsableFolder()) {
+        Tell(folder, VanishedFolderText(folder, exists, TAfterVanished::NextFolder), slideshow);
+        return hooks_.ShowListFolder(std::move(*found), Sender);
+    }
+    Tell(folder,
+         VanishedFolderText(folder, exists, slideshow ? TAfterVanished::SlideshowStopped : TAfterVanished::NothingLeft),
+         slideshow);
+    if (slideshow)
+        hooks_.StopSlideshow();
+    return false;
+}
+
+bool TVanishedWatch::CheckShownPicture(QObject* Sender)
+{
+    // Only a picture that is on screen can have gone from under it.
+    const std::string gone = hooks_.ShownFile();
+    if (hooks_.LoadedFile().empty() || gone != hooks_.LoadedFile() || !PictureGone(gone))
+        return false;
+    GoOn(gone, Sender);
+    return hooks_.LoadedFile() != gone;
 }
 
 } // namespace lumadesk

@@ -1,8 +1,14 @@
 #pragma once
 // A picture or folder that went away under the window (moved or deleted by another program):
 // which picture of what is left comes next, what the user is told, and telling it once.
+#include "photo/Stepping.h"
+
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+class QObject;
 
 namespace lumadesk {
 
@@ -33,6 +39,41 @@ public:
 
 private:
     std::string last_;
+};
+
+// The window's part for a picture or folder that went away under it: says once what went (a
+// notice that does not wait in a slideshow) and shows what is still there — the folder's next
+// remaining picture, else the first of the next usable folder of the list; with nothing left the
+// picture stays and a slideshow stops. The window lends it what it needs as hooks.
+class TVanishedWatch {
+public:
+    struct Hooks {
+        std::function<std::string()> ShownFile;  // the picture the window names
+        std::function<std::string()> LoadedFile; // the picture on screen
+        std::function<bool()> SlideshowRunning;
+        std::function<void()> StopSlideshow;
+        // Shows picture `Index` of `Names`, the folder read again; false when it could not show.
+        std::function<bool(const std::string& Folder, std::vector<std::string> Names, int Index, QObject* Sender)>
+            ShowInFolder;
+        // The next usable folder of the folder list after its current one, if any.
+        std::function<std::optional<TUsableFolder>()> NextUsableFolder;
+        // Makes that folder the list's current one and shows it.
+        std::function<bool(TUsableFolder Found, QObject* Sender)> ShowListFolder;
+    };
+    explicit TVanishedWatch(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+    // Gone: the shown picture, or the one a step chose, whose file is missing. Returns whether a
+    // picture was shown.
+    bool GoOn(const std::string& Gone, QObject* Sender);
+    // Before the menu opens or a key meets it: the shown picture is still there, or GoOn. Returns
+    // whether another picture now shows in its place.
+    bool CheckShownPicture(QObject* Sender);
+
+private:
+    void Tell(const std::string& Path, const std::string& Text, bool Slideshow);
+
+    Hooks hooks_;
+    TVanishedNotice notice_;
 };
 
 } // namespace lumadesk
