@@ -118,18 +118,18 @@ void TfrmPhoto::StepTailNow(QObject* Sender, bool FolderMoved)
     // The hints of an empty start go once a picture shows, however it came.
     Label1->hide();
     Label2->hide();
-    if (IsMaximised() || OriginalSizeMode) {
-        if (OriginalSizeMode) {
-            setWindowTitle(Q(ActualSizeCaption(FPictureWidth, FPictureHeight, FGFile)));
-            // The scroll bars follow the new picture's size, back at its top-left corner.
-            ShowActualSizeSurface();
-        }
-        ShownFolderChanged(Sender, FolderMoved);
-    } else {
-        FitFormToPicture(Sender);
-        ShownFolderChanged(Sender, FolderMoved);
-        update();
+    if (OriginalSizeMode) {
+        setWindowTitle(Q(ActualSizeCaption(FPictureWidth, FPictureHeight, FGFile)));
+        // The scroll bars follow the new picture's size, back at its top-left corner.
+        ShowActualSizeSurface();
     }
+    // Only the photo stand takes the picture's shape.
+    const bool stand = !IsMaximised() && !OriginalSizeMode;
+    if (stand)
+        FitFormToPicture(Sender);
+    ShownFolderChanged(Sender, FolderMoved);
+    if (stand)
+        update();
 }
 
 void TfrmPhoto::ShownFolderChanged(QObject* Sender, bool FolderMoved)
