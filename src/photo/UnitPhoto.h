@@ -75,6 +75,9 @@ public:
     // The program ends without closing its window (the display went away): the lists and the
     // settings are written as a close writes them, unless a close has.
     void SaveAtAbruptEnd();
+    // What every end of the program writes: the lists (unless the user chose to keep them) and
+    // the whole settings file.
+    void WriteFilesAtExit();
 
     const AppPaths& Paths() const { return FPaths; }
 

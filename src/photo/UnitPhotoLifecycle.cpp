@@ -233,15 +233,20 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
         pmnSlidePClick(this);
     if (IsMaximised())
         pmnPhotoModeClick(this);
-    if (SaveListsAtExit)
-        SaveListsForExit();
     if (pmnLSaverMode->Checked()) {
         pmnLSaverMode->SetChecked(false);
         pmnLSaverModeClick(this);
     }
+    WriteFilesAtExit();
+}
+
+void TfrmPhoto::WriteFilesAtExit()
+{
+    if (SaveListsAtExit)
+        SaveListsForExit();
     if (!FMissingGFile.empty() && FGFile.empty())
         FGFile = FMissingGFile;
-    // One write of the whole file; a failure is reported and closing goes on all the same.
+    // One write of the whole file; a failure is reported and the program ends all the same.
     SaveSettings();
 }
 
@@ -267,11 +272,7 @@ void TfrmPhoto::SaveAtAbruptEnd()
     if (FCloseDone)
         return;
     FCloseDone = true;
-    if (SaveListsAtExit)
-        SaveListsForExit();
-    if (!FMissingGFile.empty() && FGFile.empty())
-        FGFile = FMissingGFile;
-    SaveSettings();
+    WriteFilesAtExit();
 }
 
 void TfrmPhoto::SaveListsForExit()
