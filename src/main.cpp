@@ -9,12 +9,14 @@
 #include "platform/EndSignals.h"
 #include "platform/Fonts.h"
 #include "platform/HeapMemory.h"
+#include "platform/MessageDialog.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/Translations.h"
 #include "platform/TrayIcon.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -30,8 +32,8 @@ int main(int argc, char** argv)
 {
     using namespace lumadesk;
     KeepLargeBlocksOutOfHeaps();
-    // From the first moment: a signal before the window exists ends the program as it always
-    // did (nothing is open yet to save), one after it closes the window.
+    // From the first moment: an end signal waits until the program reads it (below), and a
+    // second one ends the process at once.
     InstallEndSignalHandlers();
     // Ask for X11 where there is one: window position, stay-on-top and the hot key need it.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -45,9 +47,34 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(DrawApplicationIcon());
     RealServices services;
 
+    // The signals are read from here on. Until the main window shows, a box may wait for an
+    // answer (the refusal of a second start, a settings error): the first signal closes it, what
+    // it said goes to the standard error output, and the program ends; nothing is open yet to
+    // save. Once the window shows, a signal closes the window as its menu would.
+    std::unique_ptr<ServicesScope> unattended;
+    auto goUnattended = [&unattended] {
+        Services quiet = Svc();
+        quiet.Messages = &gUnattended;
+        unattended = std::make_unique<ServicesScope>(quiet);
+    };
+    int endedBeforeWindow = 0;
+    bool windowShown = false;
+    EndSignals endSignals([&](int signal) {
+        goUnattended();
+        if (windowShown) {
+            frmPhoto->CloseForEndSignal();
+            return;
+        }
+        endedBeforeWindow = signal;
+        std::fprintf(stderr, "lumadesk: ended by signal %d before the window was shown\n", signal);
+        CloseModalWindowsForEnd();
+    });
+
     const AppPaths paths = AppPaths::Detect();
     std::string lockError;
     TProgramEntry entry = EnterProgram(paths, SingleInstance::DefaultFolder(lockError));
+    if (endedBeforeWindow != 0)
+        return 128 + endedBeforeWindow;
     if (!entry.Proceed)
         return 0;
 
@@ -58,11 +85,17 @@ int main(int argc, char** argv)
     // happens between the two.
     frmPhoto = new TfrmPhoto(paths);
     frmPhoto->FormCreate(frmPhoto);
+    if (endedBeforeWindow != 0) {
+        delete frmPhoto;
+        frmPhoto = nullptr;
+        return 128 + endedBeforeWindow;
+    }
 
     // The program ends when its main window closes, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(frmPhoto, &TfrmPhoto::Closed, &app, [] { QCoreApplication::exit(0); });
     frmPhoto->show();
+    windowShown = true;
     FlushWindowRequests();
 
     TOptionSetup optionSetup;
@@ -72,13 +105,6 @@ int main(int argc, char** argv)
     optionSetup.LoadSettings = OptionSettingsLoader(paths.SettingsFile());
     frmPOption = new TfrmPOption(std::move(optionSetup), frmPhoto);
 
-    std::unique_ptr<ServicesScope> unattended;
-    EndSignals endSignals([&unattended](int) {
-        Services quiet = Svc();
-        quiet.Messages = &gUnattended;
-        unattended = std::make_unique<ServicesScope>(quiet);
-        frmPhoto->CloseForEndSignal();
-    });
     // Qt ends the process with exit() when the X connection breaks; what a close would write is
     // written on the way out.
     std::atexit([] {

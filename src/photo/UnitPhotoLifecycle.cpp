@@ -6,6 +6,7 @@
 
 #include "photo/navigator/Navigator.h"
 #include "platform/HintPause.h"
+#include "platform/MessageDialog.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"
@@ -150,7 +151,8 @@ void TfrmPhoto::WMCheckLists()
     if (missingBGM != 0 || missingDir != 0) {
         // Something was missing: the start-up slideshow is not started.
         StartSlideshowPending = false;
-        const MsgResult answer = Svc().Messages->Confirmation(CheckListsQuestion(missingBGM, missingDir));
+        // Enter keeps the lists: the entries may be on a drive that is not plugged in.
+        const MsgResult answer = Svc().Messages->ConfirmationDefaultNo(CheckListsQuestion(missingBGM, missingDir));
         if (answer == MsgResult::Yes) {
             std::string report;
             if (missingBGM != 0) {
@@ -252,17 +254,7 @@ void TfrmPhoto::WriteFilesAtExit()
 
 void TfrmPhoto::CloseForEndSignal()
 {
-    // Each box or dialog rejected hides, and the one below it becomes the active modal widget;
-    // the count only guards against a widget that refuses to go.
-    for (int open = 0; open < 16; ++open) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            break;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    }
+    CloseModalWindowsForEnd();
     // The close runs from the event loop, once the dialogs' own loops have returned.
     QTimer::singleShot(0, this, [this] { SessionEnding(); });
 }

@@ -142,7 +142,9 @@ AppPaths AppPaths::ForExecutable(const std::string& exePath, const std::string& 
     paths.ProgramFolder = Normalised(Join(configHome, "lumadesk"));
     std::error_code ec;
     fs::create_directories(paths.ProgramFolder, ec);
-    // A failure here shows up as a failed write later, which is reported there.
+    // A failure here shows up as a failed write later, which is reported there, with this cause.
+    if (ec)
+        NoteFolderNotMade(paths.ProgramFolder, "mkdir " + paths.ProgramFolder + ": " + ec.message());
     if (installed && IsWritableFolder(exeFolder))
         BringOldFiles(exeFolder, paths);
     return paths;

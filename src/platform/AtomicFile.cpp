@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,31 @@ bool Fail(const std::string& path, const std::string& reason, std::string* error
 std::string Reason(const char* step, int err)
 {
     return std::string(step) + ": " + std::strerror(err);
+}
+
+std::mutex gUnmadeMutex;
+std::map<std::string, std::string> gUnmadeFolders; // folder -> why it could not be made
+
+std::string FolderKey(const std::filesystem::path& folder)
+{
+    std::string key = folder.lexically_normal().generic_string();
+    while (key.size() > 1 && key.back() == '/')
+        key.pop_back();
+    return key;
+}
+
+// Why a temporary file could not be made in `folder`: the system's error, unless the folder is
+// missing because it could not be made, which is the cause to report.
+std::string CreateFailure(const std::filesystem::path& folder, int err)
+{
+    if (err == ENOENT) {
+        std::error_code ec;
+        const std::lock_guard<std::mutex> lock(gUnmadeMutex);
+        const auto it = gUnmadeFolders.find(FolderKey(folder));
+        if (it != gUnmadeFolders.end() && !std::filesystem::is_directory(folder, ec))
+            return it->second;
+    }
+    return Reason("create", err);
 }
 
 // The file a write to `path` should replace: the target of a symbolic link, else `path`.
@@ -80,6 +107,12 @@ const char* FillTemporary(int fd, const std::filesystem::path& target, std::stri
 
 } // namespace
 
+void NoteFolderNotMade(const std::string& folder, const std::string& reason)
+{
+    const std::lock_guard<std::mutex> lock(gUnmadeMutex);
+    gUnmadeFolders[FolderKey(folder)] = reason;
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error, TNewFileAccess access)
 {
     // The system applies the umask to the mode a file is created with.
@@ -93,7 +126,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     // and on disk.
     TemporaryFile temp(folder.string(), created);
     if (!temp.Ok())
-        return Fail(path, Reason("create", temp.Error()), error);
+        return Fail(path, CreateFailure(folder, temp.Error()), error);
     if (const char* step = FillTemporary(temp.Fd(), target, bytes))
         return Fail(path, Reason(step, errno), error);
     if (const int err = temp.Replace(target.string()))

@@ -20,6 +20,12 @@ enum class TNewFileAccess { OwnerOnly, Umask };
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          TNewFileAccess access = TNewFileAccess::OwnerOnly);
 
+// A folder the program needs for its files but could not make (its own folder under the config
+// home, say): a later write into it that finds it still missing reports `reason`, the system's
+// words for why it could not be made ("mkdir <folder>: Permission denied"), rather than the
+// write's own "No such file or directory", which names no cause.
+void NoteFolderNotMade(const std::string& folder, const std::string& reason);
+
 // The reading side: the whole of a file into `bytes`. 0 when it was read; else the errno of the
 // open or read that failed, `bytes` empty and `*error` (when given) "<path> を読み込めません"
 // with the reason in parentheses.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace lumadesk {
 
@@ -123,8 +124,9 @@ MessageDialog::MessageDialog(const MessageBoxSpec& box, QWidget* parent)
     for (QPushButton* b : buttons_)
         row->addWidget(b);
     row->addStretch(1);
-    // Enter answers with the first button, as the platform's boxes did, unless the box asks
-    // for the second.
+    // The box opens with the focus on its first button, or on the second when the box asks for
+    // it (No where Yes removes or replaces something). Enter and Space press the button that has
+    // the focus: Tab moves it, and the default follows.
     QPushButton* preset = box.DefaultSecond && buttons_.size() > 1 ? buttons_[1] : buttons_.front();
     preset->setDefault(true);
     preset->setFocus();
@@ -169,7 +171,9 @@ void MessageDialog::FitText(int chromeWidth)
 void MessageDialog::AddButton(const char* caption, MsgResult result)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), this);
-    button->setAutoDefault(false);
+    // A focused button takes Enter itself (and becomes the default while it has the focus);
+    // without this, Enter went to the box's first default whichever button had the focus.
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, [this, result] {
         answer_ = result;
         accept();
@@ -179,9 +183,37 @@ void MessageDialog::AddButton(const char* caption, MsgResult result)
 
 MsgResult QtMessageService::DoShow(const MessageBoxSpec& box)
 {
-    MessageDialog dialog(box, QApplication::activeWindow());
+    QWidget* owner = QApplication::activeWindow();
+    MessageDialog dialog(box, owner);
+    if (!owner) {
+        // Nothing of the program to stand over (a box before the main window exists, or while
+        // another program has the focus): the box would open under whatever is on top, a
+        // full-screen window above all, and wait there unseen.
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        dialog.show();
+        dialog.raise();
+        dialog.activateWindow();
+    }
     dialog.exec();
     return dialog.Answer();
+}
+
+void CloseModalWindowsForEnd()
+{
+    // Each window rejected hides, and the one below it becomes the active modal widget; the
+    // count only guards against a window that refuses to go.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* box = qobject_cast<MessageDialog*>(modal))
+            std::fprintf(stderr, "%s: %s\n", box->windowTitle().toUtf8().constData(),
+                         box->TextView()->toPlainText().toUtf8().constData());
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
 }
 
 void QtMessageService::DoNotice(const MessageBoxSpec& box)

@@ -39,8 +39,9 @@ private:
     QTextEdit* text_ = nullptr;
 };
 
-// Shows every box as a MessageDialog over the active window and waits for the answer; a notice
-// shows the same dialog without a modal loop and deletes itself when closed.
+// Shows every box as a MessageDialog over the active window and waits for the answer (with no
+// active window of the program, the box stays on top of other windows and takes the focus); a
+// notice shows the same dialog without a modal loop and deletes itself when closed.
 class QtMessageService : public MessageService {
 protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
@@ -50,5 +51,10 @@ protected:
 private:
     QPointer<MessageDialog> notice_;
 };
+
+// For an end nobody watches (a signal, logout): closes every modal window, the top one first, as
+// closed without an answer, so that the code that waits on each goes on to its end. What a
+// message box among them said goes to the standard error output, since nobody reads the screen.
+void CloseModalWindowsForEnd();
 
 } // namespace lumadesk

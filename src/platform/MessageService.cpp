@@ -95,6 +95,11 @@ MsgResult MessageService::Warning(const std::string& text, MsgButtons buttons)
     return Show({MsgKind::Warning, kCaptionWarning, text, buttons});
 }
 
+MsgResult MessageService::WarningDefaultNo(const std::string& text)
+{
+    return Show({MsgKind::Warning, kCaptionWarning, text, MsgButtons::YesNo, true});
+}
+
 MsgResult MessageService::Plain(const std::string& text)
 {
     return Show({MsgKind::Plain, kApplicationTitle, text, MsgButtons::OK});

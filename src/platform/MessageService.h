@@ -21,7 +21,7 @@ struct MessageBoxSpec {
     std::string Caption;
     std::string Text; // "\r" stands for a line break
     MsgButtons Buttons = MsgButtons::OK;
-    bool DefaultSecond = false; // Enter answers with the second button (No, Cancel)
+    bool DefaultSecond = false; // the focus, and so Enter, starts on the second button (No, Cancel)
     bool operator==(const MessageBoxSpec&) const = default;
 };
 
@@ -45,10 +45,13 @@ public:
     MsgResult Information(const std::string& text);
     // "確認", Yes and No.
     MsgResult Confirmation(const std::string& text);
-    // "確認", Yes and No, with No answering Enter: for a step that cannot be undone.
+    // "確認", Yes and No, with No answering Enter: for a question whose Yes removes the user's
+    // files or list entries.
     MsgResult ConfirmationDefaultNo(const std::string& text);
     // "警告", OK by default (Yes and No for an overwrite question).
     MsgResult Warning(const std::string& text, MsgButtons buttons = MsgButtons::OK);
+    // "警告", Yes and No, with No answering Enter: a question whose Yes replaces a file.
+    MsgResult WarningDefaultNo(const std::string& text);
     // The application title, OK.
     MsgResult Plain(const std::string& text);
     // "情報", OK and Cancel.

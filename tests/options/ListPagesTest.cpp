@@ -5,14 +5,18 @@
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 #include "options/pages/ListPages.h"
+#include "platform/MessageDialog.h"
 #include "support/FakePlatform.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -135,17 +139,62 @@ TEST_F(ListPages, DeleteAllAsksFirstOnBothPages)
     const auto dlg = Create();
     dlg->CheckBox1->setChecked(true);
 
-    platform.Messages.ExpectConfirmation("リストの「画像フォルダ名」を全て削除します。\rよろしいですか？", MsgResult::No);
+    platform.Messages.ExpectConfirmationDefaultNo("リストの「画像フォルダ名」を全て削除します。\rよろしいですか？", MsgResult::No);
     dlg->btnDelAllFClick();
     EXPECT_EQ(dlg->FolderList(), Lines {a});
     EXPECT_FALSE(dlg->ListsEdited);
-    platform.Messages.ExpectConfirmation("リストの「BGMファイル名」を全て削除します。\rよろしいですか？", MsgResult::Yes);
+    platform.Messages.ExpectConfirmationDefaultNo("リストの「BGMファイル名」を全て削除します。\rよろしいですか？", MsgResult::Yes);
     dlg->btnDelAllClick();
     EXPECT_TRUE(dlg->MusicList().empty());
     EXPECT_TRUE(dlg->FBGMNameList.empty());
     EXPECT_EQ(Buttons(*dlg->MusicPage), "-----");
     EXPECT_TRUE(dlg->ListsEdited);
     platform.Messages.Verify();
+}
+
+// The real box over the folder page: Enter on the question leaves the list as it was; the user
+// has to move to はい (Tab) to empty it.
+TEST_F(ListPages, EnterOnTheDeleteAllQuestionKeepsTheFolders)
+{
+    const std::string a = tmp.Dir("a"), b = tmp.Dir("b");
+    WriteRaw(tmp.At("Dir.dat"), a + "\r\n" + b + "\r\n");
+    const auto dlg = Create();
+    dlg->show();
+    QtMessageService boxes;
+    Services real = Svc();
+    real.Messages = &boxes;
+    ServicesScope scope(real);
+
+    struct Case {
+        std::vector<QKeyCombination> keys;
+        Lines after;
+    };
+    // The box opens on いいえ; Tab goes round its two buttons. The case that empties the list
+    // comes last.
+    const Case cases[] = {
+        {{QKeyCombination(Qt::Key_Return)}, {a, b}},
+        {{QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Return)}, {a, b}},
+        {{QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Return)}, {}},
+    };
+    for (const Case& c : cases) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return; // "asked" fails the test
+            asked = QTest::qWaitForWindowActive(box) && QApplication::focusWidget() &&
+                QApplication::focusWidget()->window() == box;
+            // The keys go where the keyboard's would: to the widget with the focus.
+            for (const QKeyCombination k : c.keys)
+                if (QApplication::focusWidget())
+                    QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+            if (box->isVisible())
+                box->reject();
+        });
+        QTest::mouseClick(dlg->FolderPage->btnDelAll, Qt::LeftButton);
+        EXPECT_TRUE(asked) << "no box had the focus";
+        EXPECT_EQ(dlg->FolderList(), c.after) << c.keys.size() << " keys";
+    }
 }
 
 TEST_F(ListPages, MusicEditsRenumberTheNamesAndOKStoresTheList)

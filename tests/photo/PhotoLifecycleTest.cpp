@@ -140,7 +140,7 @@ TEST_P(StartupCheck, AsksOnceRewritesWhatLostEntriesAndDealsWithTheSlideshow)
             question += "BGMリストの " + std::to_string(c.goneMusic) + " 個のファイルは存在しません。\r";
         if (c.goneDirs > 0)
             question += "フォルダリストの " + std::to_string(c.goneDirs) + " 個のフォルダは存在しません。\r";
-        platform.Messages.ExpectConfirmation(question + kQuestionTail, c.answer);
+        platform.Messages.ExpectConfirmationDefaultNo(question + kQuestionTail, c.answer);
     }
     if (c.exits)
         platform.Messages.ExpectPlain(kExitNotice);
@@ -197,11 +197,11 @@ TEST_F(PhotoLifecycle, ClosingTheQuestionAsksAgainUntilAnswered)
     Settings("");
     Start();
     const std::string question = std::string("フォルダリストの 1 個のフォルダは存在しません。\r") + kQuestionTail;
-    platform.Messages.ExpectConfirmation(question, MsgResult::Closed);
+    platform.Messages.ExpectConfirmationDefaultNo(question, MsgResult::Closed);
     platform.Messages.ExpectPlain(kAnswerNotice);
-    platform.Messages.ExpectConfirmation(question, MsgResult::Closed);
+    platform.Messages.ExpectConfirmationDefaultNo(question, MsgResult::Closed);
     platform.Messages.ExpectPlain(kAnswerNotice);
-    platform.Messages.ExpectConfirmation(question, MsgResult::Yes);
+    platform.Messages.ExpectConfirmationDefaultNo(question, MsgResult::Yes);
 
     Show();
 

@@ -122,3 +122,26 @@ TEST(AtomicFile, UnreachableFolderIsReportedWithoutSideEffects)
     EXPECT_EQ(ReadAll(root / "taken.ini" / "inside"), "kept");
     EXPECT_EQ(Names(root), (std::vector<std::string> {"plain", "taken.ini"}));
 }
+
+// A folder the program could not make is missing when a write comes: the write names why the
+// folder could not be made, not the bare "No such file or directory". Other missing folders, and
+// the noted one once it exists, are reported and written as any other.
+TEST(AtomicFile, AWriteIntoAFolderThatCouldNotBeMadeNamesThatCause)
+{
+    QTemporaryDir dir;
+    const fs::path root(dir.path().toStdString());
+    const fs::path unmade = root / "config" / "lumadesk";
+    lumadesk::NoteFolderNotMade(unmade.string() + "/", "mkdir " + unmade.string() + ": Permission denied");
+
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically((unmade / "lumadesk.ini").string(), "x", &error));
+    EXPECT_EQ(error, (unmade / "lumadesk.ini").string() + " に書き込めません\r(mkdir " + unmade.string() +
+                         ": Permission denied)");
+
+    EXPECT_FALSE(WriteFileAtomically((root / "other" / "Dir.dat").string(), "x", &error));
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+
+    fs::create_directories(unmade);
+    EXPECT_TRUE(WriteFileAtomically((unmade / "lumadesk.ini").string(), "x", &error)) << error;
+    EXPECT_EQ(ReadAll(unmade / "lumadesk.ini"), "x");
+}

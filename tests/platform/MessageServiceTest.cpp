@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ TEST(MessageService, EachKindHasItsCaptionAndButtons)
     m.Confirmation("c");
     m.Warning("w");
     m.Warning("wy", MsgButtons::YesNo);
+    m.ConfirmationDefaultNo("cn");
+    m.WarningDefaultNo("wn");
     m.Plain("p");
     m.Question("q");
     m.Error("e");
@@ -49,6 +52,8 @@ TEST(MessageService, EachKindHasItsCaptionAndButtons)
         {MsgKind::Confirmation, "確認", "c", MsgButtons::YesNo},
         {MsgKind::Warning, "警告", "w", MsgButtons::OK},
         {MsgKind::Warning, "警告", "wy", MsgButtons::YesNo},
+        {MsgKind::Confirmation, "確認", "cn", MsgButtons::YesNo, true},
+        {MsgKind::Warning, "警告", "wn", MsgButtons::YesNo, true},
         {MsgKind::Plain, "Lumadesk", "p", MsgButtons::OK},
         {MsgKind::Information, "情報", "q", MsgButtons::OKCancel},
         {MsgKind::Error, "Lumadesk", "e", MsgButtons::OK},
@@ -173,15 +178,51 @@ TEST(MessageDialog, ButtonsAndWaysOfClosing)
     }
 }
 
-// A question about a step that cannot be undone answers No to Enter.
-TEST(MessageDialog, EnterAnswersWithTheDefaultButton)
+// Enter presses the button that has the focus: the preset one (No for a question whose Yes
+// cannot be undone), or the one the user moved to with Tab. Space does the same. The keys go to
+// the widget with the focus, as the keyboard's do.
+TEST(MessageDialog, EnterAndSpacePressTheFocusedButton)
 {
-    for (const bool second : {false, true}) {
-        MessageDialog d({MsgKind::Confirmation, "確認", "delete?", MsgButtons::YesNo, second});
+    struct Case {
+        MsgButtons buttons;
+        bool defaultSecond;
+        std::vector<Qt::Key> moves; // before the answering key
+        Qt::Key answerKey;
+        MsgResult answer;
+    };
+    const Case cases[] = {
+        {MsgButtons::YesNo, false, {}, Qt::Key_Return, MsgResult::Yes},
+        {MsgButtons::YesNo, true, {}, Qt::Key_Return, MsgResult::No},
+        {MsgButtons::YesNo, true, {}, Qt::Key_Enter, MsgResult::No},
+        {MsgButtons::YesNo, false, {Qt::Key_Tab}, Qt::Key_Return, MsgResult::No},
+        {MsgButtons::YesNo, false, {Qt::Key_Tab}, Qt::Key_Enter, MsgResult::No},
+        {MsgButtons::YesNo, true, {Qt::Key_Backtab}, Qt::Key_Return, MsgResult::Yes},
+        {MsgButtons::YesNo, false, {Qt::Key_Tab, Qt::Key_Tab}, Qt::Key_Return, MsgResult::Yes},
+        {MsgButtons::YesNo, false, {Qt::Key_Tab}, Qt::Key_Space, MsgResult::No},
+        {MsgButtons::OKCancel, false, {Qt::Key_Tab}, Qt::Key_Return, MsgResult::Cancel},
+        {MsgButtons::OK, false, {Qt::Key_Tab}, Qt::Key_Return, MsgResult::OK},
+    };
+    for (const Case& c : cases) {
+        std::string keys;
+        for (Qt::Key k : c.moves)
+            keys += k == Qt::Key_Tab ? "Tab " : "Shift+Tab ";
+        keys += c.answerKey == Qt::Key_Space ? "Space" : "Enter";
+        SCOPED_TRACE(std::string(ToString(c.buttons)) + (c.defaultSecond ? " default second, " : ", ") + keys);
+        MessageDialog d({MsgKind::Confirmation, "確認", "delete?", c.buttons, c.defaultSecond});
         d.show();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(&d, &enter);
-        EXPECT_EQ(d.Answer(), second ? MsgResult::No : MsgResult::Yes);
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (Qt::Key k : c.moves) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), k == Qt::Key_Backtab ? Qt::Key_Tab : k,
+                            k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->window(), &d);
+        QTest::keyClick(focused, c.answerKey);
+        EXPECT_STREQ(ToString(d.Answer()), ToString(c.answer));
+        EXPECT_FALSE(d.isVisible());
     }
 }
 
@@ -203,6 +244,61 @@ TEST(QtMessageService, WaitsForTheAnswer)
         box->Buttons()[1]->click();
     });
     EXPECT_EQ(messages.Confirmation("続けますか？"), MsgResult::No);
+}
+
+// A box with no window of the program to stand over (the refusal of a second start, an error
+// while reading the settings) is easily lost under other windows, a full-screen one above all:
+// it stays on top and takes the focus. A box over the program's window stays with that window.
+TEST(QtMessageService, ABoxWithoutAnOwnerStaysOnTop)
+{
+    for (const bool owner : {false, true}) {
+        SCOPED_TRACE(owner ? "over a window" : "no window");
+        QWidget window;
+        if (owner) {
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        ASSERT_EQ(QApplication::activeWindow() != nullptr, owner);
+        QtMessageService messages;
+        bool onTop = false, active = false, checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            checked = true;
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            active = QTest::qWaitForWindowActive(box);
+            box->Buttons()[0]->click();
+        });
+        EXPECT_EQ(messages.Information("Lumadesk はすでに起動しています。"), MsgResult::OK);
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(onTop, !owner);
+        EXPECT_TRUE(active);
+    }
+}
+
+// An end by signal closes the boxes waiting for an answer, the top one first, each as closed
+// without an answer, and prints what each said.
+TEST(QtMessageService, AnEndClosesTheWaitingBoxesAndPrintsWhatTheySaid)
+{
+    QtMessageService messages;
+    std::vector<MsgResult> answers;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [] { CloseModalWindowsForEnd(); });
+        answers.push_back(messages.Error("/cfg/lumadesk.ini に書き込めません\r(mkdir /cfg: Permission denied)"));
+    });
+    testing::internal::CaptureStderr();
+    answers.push_back(messages.Confirmation("消しますか？"));
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_STREQ(ToString(answers[0]), "Closed");
+    EXPECT_STREQ(ToString(answers[1]), "Closed");
+    // (Qt's own warnings may come first.)
+    EXPECT_TRUE(printed.ends_with("Lumadesk: /cfg/lumadesk.ini に書き込めません\n(mkdir /cfg: Permission denied)\n"
+                                  "確認: 消しますか？\n"))
+        << printed;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(QtMessageService, NoticeShowsWithoutWaitingAndGoesWhenClosed)
@@ -309,6 +405,20 @@ TEST(FakeMessageService, ScriptViolationsFailTheTest)
             m.Information("text");
         },
         "is not a button of");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeMessageService m;
+            m.ExpectConfirmationDefaultNo("消しますか？", MsgResult::No);
+            m.Confirmation("消しますか？");
+        },
+        "default button differs");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeMessageService m;
+            m.ExpectConfirmation("消しますか？", MsgResult::No);
+            m.ConfirmationDefaultNo("消しますか？");
+        },
+        "default button differs");
 }
 
 TEST(FakeMessageService, ViolationAnswersClosed)

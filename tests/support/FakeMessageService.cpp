@@ -19,9 +19,9 @@ FakeMessageService::~FakeMessageService()
 }
 
 void FakeMessageService::Expect(MsgKind kind, std::string caption, std::string text,
-                                MsgResult answer)
+                                MsgResult answer, bool defaultNo)
 {
-    script_.push_back({kind, std::move(caption), std::move(text), answer});
+    script_.push_back({kind, std::move(caption), std::move(text), answer, defaultNo});
 }
 
 void FakeMessageService::ExpectInformation(std::string text, MsgResult answer)
@@ -34,9 +34,19 @@ void FakeMessageService::ExpectConfirmation(std::string text, MsgResult answer)
     Expect(MsgKind::Confirmation, kCaptionConfirmation, std::move(text), answer);
 }
 
+void FakeMessageService::ExpectConfirmationDefaultNo(std::string text, MsgResult answer)
+{
+    Expect(MsgKind::Confirmation, kCaptionConfirmation, std::move(text), answer, true);
+}
+
 void FakeMessageService::ExpectWarning(std::string text, MsgResult answer)
 {
     Expect(MsgKind::Warning, kCaptionWarning, std::move(text), answer);
+}
+
+void FakeMessageService::ExpectWarningDefaultNo(std::string text, MsgResult answer)
+{
+    Expect(MsgKind::Warning, kCaptionWarning, std::move(text), answer, true);
 }
 
 void FakeMessageService::ExpectPlain(std::string text, MsgResult answer)
@@ -75,6 +85,12 @@ MsgResult FakeMessageService::DoShow(const MessageBoxSpec& box)
     if (e.Kind != box.Kind || e.Caption != box.Caption || e.Text != box.Text) {
         ADD_FAILURE() << "message box differs from the script\n  expected: "
                       << Describe(e.Kind, e.Caption, e.Text) << "\n  shown:    " << shown;
+        return MsgResult::Closed;
+    }
+    if (e.DefaultNo != box.DefaultSecond) {
+        ADD_FAILURE() << "default button differs from the script: expected "
+                      << (e.DefaultNo ? "the second (No)" : "the first") << ", shown "
+                      << (box.DefaultSecond ? "the second (No)" : "the first") << " in " << shown;
         return MsgResult::Closed;
     }
     if (!IsPossibleAnswer(box.Buttons, e.Answer)) {

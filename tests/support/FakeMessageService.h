@@ -1,6 +1,6 @@
 #pragma once
 // A MessageService that answers from a script: each box shown must be the next expected one
-// (kind, caption, text); it gets the scripted answer. An unexpected box, an answer the box
+// (kind, caption, text, and which button Enter presses at first); it gets the scripted answer. An unexpected box, an answer the box
 // cannot give, or an expected box never shown fails the test.
 #include "platform/MessageService.h"
 
@@ -17,14 +17,18 @@ public:
         std::string Caption;
         std::string Text;
         MsgResult Answer;
+        bool DefaultNo = false; // the box opens with its second button (No) as the default
     };
 
     ~FakeMessageService() override;
 
-    void Expect(MsgKind kind, std::string caption, std::string text, MsgResult answer);
+    void Expect(MsgKind kind, std::string caption, std::string text, MsgResult answer, bool defaultNo = false);
     void ExpectInformation(std::string text, MsgResult answer = MsgResult::OK);
     void ExpectConfirmation(std::string text, MsgResult answer);
+    // A question whose Yes removes or replaces something: No is the box's default.
+    void ExpectConfirmationDefaultNo(std::string text, MsgResult answer);
     void ExpectWarning(std::string text, MsgResult answer = MsgResult::OK);
+    void ExpectWarningDefaultNo(std::string text, MsgResult answer);
     void ExpectPlain(std::string text, MsgResult answer = MsgResult::OK);
     void ExpectQuestion(std::string text, MsgResult answer);
     void ExpectError(std::string text);

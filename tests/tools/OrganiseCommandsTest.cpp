@@ -125,12 +125,12 @@ TEST_F(OrganiseCommandsTest, TrashAsksFirstAndDecliningKeepsEverything)
     platform.Messages.ExpectInformation(kDeleteNoSelection);
     EXPECT_FALSE(RunTrash(src, {}).Started);
 
-    platform.Messages.ExpectConfirmation("選択した 2 個のファイルをごみ箱へ移動しますか？", MsgResult::No);
+    platform.Messages.ExpectConfirmationDefaultNo("選択した 2 個のファイルをごみ箱へ移動しますか？", MsgResult::No);
     platform.Messages.ExpectInformation(kDeleteFailed);
     EXPECT_FALSE(RunTrash(src, {"a.jpg", "b.jpg"}).Started);
     EXPECT_TRUE(platform.Files.Calls().empty());
 
-    platform.Messages.ExpectConfirmation("\"a.jpg\" をごみ箱へ移動しますか？", MsgResult::Yes);
+    platform.Messages.ExpectConfirmationDefaultNo("\"a.jpg\" をごみ箱へ移動しますか？", MsgResult::Yes);
     platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
     EXPECT_TRUE(RunTrash(src, {"a.jpg"}).AnyDone());
     EXPECT_FALSE(fs::exists(src + "/a.jpg"));
@@ -143,7 +143,7 @@ TEST_F(OrganiseCommandsTest, ANameThatFillsTheLimitGoesToTheTrashWithoutAnOfferT
     // The trash has to find a shorter name for it: no reason to ask about deleting for good.
     const std::string name = LongName("夏");
     WriteWithFolders(src + "/" + name, "long");
-    platform.Messages.ExpectConfirmation("\"" + name + "\" をごみ箱へ移動しますか？", MsgResult::Yes);
+    platform.Messages.ExpectConfirmationDefaultNo("\"" + name + "\" をごみ箱へ移動しますか？", MsgResult::Yes);
     platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
     EXPECT_TRUE(RunTrash(src, {name}).AnyDone());
     platform.Messages.Verify();
@@ -156,8 +156,8 @@ TEST_F(OrganiseCommandsTest, AFileNoTrashTakesIsDeletedForGoodOnlyOnAnExplicitYe
         SCOPED_TRACE(ToString(answer));
         WriteWithFolders(src + "/a.jpg", "bytes of a.jpg");
         platform.Files.FailNext("Trash", src + "/a.jpg", TFileOpKind::TrashUnavailable);
-        platform.Messages.ExpectConfirmation("選択した 2 個のファイルをごみ箱へ移動しますか？", MsgResult::Yes);
-        platform.Messages.ExpectConfirmation(
+        platform.Messages.ExpectConfirmationDefaultNo("選択した 2 個のファイルをごみ箱へ移動しますか？", MsgResult::Yes);
+        platform.Messages.ExpectConfirmationDefaultNo(
             "\"a.jpg\" はごみ箱へ移動できません。\r完全に削除しますか？（元に戻すことはできません）", answer);
         platform.Messages.ExpectInformation(answer == MsgResult::Yes
                 ? "正常にごみ箱へ移動しました。"

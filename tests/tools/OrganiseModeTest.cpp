@@ -393,13 +393,13 @@ TEST_F(OrganiseModeTest, ADeclinedDeleteLeavesTheViewAsItWas)
     EnterWith();
     host.Selected = {"b.jpg"};
     host.Shown = src + "/b.jpg";
-    platform.Messages.ExpectConfirmation("\"b.jpg\" をごみ箱へ移動しますか？", MsgResult::No);
+    platform.Messages.ExpectConfirmationDefaultNo("\"b.jpg\" をごみ箱へ移動しますか？", MsgResult::No);
     platform.Messages.ExpectInformation(kDeleteFailed);
     mode.sbtnDelete->click();
     EXPECT_EQ(host.Shown, src + "/b.jpg");
     EXPECT_EQ(host.Selected, Names {"b.jpg"});
 
-    platform.Messages.ExpectConfirmation("\"b.jpg\" をごみ箱へ移動しますか？", MsgResult::Yes);
+    platform.Messages.ExpectConfirmationDefaultNo("\"b.jpg\" をごみ箱へ移動しますか？", MsgResult::Yes);
     platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
     mode.sbtnDelete->click();
     platform.Workers.RunAll();

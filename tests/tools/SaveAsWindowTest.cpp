@@ -80,19 +80,19 @@ TEST_F(SaveAsWindow, AnExistingFileOfTheFormatsNameIsAskedAbout)
     StartWithPicture();
     const std::string before = folder.Read("f/b.png");
     // "b.jpg" with the PNG filter writes b.png: No keeps the dialog open and b.png as it was.
-    platform.Messages.ExpectWarning(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::No);
+    platform.Messages.ExpectWarningDefaultNo(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::No);
     platform.Modal.Expect("SaveDialog1", Type("b.jpg", 4));
     form->pmnSave->Click();
     EXPECT_EQ(folder.Read("f/b.png"), before);
 
     // Closing the question without an answer says so and keeps the file too.
-    platform.Messages.ExpectWarning(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::Closed);
+    platform.Messages.ExpectWarningDefaultNo(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::Closed);
     platform.Messages.ExpectPlain("「はい」か「いいえ」でお答えください。");
     platform.Modal.Expect("SaveDialog1", Type("b", 4));
     form->pmnSave->Click();
     EXPECT_EQ(folder.Read("f/b.png"), before);
 
-    platform.Messages.ExpectWarning(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::Yes);
+    platform.Messages.ExpectWarningDefaultNo(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::Yes);
     platform.Modal.Expect("SaveDialog1", Type("b", 4));
     form->pmnSave->Click();
     EXPECT_TRUE(SamePixels(*TPicture::fromFile(File("b.png")).bitmap(), Loaded()));
@@ -138,7 +138,7 @@ TEST_F(SaveAsWindow, AFailedWriteIsReportedAndKeepsTheOldFile)
     const std::string before = folder.Read("f/b.png");
     // The file-size limit makes the write fail halfway, as a full disk would.
     platform.Modal.Expect("SaveDialog1", Type("b", 4));
-    platform.Messages.ExpectWarning(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::Yes);
+    platform.Messages.ExpectWarningDefaultNo(File("b.png") + " は既に存在します。上書きしますか？", MsgResult::Yes);
     platform.Messages.ExpectWarning(File("b.png") + " に書き込めません\r(write: File too large)");
     {
         FileSizeLimit limit(64);

@@ -193,7 +193,7 @@ bool TListPage::DeleteAll()
 {
     const char* question = kind_ == TKind::Folders ? "リストの「画像フォルダ名」を全て削除します。\rよろしいですか？"
                                                    : "リストの「BGMファイル名」を全て削除します。\rよろしいですか？";
-    if (!Svc().Messages || Svc().Messages->Confirmation(question) != MsgResult::Yes)
+    if (!Svc().Messages || Svc().Messages->ConfirmationDefaultNo(question) != MsgResult::Yes)
         return false;
     Apply(TListState {});
     return true;

@@ -98,7 +98,7 @@ TOrganisePlan PlanTrash(const std::string& folder, const std::vector<std::string
         Messages().Information(kDeleteNoSelection);
         return plan;
     }
-    if (Messages().Confirmation(TrashQuestionText(selectedNames)) != MsgResult::Yes) {
+    if (Messages().ConfirmationDefaultNo(TrashQuestionText(selectedNames)) != MsgResult::Yes) {
         Messages().Information(kDeleteFailed);
         return plan;
     }

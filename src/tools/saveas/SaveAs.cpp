@@ -85,7 +85,7 @@ bool TSaveAs::CanClose()
     const std::string file = SaveFileName(typed, *format);
     if (!Exists(file))
         return true;
-    switch (Svc().Messages->Warning(file + kOverwriteQuestionTail, MsgButtons::YesNo)) {
+    switch (Svc().Messages->WarningDefaultNo(file + kOverwriteQuestionTail)) {
     case MsgResult::Yes: return true;
     case MsgResult::No: return false;
     default: Svc().Messages->Plain(kAnswerYesOrNo); return false;
