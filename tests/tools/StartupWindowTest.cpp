@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the user is told when the entry is gone but another one starts the program at the next
+// log-on.
+const std::string kUserDeletedOtherStarts =
+    "スタートアップのショートカットを削除しました。\r別のスタートアップのショートカットがあるため、次回も自動起動されます。";
+
 class StartupWindow : public PictureWindow {
 protected:
     const TAutostartPlace& Place() const { return platform.Desktop.Place; }
@@ -81,15 +86,15 @@ TEST_F(StartupWindow, SwitchingOffAsksForEachEntryAndKeepsTheTickWhileOneIsInFor
     Start("");
     ASSERT_TRUE(form->pmnStartUp->Checked());
 
-    platform.Messages.ExpectConfirmation(kStartupDeleteUserQuestion, MsgResult::Yes);
-    platform.Messages.ExpectInformation(kStartupUserDeleted);
-    platform.Messages.ExpectConfirmation(kStartupDeleteCommonQuestion, MsgResult::No);
+    platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteUserQuestion, MsgResult::Yes);
+    platform.Messages.ExpectInformation(kUserDeletedOtherStarts);
+    platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteCommonQuestion, MsgResult::No);
     form->pmnStartUp->Click();
     EXPECT_FALSE(fs::exists(user));
     EXPECT_TRUE(fs::exists(platform.Files.HomeTrash() + "/files/lumadesk.desktop"));
     EXPECT_TRUE(form->pmnStartUp->Checked()); // the system entry still starts the program
 
-    platform.Messages.ExpectConfirmation(kStartupDeleteCommonQuestion, MsgResult::Yes);
+    platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteCommonQuestion, MsgResult::Yes);
     platform.Messages.ExpectInformation(kStartupCommonDeleted);
     form->pmnStartUp->Click();
     EXPECT_FALSE(form->pmnStartUp->Checked());
@@ -100,6 +105,33 @@ TEST_F(StartupWindow, SwitchingOffAsksForEachEntryAndKeepsTheTickWhileOneIsInFor
     form->pmnStartUp->SetChecked(true);
     form->pmnStartUp->Click();
     EXPECT_FALSE(form->pmnStartUp->Checked());
+}
+
+// A system entry of the same name as the user's is shadowed by it; once the user's entry is gone
+// it starts the program. The same click asks about it, and the messages and the tick say what the
+// next log-on does.
+TEST_F(StartupWindow, ASystemEntryTheUsersEntryShadowedIsAskedAboutInTheSameClick)
+{
+    for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        SCOPED_TRACE(ToString(answer));
+        fs::remove_all(Place().UserFolder);
+        const std::string user = Put(Place().UserFolder, "lumadesk.desktop", Ours());
+        const std::string system = Put(Place().SystemFolders[0], "lumadesk.desktop", Ours());
+        Start("");
+        ASSERT_TRUE(form->pmnStartUp->Checked());
+
+        platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteUserQuestion, MsgResult::Yes);
+        platform.Messages.ExpectInformation(kUserDeletedOtherStarts);
+        platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteCommonQuestion, answer);
+        if (answer == MsgResult::Yes)
+            platform.Messages.ExpectInformation(kStartupCommonDeleted);
+        form->pmnStartUp->Click();
+        platform.Messages.Verify();
+
+        EXPECT_TRUE(fs::exists(system)) << "the system's file stays";
+        EXPECT_EQ(ScanAutostart(Place()).Found(), answer != MsgResult::Yes);
+        EXPECT_EQ(form->pmnStartUp->Checked(), answer != MsgResult::Yes);
+    }
 }
 
 } // namespace

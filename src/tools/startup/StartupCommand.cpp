@@ -3,6 +3,9 @@
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 
+#include <set>
+#include <string>
+
 namespace lumadesk {
 
 namespace {
@@ -31,37 +34,45 @@ bool SwitchOn(const TAutostartPlace& Place)
     return true;
 }
 
+// What the user is told after an entry went: the next log-on starts the program no more, or, when
+// another entry (one the removed entry had shadowed, say) still starts it, that it does.
+void TellRemoved(const TAutostartPlace& Place, const char* Removed)
+{
+    const std::string firstLine = std::string(Removed).substr(0, std::string(Removed).find('\r'));
+    Messages().Information(ScanAutostart(Place).Found() ? firstLine + kStartupStillStarts : std::string(Removed));
+}
+
 bool SwitchOff(const TAutostartPlace& Place)
 {
-    const TAutostartScan scan = ScanAutostart(Place);
-    if (!scan.Found()) {
+    if (!ScanAutostart(Place).Found()) {
         Messages().Information(kStartupNotFound);
         return false;
     }
-    bool stillOn = false;
-    std::string reason;
-    if (!scan.UserEntry.empty()) {
-        if (Messages().Confirmation(kStartupDeleteUserQuestion) != MsgResult::Yes) {
-            stillOn = true;
-        } else if (RemoveUserEntry(scan.UserEntry, *Svc().Files, &reason)) {
-            Messages().Information(kStartupUserDeleted);
-        } else {
+    // Each entry that starts the program is asked about once, the user's first. The folders are
+    // looked at again after every step: removing the user's entry can bring a system entry of the
+    // same name into force, and the same click asks about that one too.
+    std::set<std::string> asked;
+    for (;;) {
+        const TAutostartScan scan = ScanAutostart(Place);
+        const bool user = !scan.UserEntry.empty() && !asked.count(scan.UserEntry);
+        const std::string entry = user ? scan.UserEntry : scan.SystemEntry;
+        if (entry.empty() || asked.count(entry))
+            break;
+        asked.insert(entry);
+        std::string reason;
+        // Enter keeps the entry.
+        if (Messages().ConfirmationDefaultNo(user ? kStartupDeleteUserQuestion : kStartupDeleteCommonQuestion) !=
+            MsgResult::Yes)
+            continue;
+        const bool removed = user ? RemoveUserEntry(entry, *Svc().Files, &reason)
+                                  : HideSystemEntry(Place, entry, &reason);
+        if (removed)
+            TellRemoved(Place, user ? kStartupUserDeleted : kStartupCommonDeleted);
+        else
             Messages().Warning(reason);
-            stillOn = true;
-        }
-    }
-    if (!scan.SystemEntry.empty()) {
-        if (Messages().Confirmation(kStartupDeleteCommonQuestion) != MsgResult::Yes) {
-            stillOn = true;
-        } else if (HideSystemEntry(Place, scan.SystemEntry, &reason)) {
-            Messages().Information(kStartupCommonDeleted);
-        } else {
-            Messages().Warning(reason);
-            stillOn = true;
-        }
     }
     // Whatever was answered, the check shows what is in force now.
-    return stillOn || ScanAutostart(Place).Found();
+    return ScanAutostart(Place).Found();
 }
 
 } // namespace

@@ -22,6 +22,9 @@ inline constexpr const char kStartupUserDeleted[] =
 inline constexpr const char kStartupDeleteCommonQuestion[] =
     "Lumadeskの自動起動を解除します。\rAll Usersのスタートアップのショートカットを削除してもよろしいですか？\r\r※ "
     "再度作成する場合はログオンユーザーのスタートアップになります。";
+// Follows the first line of a removal's message when another entry still starts the program.
+inline constexpr const char kStartupStillStarts[] =
+    "\r別のスタートアップのショートカットがあるため、次回も自動起動されます。";
 inline constexpr const char kStartupCommonDeleted[] =
     "All Usersのスタートアップのショートカットを削除しました。\r次回から自動起動されません。";
 
