@@ -34,22 +34,32 @@ struct DisplayClose {
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayClose>;
 
-// Frees the pixmap an earlier wallpaper setter left on the server (it was kept with
-// RetainPermanent, so only killing its client frees it).
-void FreeOldRootPixmap(Display* D, Window Root, Atom Esetroot)
+// The one pixmap a root-window property names; None when it is missing or of another kind.
+Pixmap RootPixmapProperty(Display* D, Window Root, Atom Property)
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(D, Root, Esetroot, 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
-                           &data) == Success &&
-        type == XA_PIXMAP && format == 32 && count == 1 && data) {
-        const Pixmap old = *reinterpret_cast<Pixmap*>(data);
-        XKillClient(D, old);
-    }
+    Pixmap pixmap = None;
+    if (XGetWindowProperty(D, Root, Property, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == XA_PIXMAP && format == 32 && count == 1 && data)
+        pixmap = *reinterpret_cast<Pixmap*>(data);
     if (data)
         XFree(data);
+    return pixmap;
+}
+
+// Frees the pixmap an earlier wallpaper setter left on the server (it was kept with
+// RetainPermanent, so only killing its client frees it). Only when both properties name the same
+// pixmap is it that setter's background: an id in ESETROOT_PMAP_ID alone may be stale, and the
+// server may have given it since to a client that is running, which the kill would end.
+void FreeOldRootPixmap(Display* D, Window Root, Atom Xrootpmap, Atom Esetroot)
+{
+    const Pixmap set = RootPixmapProperty(D, Root, Esetroot);
+    if (set != None && set == RootPixmapProperty(D, Root, Xrootpmap))
+        XKillClient(D, set);
 }
 
 int IgnoreErrors(Display*, XErrorEvent*)
@@ -146,7 +156,7 @@ TDesktopResult X11RootWallpaper::Set(const std::string& File)
     const Atom esetroot = XInternAtom(d, "ESETROOT_PMAP_ID", False);
     // A pixmap id left by a setter whose client is gone already gives an error; harmless.
     XErrorHandler previous = XSetErrorHandler(IgnoreErrors);
-    FreeOldRootPixmap(d, root, esetroot);
+    FreeOldRootPixmap(d, root, xrootpmap, esetroot);
     XSync(d, False);
     XSetErrorHandler(previous);
 

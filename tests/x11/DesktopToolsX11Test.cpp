@@ -165,6 +165,78 @@ TEST_F(DesktopOnX11, TheRootWindowShowsTheWallpaperCentredAndTheServerKeepsIt)
     EXPECT_FALSE(root.Set(dir.path().toStdString() + "/missing.bmp").Ok);
 }
 
+int IgnoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Whether a pixmap still exists on the server, asked over a connection of its own.
+bool PixmapExists(Pixmap pixmap)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    const bool exists = XGetGeometry(d, pixmap, &root, &x, &y, &width, &height, &border, &depth) != 0;
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(d);
+    return exists;
+}
+
+// The pixmap ESETROOT_PMAP_ID names belongs to a setter that kept it for the wallpaper only when
+// _XROOTPMAP_ID names it too; otherwise it may be any client's (a stale id the server gave again),
+// and killing its owner would end an unrelated program. Only a pair that agrees is freed.
+TEST_F(DesktopOnX11, AnOldPixmapIsFreedOnlyWhenBothPropertiesNameIt)
+{
+    QTemporaryDir dir;
+    const std::string file = fixtures::WriteFile(dir.path().toStdString(), "p.bmp", EncodeBmp(Pattern()));
+    enum class Shown { OtherPixmap, Absent, SamePixmap };
+    struct Case {
+        const char* name;
+        Shown xrootpmap;
+        bool freed;
+    };
+    const Case cases[] = {
+        {"_XROOTPMAP_ID names another pixmap", Shown::OtherPixmap, false},
+        {"_XROOTPMAP_ID missing", Shown::Absent, false},
+        {"both name it", Shown::SamePixmap, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Another client with a pixmap of its own, alive during the set.
+        Display* other = XOpenDisplay(nullptr);
+        ASSERT_NE(other, nullptr);
+        const Window root = DefaultRootWindow(other);
+        const unsigned depth = unsigned(DefaultDepth(other, DefaultScreen(other)));
+        const Pixmap theirs = XCreatePixmap(other, root, 8, 8, depth);
+        const Pixmap shown = XCreatePixmap(other, root, 8, 8, depth);
+        const Atom xrootpmap = XInternAtom(other, "_XROOTPMAP_ID", False);
+        const Atom esetroot = XInternAtom(other, "ESETROOT_PMAP_ID", False);
+        XChangeProperty(other, root, esetroot, XA_PIXMAP, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&theirs), 1);
+        if (c.xrootpmap == Shown::Absent) {
+            XDeleteProperty(other, root, xrootpmap);
+        } else {
+            const Pixmap named = c.xrootpmap == Shown::SamePixmap ? theirs : shown;
+            XChangeProperty(other, root, xrootpmap, XA_PIXMAP, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&named), 1);
+        }
+        XSync(other, False);
+
+        ASSERT_TRUE(X11RootWallpaper().Set(file).Ok);
+        const bool exists = PixmapExists(theirs);
+        EXPECT_EQ(!exists, c.freed);
+        // A client that was killed must not be spoken to again (Xlib would end the test); its
+        // connection is left as it is.
+        if (exists)
+            XCloseDisplay(other);
+    }
+}
+
 long long RootShowingDesktop()
 {
     Display* d = XOpenDisplay(nullptr);
