@@ -1,4 +1,5 @@
 #include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -177,4 +178,30 @@ TEST(AppPaths, InstalledProgramBringsItsOldFilesOverOnceAndLosesNone)
         EXPECT_TRUE(entry.path().filename() == "lumadesk.ini" || entry.path().filename() == "Dir.dat" ||
                     entry.path().filename() == "BGM.dat")
             << "left behind: " << entry.path();
+}
+
+// A config folder that cannot be made (here in /sys, where nobody may make one) is missing at
+// every later write; the writes say why it could not be made, in the system's words.
+TEST(AppPaths, AConfigFolderThatCannotBeMadeIsTheCauseTheWritesReport)
+{
+    const std::string unmakable = "/sys/lumadesk";
+    std::error_code ec;
+    if (fs::create_directory(unmakable, ec)) {
+        fs::remove(unmakable, ec);
+        GTEST_SKIP() << "a folder could be made in /sys here";
+    }
+    ASSERT_TRUE(ec);
+    ASSERT_NE(ec, std::errc::no_such_file_or_directory);
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    Touch(root + "/prefix/share/lumadesk/ReadMe.txt");
+    fs::create_directories(root + "/prefix/bin");
+    const AppPaths p = AppPaths::ForExecutable(root + "/prefix/bin/lumadesk", "/sys", root);
+    ASSERT_EQ(p.ProgramFolder, unmakable);
+
+    for (const std::string& file : {p.SettingsFile(), p.DirListFile(), p.WallpaperFile()}) {
+        std::string error;
+        EXPECT_FALSE(lumadesk::WriteFileAtomically(file, "x", &error));
+        EXPECT_EQ(error, file + " に書き込めません\r(mkdir /sys/lumadesk: " + ec.message() + ")");
+    }
 }
