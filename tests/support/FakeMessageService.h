@@ -1,7 +1,7 @@
 #pragma once
 // A MessageService that answers from a script: each box shown must be the next expected one
-// (kind, caption, text, and which button Enter presses at first); it gets the scripted answer. An unexpected box, an answer the box
-// cannot give, or an expected box never shown fails the test.
+// (kind, caption, text, and the button the focus starts on); it gets the scripted answer. An
+// unexpected box, an answer the box cannot give, or an expected box never shown fails the test.
 #include "platform/MessageService.h"
 
 #include <deque>
