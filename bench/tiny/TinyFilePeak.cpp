@@ -3,8 +3,9 @@
 // run-length ends and jumps, GIF screens far larger than their frames). Each file is opened in a
 // child of this idle process on every path that turns it into pixels (tests/support/
 // DecodingPaths.h: the picture as the window opens it, the render's decode with its fit, the
-// decode ahead on a worker, the thumbnail strip's loader). The figure is the largest rise above the idle process. A second figure shows a folder of 16
-// such files in the thumbnail strip with the program's worker threads.
+// decode ahead on a worker, the thumbnail strip's loader). The figure is the largest rise above the
+// idle process. A second figure shows a folder of 16 such files in one page of the thumbnail strip
+// with the program's worker threads, eight of them the one-bit PNGs with a transparent colour.
 //
 //   lumadesk_tinyfile          prints "tiny_file_peak_mb: <value> MB" and
 //                              "tiny_folder_strip_peak_mb: <value> MB"; the figures per file go
@@ -101,10 +102,17 @@ int main(int argc, char** argv)
     }
     std::printf("tiny_file_peak_mb: %.1f MB\n", peakMb);
 
-    // Sixteen of them, the kinds taken in turn, each under a name of its own.
+    // Sixteen of them, each under a name of its own: eight one-bit PNGs with a transparent colour
+    // (the files whose decode keeps the most bytes for each byte of data), loaded side by side in
+    // the one page, and the other kinds taken in turn.
+    std::vector<std::string> oneBitTransparent, others;
+    for (const std::string& path : written)
+        (path.find("-one-bit-transparent.png") != std::string::npos ? oneBitTransparent : others).push_back(path);
     std::vector<std::string> strip;
     for (int i = 0; i < 16; ++i) {
-        const std::string& from = written[static_cast<std::size_t>(i) % written.size()];
+        const std::string& from = i % 2 == 0 && !oneBitTransparent.empty()
+            ? oneBitTransparent[static_cast<std::size_t>(i / 2) % oneBitTransparent.size()]
+            : others[static_cast<std::size_t>(i / 2) % others.size()];
         const std::string to = std::string(folder) + "/strip" + std::to_string(i) + "-" + from.substr(from.rfind('/') + 1);
         std::ifstream in(from, std::ios::binary);
         std::ofstream(to, std::ios::binary) << in.rdbuf();
