@@ -241,9 +241,10 @@ void IniFile::Parse(std::string_view text)
             Section s;
             s.hasHeader = true;
             s.header = std::string(raw);
-            s.name = std::string(Trim(t.substr(1, close - 1)));
+            const std::string_view name = Trim(t.substr(1, close - 1));
+            s.nameBegin = static_cast<std::uint32_t>(name.data() - raw.data());
+            s.nameLength = static_cast<std::uint32_t>(name.size());
             sections_.push_back(std::move(s));
-            IndexSection(sections_.size() - 1);
             continue;
         }
         Line line;
@@ -253,15 +254,28 @@ void IniFile::Parse(std::string_view text)
             const std::string_view key = Trim(t.substr(0, eq));
             if (!key.empty()) {
                 line.isKey = true;
-                line.key = std::string(key);
-                line.value = DecodeValue(t.substr(eq + 1));
+                line.keyBegin = static_cast<std::uint32_t>(key.data() - raw.data());
+                line.keyLength = static_cast<std::uint32_t>(key.size());
+                line.valueBegin = static_cast<std::uint32_t>(t.data() - raw.data() + eq + 1);
             }
         }
         sections_.back().lines.push_back(std::move(line));
     }
+    // The names' hashes first, then the cells, each fetched a few sections ahead: the cells of a
+    // large file are far apart in memory.
+    std::vector<std::uint32_t> hashes(sections_.size());
+    for (std::size_t i = 1; i < sections_.size(); ++i)
+        hashes[i] = NameHash(sections_[i].name());
+    const std::size_t mask = sectionIndex_.cells.size() - 1;
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 1; i < sections_.size(); ++i) {
+        if (i + ahead < sections_.size())
+            __builtin_prefetch(&sectionIndex_.cells[hashes[i + ahead] & mask]);
+        IndexSection(i, hashes[i]);
+    }
 }
 
-void IniFile::IndexSection(std::size_t section)
+void IniFile::IndexSection(std::size_t section, std::uint32_t hash)
 {
     SectionIndex& index = sectionIndex_;
     if ((index.used + 1) * 2 > index.cells.size()) {
@@ -277,13 +291,12 @@ void IniFile::IndexSection(std::size_t section)
             index.cells[at] = slot;
         }
     }
-    const std::string& name = sections_[section].name;
-    const std::uint32_t hash = NameHash(name);
+    const std::string_view name = sections_[section].name();
     const std::size_t mask = index.cells.size() - 1;
     std::size_t at = hash & mask;
     for (; index.cells[at].section != 0; at = (at + 1) & mask) {
         const SectionIndex::Slot& slot = index.cells[at];
-        if (slot.hash == hash && SameName(sections_[slot.section - 1].name, name))
+        if (slot.hash == hash && SameName(sections_[slot.section - 1].name(), name))
             return; // the first of equal sections is the one kept
     }
     index.cells[at] = {hash, static_cast<std::uint32_t>(section + 1)};
@@ -292,7 +305,7 @@ void IniFile::IndexSection(std::size_t section)
 
 void IniFile::IndexKey(std::size_t section, std::size_t line) const
 {
-    keyIndex_.try_emplace(KeyOf(section, sections_[section].lines[line].key), line);
+    keyIndex_.try_emplace(KeyOf(section, sections_[section].lines[line].key()), line);
 }
 
 void IniFile::IndexKeysOnce(std::size_t section) const
@@ -311,7 +324,14 @@ void IniFile::IndexKeysOnce(std::size_t section) const
 
 std::string IniFile::Text() const
 {
+    std::size_t size = 0;
+    for (const Section& s : sections_) {
+        size += s.header.size() + 2;
+        for (const Line& line : s.lines)
+            size += line.text.size() + 2;
+    }
     std::string out;
+    out.reserve(size);
     for (const Section& s : sections_) {
         if (s.hasHeader)
             out.append(s.header).append("\r\n");
@@ -345,7 +365,7 @@ const IniFile::Section* IniFile::FindSection(std::string_view name) const
     const std::size_t mask = index.cells.size() - 1;
     for (std::size_t at = hash & mask; index.cells[at].section != 0; at = (at + 1) & mask) {
         const SectionIndex::Slot& slot = index.cells[at];
-        if (slot.hash == hash && SameName(sections_[slot.section - 1].name, name))
+        if (slot.hash == hash && SameName(sections_[slot.section - 1].name(), name))
             return &sections_[slot.section - 1];
     }
     return nullptr;
@@ -382,10 +402,18 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const
     return FindKey(section, key) != nullptr;
 }
 
+std::string IniFile::Line::value() const
+{
+    return DecodeValue(std::string_view(text).substr(valueBegin));
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
 {
     const Line* line = FindKey(section, key);
-    return line && !HasNul(line->value) ? line->value : std::string(def);
+    if (!line)
+        return std::string(def);
+    std::string value = line->value();
+    return HasNul(value) ? std::string(def) : value;
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const
@@ -393,7 +421,7 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int def
     const Line* line = FindKey(section, key);
     if (!line)
         return def;
-    return ParseIniInteger(line->value).value_or(def);
+    return ParseIniInteger(line->value()).value_or(def);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const
@@ -401,7 +429,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
     const Line* line = FindKey(section, key);
     if (!line)
         return def;
-    const std::optional<int> value = ParseIniInteger(line->value);
+    const std::optional<int> value = ParseIniInteger(line->value());
     return value ? *value != 0 : def;
 }
 
@@ -410,7 +438,7 @@ double IniFile::ReadFloat(std::string_view section, std::string_view key, double
     const Line* line = FindKey(section, key);
     if (!line)
         return def;
-    return ParseIniFloat(line->value).value_or(def);
+    return ParseIniFloat(line->value()).value_or(def);
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
@@ -421,16 +449,17 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
     if (Line* found = FindKey(section, key)) {
         Line& line = *found;
-        line.text = line.key + "=" + encoded;
-        line.value = std::string(value);
+        line.text = std::string(line.key()) + "=" + encoded;
+        line.keyBegin = 0;
+        line.valueBegin = line.keyLength + 1;
         return true;
     }
 
     Line line;
     line.isKey = true;
-    line.key = std::string(key);
-    line.value = std::string(value);
-    line.text = line.key + "=" + encoded;
+    line.text = std::string(key) + "=" + encoded;
+    line.keyLength = static_cast<std::uint32_t>(key.size());
+    line.valueBegin = line.keyLength + 1;
 
     if (Section* found = FindSection(section)) {
         Section& s = *found;
@@ -449,11 +478,12 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
         sections_.emplace_back();
     Section s;
     s.hasHeader = true;
-    s.name = std::string(section);
-    s.header = "[" + s.name + "]";
+    s.header = "[" + std::string(section) + "]";
+    s.nameBegin = 1;
+    s.nameLength = static_cast<std::uint32_t>(section.size());
     s.lines.push_back(std::move(line));
     sections_.push_back(std::move(s));
-    IndexSection(sections_.size() - 1);
+    IndexSection(sections_.size() - 1, NameHash(section));
     IndexKeysOnce(sections_.size() - 1);
     return true;
 }

@@ -74,17 +74,22 @@ public:
     bool WriteFloat(std::string_view section, std::string_view key, double value); // "." separator
 
 private:
+    // Names and values are kept as places in the saved text, not as copies of it, so that a
+    // large file takes little more memory than its text.
     struct Line {
-        std::string text;  // the line as saved
+        std::string text; // the line as saved
         bool isKey = false;
-        std::string key;   // trimmed name, for key lines
-        std::string value; // trimmed and unquoted value, for key lines
+        std::uint32_t keyBegin = 0, keyLength = 0; // the trimmed name, for key lines
+        std::uint32_t valueBegin = 0;               // the text after "=", for key lines
+        std::string_view key() const { return std::string_view(text).substr(keyBegin, keyLength); }
+        std::string value() const; // trimmed and unquoted
     };
     struct Section {
         bool hasHeader = false; // false only for the lines before the first section
         std::string header;     // the header line as saved
-        std::string name;
+        std::uint32_t nameBegin = 0, nameLength = 0;
         std::vector<Line> lines;
+        std::string_view name() const { return std::string_view(header).substr(nameBegin, nameLength); }
     };
 
     const Section* FindSection(std::string_view name) const;
@@ -92,7 +97,7 @@ private:
     const Line* FindKey(std::string_view section, std::string_view key) const;
     Line* FindKey(std::string_view section, std::string_view key);
     // Notes a section or key in the indexes unless an equal one is there already (the first wins).
-    void IndexSection(std::size_t section);
+    void IndexSection(std::size_t section, std::uint32_t nameHash);
     void IndexKey(std::size_t section, std::size_t line) const;
     // Indexes the keys of a section the first time one of them is looked for: a file may hold
     // many sections the program never asks about.
