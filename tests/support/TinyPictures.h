@@ -222,8 +222,9 @@ inline Bytes Png(bool alpha, bool oneBitGrey = false)
 // A PNG of one bit a pixel with a transparent colour (grey, or a palette of one colour), 2800
 // pixels wide, whose rows are all zero and compressed as tightly as deflate goes: under a
 // kilobyte that really describes its pixels, while its decode holds four bytes a pixel and the
-// shown picture three more. The file stops after its image data.
-inline Bytes OneBitTransparentPng(bool palette, int height)
+// shown picture three more. The image data may be padded after the compressed stream to padTo
+// bytes. The file stops after its image data.
+inline Bytes OneBitTransparentPng(bool palette, int height, std::size_t padTo = 0)
 {
     constexpr int width = 2800;
     Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -245,7 +246,7 @@ inline Bytes OneBitTransparentPng(bool palette, int height)
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     Bytes idat(size);
     compress2(idat.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
-    idat.resize(size);
+    idat.resize(std::max<std::size_t>(size, padTo), 0);
     detail::PngChunk(b, "IDAT", idat, idat.size());
     return b;
 }
@@ -298,6 +299,8 @@ inline std::vector<File> AllFiles()
         {"grey-one-bit-cut.png", Png(false, true)},
         {"grey-one-bit-transparent.png", OneBitTransparentPng(false, 2738)},
         {"palette-one-bit-transparent.png", OneBitTransparentPng(true, 2700)},
+        // The most pixels such a file is allowed: 950 bytes of image data, 7 bytes a pixel kept.
+        {"grey-one-bit-transparent-at-the-bound.png", OneBitTransparentPng(false, 1200, 950)},
         {"ten-bytes-then-junk.png", PngWithJunk()},
     };
 }

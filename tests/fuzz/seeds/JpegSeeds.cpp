@@ -3,9 +3,10 @@
 // baseline and progressive, from one 24 x 16 picture.
 //
 //   lumadesk_fuzz_jpeg_seeds FOLDER     writes FOLDER/<kind>.jpg
+#include <cstdio> // before jpeglib.h, which uses FILE
+
 #include <jpeglib.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
