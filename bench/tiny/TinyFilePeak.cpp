@@ -3,8 +3,11 @@
 // run-length ends and jumps, GIF screens far larger than their frames). Each file is opened in a
 // child of this idle process on every path that turns it into pixels (tests/support/
 // DecodingPaths.h: the picture as the window opens it, the render's decode with its fit, the
-// decode ahead on a worker, the thumbnail strip's loader). The figure is the largest rise above the idle process. A second figure shows a folder of 16
-// such files in the thumbnail strip with the program's worker threads.
+// decode ahead on a worker, the thumbnail strip's loader). The figure is the largest rise above the
+// idle process. A second figure shows a folder of 16 such files in one page of the thumbnail strip
+// with the program's worker threads, eight of them one-bit PNGs with a transparent colour: the
+// larger of two pages, one of such files claiming more than their data pays for, one of such files
+// at the bound.
 //
 //   lumadesk_tinyfile          prints "tiny_file_peak_mb: <value> MB" and
 //                              "tiny_folder_strip_peak_mb: <value> MB"; the figures per file go
@@ -101,19 +104,42 @@ int main(int argc, char** argv)
     }
     std::printf("tiny_file_peak_mb: %.1f MB\n", peakMb);
 
-    // Sixteen of them, the kinds taken in turn, each under a name of its own.
-    std::vector<std::string> strip;
-    for (int i = 0; i < 16; ++i) {
-        const std::string& from = written[static_cast<std::size_t>(i) % written.size()];
-        const std::string to = std::string(folder) + "/strip" + std::to_string(i) + "-" + from.substr(from.rfind('/') + 1);
-        std::ifstream in(from, std::ios::binary);
-        std::ofstream(to, std::ios::binary) << in.rdbuf();
-        strip.push_back(to);
+    // Pages of sixteen, each file under a name of its own: eight one-bit PNGs with a transparent
+    // colour (the files whose decode keeps the most bytes for each byte of data), loaded side by
+    // side in the one page, and the other kinds taken in turn. One page holds such files that
+    // claim more than their data pays for, the other such files at the most they may claim.
+    std::vector<std::string> refused, atTheBound, others;
+    for (const std::string& path : written) {
+        if (path.find("-one-bit-transparent-at-the-bound") != std::string::npos)
+            atTheBound.push_back(path);
+        else if (path.find("-one-bit-transparent") != std::string::npos)
+            refused.push_back(path);
+        else
+            others.push_back(path);
     }
-    const double stripMb = measure("folder of 16 in the thumbnail strip", [&] { ShowInStrip(strip); });
+    double stripMb = 0;
+    std::vector<std::string> copies;
+    const std::pair<const char*, const std::vector<std::string>*> pages[] = {
+        {"claiming more", &refused}, {"at the bound", &atTheBound}};
+    for (const auto& [name, oneBit] : pages) {
+        std::vector<std::string> strip;
+        for (int i = 0; i < 16; ++i) {
+            const std::string& from = i % 2 == 0 && !oneBit->empty()
+                ? (*oneBit)[static_cast<std::size_t>(i / 2) % oneBit->size()]
+                : others[static_cast<std::size_t>(i / 2) % others.size()];
+            const std::string to = std::string(folder) + "/strip" + std::to_string(copies.size()) + "-" +
+                from.substr(from.rfind('/') + 1);
+            std::ifstream in(from, std::ios::binary);
+            std::ofstream(to, std::ios::binary) << in.rdbuf();
+            strip.push_back(to);
+            copies.push_back(to);
+        }
+        stripMb = std::max(stripMb, measure(std::string("folder of 16 in the thumbnail strip, one-bit PNGs ") + name,
+                                            [&] { ShowInStrip(strip); }));
+    }
     std::printf("tiny_folder_strip_peak_mb: %.1f MB\n", stripMb);
 
-    written.insert(written.end(), strip.begin(), strip.end());
+    written.insert(written.end(), copies.begin(), copies.end());
     for (const std::string& path : written)
         ::unlink(path.c_str());
     ::rmdir(folder);

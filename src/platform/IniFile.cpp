@@ -4,6 +4,8 @@
 #include "platform/MessageService.h"
 #include "platform/TextLines.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -36,6 +38,16 @@ char AsciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The key of keyIndex_: the section's position, then the folded key name.
+std::string KeyOf(std::size_t section, std::string_view key)
+{
+    std::string out(sizeof section, '\0');
+    std::memcpy(out.data(), &section, sizeof section);
+    for (const char c : key)
+        out += AsciiLower(c);
+    return out;
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -45,6 +57,22 @@ bool SameName(std::string_view a, std::string_view b)
             return false;
     }
     return true;
+}
+
+// FNV-1a of the case-folded name.
+std::uint32_t NameHash(std::string_view name)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) {
+        h ^= static_cast<unsigned char>(AsciiLower(c));
+        h *= 16777619u;
+    }
+    return h;
+}
+
+bool HasNul(std::string_view s)
+{
+    return s.find('\0') != std::string_view::npos;
 }
 
 bool HasLineBreak(std::string_view s)
@@ -77,7 +105,7 @@ std::string EncodeValue(std::string_view value)
 
 bool ValidName(std::string_view name)
 {
-    return !name.empty() && Trim(name).size() == name.size() && !HasLineBreak(name);
+    return !name.empty() && Trim(name).size() == name.size() && !HasLineBreak(name) && !HasNul(name);
 }
 
 bool ValidKeyName(std::string_view key)
@@ -173,6 +201,9 @@ bool IniFile::Load(const std::string& path, std::string* error)
     fileName_ = path;
     readFailed_ = false;
     sections_.clear();
+    sectionIndex_ = {};
+    keyIndex_.clear();
+    keysIndexed_.clear();
 
     std::string text;
     std::string reason;
@@ -193,15 +224,26 @@ bool IniFile::Load(const std::string& path, std::string* error)
 void IniFile::Parse(std::string_view text)
 {
     sections_.clear();
+    sectionIndex_ = {};
+    keyIndex_.clear();
+    keysIndexed_.clear();
     sections_.emplace_back(); // lines before the first section
-    for (std::string_view raw : SplitTextLines(WithoutByteOrderMarks(text))) {
+    const std::vector<std::string_view> lines = SplitTextLines(WithoutByteOrderMarks(text));
+    std::size_t headers = 0;
+    for (std::string_view raw : lines)
+        headers += Trim(raw).starts_with('[') ? 1 : 0;
+    sections_.reserve(headers + 1);
+    sectionIndex_.cells.assign(std::bit_ceil(std::max<std::size_t>(16, headers * 2 + 2)), {});
+    for (std::string_view raw : lines) {
         const std::string_view t = Trim(raw);
         const std::size_t close = t.find(']');
         if (t.starts_with('[') && close != std::string_view::npos) {
             Section s;
             s.hasHeader = true;
             s.header = std::string(raw);
-            s.name = std::string(Trim(t.substr(1, close - 1)));
+            const std::string_view name = Trim(t.substr(1, close - 1));
+            s.nameBegin = static_cast<std::uint32_t>(name.data() - raw.data());
+            s.nameLength = static_cast<std::uint32_t>(name.size());
             sections_.push_back(std::move(s));
             continue;
         }
@@ -212,17 +254,84 @@ void IniFile::Parse(std::string_view text)
             const std::string_view key = Trim(t.substr(0, eq));
             if (!key.empty()) {
                 line.isKey = true;
-                line.key = std::string(key);
-                line.value = DecodeValue(t.substr(eq + 1));
+                line.keyBegin = static_cast<std::uint32_t>(key.data() - raw.data());
+                line.keyLength = static_cast<std::uint32_t>(key.size());
+                line.valueBegin = static_cast<std::uint32_t>(t.data() - raw.data() + eq + 1);
             }
         }
         sections_.back().lines.push_back(std::move(line));
+    }
+    // The names' hashes first, then the cells, each fetched a few sections ahead: the cells of a
+    // large file are far apart in memory.
+    std::vector<std::uint32_t> hashes(sections_.size());
+    for (std::size_t i = 1; i < sections_.size(); ++i)
+        hashes[i] = NameHash(sections_[i].name());
+    const std::size_t mask = sectionIndex_.cells.size() - 1;
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 1; i < sections_.size(); ++i) {
+        if (i + ahead < sections_.size())
+            __builtin_prefetch(&sectionIndex_.cells[hashes[i + ahead] & mask]);
+        IndexSection(i, hashes[i]);
+    }
+}
+
+void IniFile::IndexSection(std::size_t section, std::uint32_t hash)
+{
+    SectionIndex& index = sectionIndex_;
+    if ((index.used + 1) * 2 > index.cells.size()) {
+        std::vector<SectionIndex::Slot> old(std::max<std::size_t>(16, index.cells.size() * 2));
+        old.swap(index.cells);
+        const std::size_t mask = index.cells.size() - 1;
+        for (const SectionIndex::Slot& slot : old) {
+            if (slot.section == 0)
+                continue;
+            std::size_t at = slot.hash & mask;
+            while (index.cells[at].section != 0)
+                at = (at + 1) & mask;
+            index.cells[at] = slot;
+        }
+    }
+    const std::string_view name = sections_[section].name();
+    const std::size_t mask = index.cells.size() - 1;
+    std::size_t at = hash & mask;
+    for (; index.cells[at].section != 0; at = (at + 1) & mask) {
+        const SectionIndex::Slot& slot = index.cells[at];
+        if (slot.hash == hash && SameName(sections_[slot.section - 1].name(), name))
+            return; // the first of equal sections is the one kept
+    }
+    index.cells[at] = {hash, static_cast<std::uint32_t>(section + 1)};
+    ++index.used;
+}
+
+void IniFile::IndexKey(std::size_t section, std::size_t line) const
+{
+    keyIndex_.try_emplace(KeyOf(section, sections_[section].lines[line].key()), line);
+}
+
+void IniFile::IndexKeysOnce(std::size_t section) const
+{
+    if (keysIndexed_.size() < sections_.size())
+        keysIndexed_.resize(sections_.size());
+    if (keysIndexed_[section])
+        return;
+    keysIndexed_[section] = true;
+    const std::vector<Line>& lines = sections_[section].lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].isKey)
+            IndexKey(section, i);
     }
 }
 
 std::string IniFile::Text() const
 {
+    std::size_t size = 0;
+    for (const Section& s : sections_) {
+        size += s.header.size() + 2;
+        for (const Line& line : s.lines)
+            size += line.text.size() + 2;
+    }
     std::string out;
+    out.reserve(size);
     for (const Section& s : sections_) {
         if (s.hasHeader)
             out.append(s.header).append("\r\n");
@@ -249,9 +358,15 @@ bool IniFile::Save(std::string* error) const
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const
 {
-    for (const Section& s : sections_) {
-        if (s.hasHeader && SameName(s.name, name))
-            return &s;
+    const SectionIndex& index = sectionIndex_;
+    if (index.cells.empty())
+        return nullptr;
+    const std::uint32_t hash = NameHash(name);
+    const std::size_t mask = index.cells.size() - 1;
+    for (std::size_t at = hash & mask; index.cells[at].section != 0; at = (at + 1) & mask) {
+        const SectionIndex::Slot& slot = index.cells[at];
+        if (slot.hash == hash && SameName(sections_[slot.section - 1].name(), name))
+            return &sections_[slot.section - 1];
     }
     return nullptr;
 }
@@ -261,11 +376,10 @@ const IniFile::Line* IniFile::FindKey(std::string_view section, std::string_view
     const Section* s = FindSection(section);
     if (!s)
         return nullptr;
-    for (const Line& line : s->lines) {
-        if (line.isKey && SameName(line.key, key))
-            return &line;
-    }
-    return nullptr;
+    const std::size_t position = static_cast<std::size_t>(s - sections_.data());
+    IndexKeysOnce(position);
+    const auto found = keyIndex_.find(KeyOf(position, key));
+    return found == keyIndex_.end() ? nullptr : &s->lines[found->second];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name)
@@ -288,10 +402,18 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const
     return FindKey(section, key) != nullptr;
 }
 
+std::string IniFile::Line::value() const
+{
+    return DecodeValue(std::string_view(text).substr(valueBegin));
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
 {
     const Line* line = FindKey(section, key);
-    return line ? line->value : std::string(def);
+    if (!line)
+        return std::string(def);
+    std::string value = line->value();
+    return HasNul(value) ? std::string(def) : value;
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const
@@ -299,7 +421,7 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int def
     const Line* line = FindKey(section, key);
     if (!line)
         return def;
-    return ParseIniInteger(line->value).value_or(def);
+    return ParseIniInteger(line->value()).value_or(def);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const
@@ -307,7 +429,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
     const Line* line = FindKey(section, key);
     if (!line)
         return def;
-    const std::optional<int> value = ParseIniInteger(line->value);
+    const std::optional<int> value = ParseIniInteger(line->value());
     return value ? *value != 0 : def;
 }
 
@@ -316,27 +438,28 @@ double IniFile::ReadFloat(std::string_view section, std::string_view key, double
     const Line* line = FindKey(section, key);
     if (!line)
         return def;
-    return ParseIniFloat(line->value).value_or(def);
+    return ParseIniFloat(line->value()).value_or(def);
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!ValidSectionName(section) || !ValidKeyName(key) || HasLineBreak(value))
+    if (!ValidSectionName(section) || !ValidKeyName(key) || HasLineBreak(value) || HasNul(value))
         return false;
     const std::string encoded = EncodeValue(value);
 
     if (Line* found = FindKey(section, key)) {
         Line& line = *found;
-        line.text = line.key + "=" + encoded;
-        line.value = std::string(value);
+        line.text = std::string(line.key()) + "=" + encoded;
+        line.keyBegin = 0;
+        line.valueBegin = line.keyLength + 1;
         return true;
     }
 
     Line line;
     line.isKey = true;
-    line.key = std::string(key);
-    line.value = std::string(value);
-    line.text = line.key + "=" + encoded;
+    line.text = std::string(key) + "=" + encoded;
+    line.keyLength = static_cast<std::uint32_t>(key.size());
+    line.valueBegin = line.keyLength + 1;
 
     if (Section* found = FindSection(section)) {
         Section& s = *found;
@@ -345,7 +468,9 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
         std::size_t at = s.lines.size();
         while (at > 0 && Trim(s.lines[at - 1].text).empty())
             --at;
+        // Only blank lines follow it, so no indexed key moves.
         s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+        IndexKey(static_cast<std::size_t>(&s - sections_.data()), at);
         return true;
     }
 
@@ -353,10 +478,13 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
         sections_.emplace_back();
     Section s;
     s.hasHeader = true;
-    s.name = std::string(section);
-    s.header = "[" + s.name + "]";
+    s.header = "[" + std::string(section) + "]";
+    s.nameBegin = 1;
+    s.nameLength = static_cast<std::uint32_t>(section.size());
     s.lines.push_back(std::move(line));
     sections_.push_back(std::move(s));
+    IndexSection(sections_.size() - 1, NameHash(section));
+    IndexKeysOnce(sections_.size() - 1);
     return true;
 }
 

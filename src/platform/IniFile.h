@@ -9,11 +9,16 @@
 // CR and skip every UTF-8 byte-order mark at the start; the writer writes UTF-8 with CR LF and
 // no mark.
 //
+// A value, name or path holding a NUL byte is never taken: the C library would see only its text
+// up to the NUL. Such a value reads as absent, and writing one is refused.
+//
 // Writes change the document only; Save() writes the whole file at once, atomically. Use one
 // object per routine: load, read or write, save.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace lumadesk {
@@ -69,27 +74,55 @@ public:
     bool WriteFloat(std::string_view section, std::string_view key, double value); // "." separator
 
 private:
+    // Names and values are kept as places in the saved text, not as copies of it, so that a
+    // large file takes little more memory than its text.
     struct Line {
-        std::string text;  // the line as saved
+        std::string text; // the line as saved
         bool isKey = false;
-        std::string key;   // trimmed name, for key lines
-        std::string value; // trimmed and unquoted value, for key lines
+        std::uint32_t keyBegin = 0, keyLength = 0; // the trimmed name, for key lines
+        std::uint32_t valueBegin = 0;               // the text after "=", for key lines
+        std::string_view key() const { return std::string_view(text).substr(keyBegin, keyLength); }
+        std::string value() const; // trimmed and unquoted
     };
     struct Section {
         bool hasHeader = false; // false only for the lines before the first section
         std::string header;     // the header line as saved
-        std::string name;
+        std::uint32_t nameBegin = 0, nameLength = 0;
         std::vector<Line> lines;
+        std::string_view name() const { return std::string_view(header).substr(nameBegin, nameLength); }
     };
 
     const Section* FindSection(std::string_view name) const;
     Section* FindSection(std::string_view name);
     const Line* FindKey(std::string_view section, std::string_view key) const;
     Line* FindKey(std::string_view section, std::string_view key);
+    // Notes a section or key in the indexes unless an equal one is there already (the first wins).
+    void IndexSection(std::size_t section, std::uint32_t nameHash);
+    void IndexKey(std::size_t section, std::size_t line) const;
+    // Indexes the keys of a section the first time one of them is looked for: a file may hold
+    // many sections the program never asks about.
+    void IndexKeysOnce(std::size_t section) const;
 
     std::string fileName_;
     bool readFailed_ = false;
     std::vector<Section> sections_;
+    // Lookups by case-folded name, so that reading or writing a key costs the same whatever the
+    // size of the file: the position of the first section of each name, and of the first key
+    // line of each name in its section (keyed by the section's position and the key's name),
+    // for the sections whose keys were looked for (keysIndexed_, by section position). The
+    // sections' index is open addressing over their positions: a file of a million sections is
+    // indexed without a million small allocations.
+    struct SectionIndex {
+        struct Slot {
+            std::uint32_t hash = 0;
+            std::uint32_t section = 0; // position + 1; 0 for an empty slot
+        };
+        std::vector<Slot> cells;
+        std::size_t used = 0;
+    };
+    SectionIndex sectionIndex_;
+    mutable std::unordered_map<std::string, std::size_t> keyIndex_;
+    mutable std::vector<bool> keysIndexed_;
 };
 
 } // namespace lumadesk

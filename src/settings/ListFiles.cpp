@@ -68,7 +68,8 @@ std::string SerialiseListFile(const std::vector<std::string>& entries, std::vect
 
 bool ListEntryExists(const std::string& entry, TListKind kind)
 {
-    if (entry.empty())
+    // The file system would see an entry only up to a NUL byte ("/\0junk" passing for "/").
+    if (entry.empty() || entry.find('\0') != std::string::npos)
         return false;
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(entry, ec);

@@ -30,7 +30,8 @@ std::string SerialiseListFile(const std::vector<std::string>& entries, std::vect
 // What an entry names: a music file (anything that exists and is not a folder) or a folder.
 enum class TListKind { MusicFiles, Folders };
 
-// Whether `entry` names an existing thing of `kind`; an empty entry names nothing.
+// Whether `entry` names an existing thing of `kind`; an empty entry, or one holding a NUL byte,
+// names nothing.
 bool ListEntryExists(const std::string& entry, TListKind kind);
 
 struct TListLoad {

@@ -1,5 +1,7 @@
 #include "components/picture/GifDecoder.h"
 #include "components/picture/PictureError.h"
+#include "components/picture/PictureLimits.h"
+#include "support/PeakMemory.h"
 #include "support/PictureFixtures.h"
 
 #include <gif_lib.h>
@@ -321,6 +323,37 @@ TEST(DecoderGif, FramesTogetherAreBounded)
     } catch (const EPictureError& e) {
         EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
     }
+}
+
+// 5,000 frames of 224 x 224 in 1.6 MB hold a little more than the pixel limit: the file is refused
+// before its frames are kept, not after a quarter of a gigabyte of them.
+TEST(DecoderGif, FramesOverTheBoundAreRefusedBeforeTheyAreKept)
+{
+    GifFixture one;
+    one.screenWidth = one.screenHeight = 224;
+    one.globalMap = {{0, 0, 0}, {255, 255, 255}};
+    one.frames = {frame(0, 0, 224, 224, patternIndexes(224, 224, 2))};
+    const Bytes single = MakeGif(one);
+    const std::size_t head = 13 + 6; // header, screen, two-colour map
+    ASSERT_EQ(single[head], 0x2C);
+    ASSERT_EQ(single.back(), 0x3B);
+    Bytes file(single.begin(), single.begin() + static_cast<std::ptrdiff_t>(head));
+    for (int i = 0; i < 5000; ++i)
+        file.insert(file.end(), single.begin() + static_cast<std::ptrdiff_t>(head), single.end() - 1);
+    file.push_back(0x3B);
+    ASSERT_GT(std::int64_t{5000} * 224 * 224, kMaxPicturePixels);
+
+    const TPeakResult r = PeakResidentGrowth([&] {
+        try {
+            DecodeGif(file);
+        } catch (const EPictureError& e) {
+            return std::string(e.what()).find("too large") != std::string::npos ? 1 : 2;
+        }
+        return 0;
+    });
+    ASSERT_TRUE(r.Ran);
+    EXPECT_EQ(r.Outcome, 1) << "refused as too large";
+    EXPECT_LT(r.GrowthBytes, std::int64_t{16} * 1024 * 1024);
 }
 
 TEST(DecoderGif, AScreenTheFileCannotPayForIsClippedToItsFrames)

@@ -63,6 +63,8 @@ TEST(DecoderTinyFile, HugeClaimWithoutItsFirstRowFailsWithoutTheMemory)
         {"GIF", tiny::Gif(), kGif},
         {"PNG with alpha", tiny::Png(true), kPng},
         {"PNG", tiny::Png(false), kPng},
+        {"one-bit grey PNG with a transparent colour", tiny::OneBitTransparentPng(false, 2738), kPng},
+        {"one-bit palette PNG with a transparent colour", tiny::OneBitTransparentPng(true, 2700), kPng},
     };
     for (const Case& c : cases) {
         EXPECT_LT(c.file.size(), 1024u) << c.name;
@@ -79,6 +81,23 @@ TEST(DecoderTinyFile, HugeClaimWithoutItsFirstRowFailsWithoutTheMemory)
         // The picture would need 250 to 1000 MB.
         EXPECT_LT(r.GrowthBytes, 32 * kMiB) << c.name;
     }
+}
+
+TEST(DecoderTinyFile, PngPaysOnlyForItsImageData)
+{
+    // 10 bytes of image data and 800 of a chunk no one reads: the 10 bytes are what is weighed.
+    const Bytes file = tiny::PngWithJunk();
+    const TPeakResult r = PeakResidentGrowth([&] {
+        try {
+            DecodePng(file);
+        } catch (const EPictureError& e) {
+            return std::string(e.what()).find("its 10 bytes of picture data") != std::string::npos ? 1 : 2;
+        }
+        return 0;
+    });
+    ASSERT_TRUE(r.Ran);
+    EXPECT_EQ(r.Outcome, 1) << "refused for its 10 bytes of image data";
+    EXPECT_LT(r.GrowthBytes, 4 * kMiB);
 }
 
 TEST(DecoderTinyFile, OneColourPicturesOfLittleDataStillDecode)

@@ -40,8 +40,9 @@ TEST(TinyFilePaths, EveryPathPaysLittleForAHugeClaim)
             });
             ASSERT_TRUE(r.Ran) << f.name << " (" << p.Name << ")";
             EXPECT_GE(r.Outcome, 0) << f.name << " (" << p.Name << "): shown or refused as a picture error";
-            // The claimed picture would take 750 MB and more.
-            EXPECT_LT(r.GrowthBytes, 64 * kMiB) << f.name << " (" << p.Name << ")";
+            // The claimed picture would take 750 MB and more. Eight such files load side by side
+            // in a page of the thumbnail strip, which must stay within 256 MB.
+            EXPECT_LT(r.GrowthBytes, 40 * kMiB) << f.name << " (" << p.Name << ")";
         }
     }
 }

@@ -274,3 +274,59 @@ TEST(IniFile, SaveOfAnUnwritableFolderFailsAndReportsIt)
     EXPECT_FALSE(ini.Save(&error));
     EXPECT_NE(error.find("に書き込めません"), std::string::npos);
 }
+
+TEST(IniFile, ValuesAndNamesHoldingANulByteAreNotTaken)
+{
+    // Values are paths for the C library, which would read them only up to the NUL.
+    using namespace std::string_literals;
+    IniFile ini = FromText("[Photo]\r\nGFile=/\0junk\r\nMFile=/ok.mp3\r\n[Frame]\r\nPath=\0\r\n"s);
+    EXPECT_EQ(ini.ReadString("Photo", "GFile", "def"), "def");
+    EXPECT_EQ(ini.ReadString("Frame", "Path", "def"), "def");
+    EXPECT_EQ(ini.ReadString("Photo", "MFile", "def"), "/ok.mp3");
+
+    const std::string before = ini.Text();
+    EXPECT_FALSE(ini.WriteString("Photo", "MFile", "/a\0b"s));
+    EXPECT_FALSE(ini.WriteString("Photo", "K\0"s, "v"));
+    EXPECT_FALSE(ini.WriteString("P\0"s, "K", "v"));
+    EXPECT_EQ(ini.Text(), before);
+}
+
+TEST(IniFile, LookupsHoldTheRulesOverManySectionsAndWrites)
+{
+    // Sections "S0" .. "S2999", each "K=<n>", with a later "[s1500]" that must not count.
+    std::string text;
+    for (int i = 0; i < 3000; ++i)
+        text += "[S" + std::to_string(i) + "]\r\nK=" + std::to_string(i) + "\r\n";
+    text += "[s1500]\r\nK=late\r\nOnlyLate=1\r\n[Tail]\r\nA=1\r\n\r\n\r\n";
+    IniFile ini = FromText(text);
+    EXPECT_EQ(ini.ReadString("s2999", "k", ""), "2999");
+    EXPECT_EQ(ini.ReadString("S1500", "K", ""), "1500");
+    EXPECT_FALSE(ini.ValueExists("S1500", "OnlyLate"));
+    EXPECT_FALSE(ini.SectionExists("S3000"));
+
+    // Two new keys before the blank lines of a section; the keys around them keep their values.
+    EXPECT_TRUE(ini.WriteString("tail", "B", "2"));
+    EXPECT_TRUE(ini.WriteString("TAIL", "C", "3"));
+    EXPECT_TRUE(ini.WriteString("Tail", "b", "4"));
+    EXPECT_TRUE(ini.WriteString("s1500", "OnlyLate", "first"));
+    EXPECT_EQ(ini.ReadString("Tail", "A", ""), "1");
+    EXPECT_EQ(ini.ReadString("Tail", "B", ""), "4");
+    EXPECT_EQ(ini.ReadString("Tail", "C", ""), "3");
+    EXPECT_EQ(ini.ReadString("S1500", "ONLYLATE", ""), "first");
+    const std::string written = ini.Text();
+    EXPECT_NE(written.find("[S1500]\r\nK=1500\r\nOnlyLate=first\r\n"), std::string::npos);
+    EXPECT_TRUE(written.ends_with("[Tail]\r\nA=1\r\nB=4\r\nC=3\r\n\r\n\r\n"));
+
+    // New sections, each at the end, found again in any case.
+    IniFile fresh;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(fresh.WriteInteger("N" + std::to_string(i), "V", i));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(fresh.ReadInteger("n" + std::to_string(i), "v", -1), i);
+    EXPECT_TRUE(fresh.Text().ends_with("[N99]\r\nV=99\r\n"));
+
+    // Another text replaces what was indexed.
+    ini.Parse("[Other]\r\nK=1\r\n");
+    EXPECT_FALSE(ini.SectionExists("S1"));
+    EXPECT_EQ(ini.ReadString("other", "k", ""), "1");
+}

@@ -140,3 +140,21 @@ TEST(ListFiles, LookupComparesExactly)
     EXPECT_EQ(ListFilePath("/", "Dir.dat"), "/Dir.dat");
     EXPECT_EQ(ListFilePath("/opt/lumadesk", "Dir.dat"), "/opt/lumadesk/Dir.dat");
 }
+
+TEST(ListFiles, EntryHoldingANulByteNamesNothing)
+{
+    // The file system sees a path only up to its first NUL: "/\0" would pass for "/".
+    TempFolder tmp;
+    const std::string d1 = tmp.Dir("d1");
+    const std::string song = tmp.File("a.mp3");
+    const std::string file = tmp.At("Dir.dat");
+    using namespace std::string_literals;
+    WriteRaw(file, "/\0\r\n"s + d1 + "\0junk\r\n"s + d1 + "\r\n"s + song + "\0\r\n"s);
+
+    const TListLoad folders = LoadListFile(file, TListKind::Folders);
+    EXPECT_EQ(folders.Entries, (Lines {d1}));
+    EXPECT_EQ(folders.Missing, 3);
+    const TListLoad music = LoadListFile(file, TListKind::MusicFiles);
+    EXPECT_TRUE(music.Entries.empty());
+    EXPECT_FALSE(ListEntryExists(d1 + "\0"s, TListKind::Folders));
+}

@@ -6,6 +6,8 @@
 #include "components/Bitmap24.h"
 #include "components/picture/JpegCodec.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -217,6 +219,56 @@ inline Bytes Png(bool alpha, bool oneBitGrey = false)
     return b;
 }
 
+// A PNG of one bit a pixel with a transparent colour (grey, or a palette of one colour), 2800
+// pixels wide, whose rows are all zero and compressed as tightly as deflate goes: under a
+// kilobyte that really describes its pixels, while its decode holds four bytes a pixel and the
+// shown picture three more. The image data may be padded after the compressed stream to padTo
+// bytes. The file stops after its image data.
+inline Bytes OneBitTransparentPng(bool palette, int height, std::size_t padTo = 0)
+{
+    constexpr int width = 2800;
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes ihdr;
+    detail::Put32be(ihdr, width);
+    detail::Put32be(ihdr, static_cast<std::uint32_t>(height));
+    ihdr.insert(ihdr.end(), {1, static_cast<std::uint8_t>(palette ? 3 : 0), 0, 0, 0});
+    detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
+    if (palette) {
+        const Bytes plte = {200, 40, 40};
+        detail::PngChunk(b, "PLTE", plte, plte.size());
+        const Bytes trns = {0};
+        detail::PngChunk(b, "tRNS", trns, trns.size());
+    } else {
+        const Bytes trns = {0, 1};
+        detail::PngChunk(b, "tRNS", trns, trns.size());
+    }
+    const Bytes raw(static_cast<std::size_t>(height) * (1 + (width + 7) / 8), 0);
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes idat(size);
+    compress2(idat.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+    idat.resize(std::max<std::size_t>(size, padTo), 0);
+    detail::PngChunk(b, "IDAT", idat, idat.size());
+    return b;
+}
+
+// A grey PNG of 2400 x 2400 whose image data is 10 bytes, followed by a chunk of 800 bytes no
+// decoder reads: a file whose size alone could pass for the data of its pixels.
+inline Bytes PngWithJunk()
+{
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes ihdr;
+    detail::Put32be(ihdr, 2400);
+    detail::Put32be(ihdr, 2400);
+    ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});
+    detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
+    const Bytes idat = {0x78, 0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0, 0};
+    detail::PngChunk(b, "IDAT", idat, idat.size());
+    const Bytes junk(800, 'j');
+    detail::PngChunk(b, "juNk", junk, junk.size());
+    detail::PngChunk(b, "IEND", {}, 0);
+    return b;
+}
+
 struct File {
     const char* name; // its extension picks the decoder
     Bytes bytes;
@@ -245,6 +297,11 @@ inline std::vector<File> AllFiles()
         {"rgba-cut.png", Png(true)},
         {"rgb-cut.png", Png(false)},
         {"grey-one-bit-cut.png", Png(false, true)},
+        {"grey-one-bit-transparent.png", OneBitTransparentPng(false, 2738)},
+        {"palette-one-bit-transparent.png", OneBitTransparentPng(true, 2700)},
+        // The most pixels such a file is allowed: 950 bytes of image data, 7 bytes a pixel kept.
+        {"grey-one-bit-transparent-at-the-bound.png", OneBitTransparentPng(false, 1200, 950)},
+        {"ten-bytes-then-junk.png", PngWithJunk()},
     };
 }
 

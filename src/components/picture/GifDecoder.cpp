@@ -114,6 +114,68 @@ bool isLoopApplication(const GifByteType* block)
          std::memcmp(block + 1, "ANIMEXTS1.0", 11) == 0);
 }
 
+// The pixels the frames of the file keep on a screen of screenWidth x screenHeight, summed by
+// walking the file's blocks without decoding them, so that an animation over the bound is refused
+// before its frames are paid for. A frame counts as the decoder keeps it: clipped to the screen,
+// and only when the rest of the file can describe it and its data is all there. The walk stops
+// where the file stops making sense, as the decoder does.
+std::int64_t FramePixelsInFile(std::span<const std::uint8_t> data, int screenWidth, int screenHeight)
+{
+    std::size_t at = 13;
+    if (data.size() < at)
+        return 0;
+    const auto skipMap = [&](std::uint8_t flags) {
+        if (flags & 0x80)
+            at += 3u * (2u << (flags & 7));
+    };
+    const auto skipSubBlocks = [&]() {
+        while (at < data.size()) {
+            const std::size_t n = data[at];
+            ++at;
+            if (n == 0)
+                return true;
+            at += n;
+        }
+        return false;
+    };
+    skipMap(data[10]);
+    std::int64_t total = 0;
+    while (at < data.size()) {
+        const std::uint8_t record = data[at++];
+        if (record == 0x3B)
+            break;
+        if (record == 0x21) {
+            ++at; // the extension's label
+            if (!skipSubBlocks())
+                break;
+            continue;
+        }
+        if (record != 0x2C || data.size() - at < 9)
+            break;
+        const auto le16 = [&](std::size_t p) { return static_cast<int>(data[p] | data[p + 1] << 8); };
+        const int left = le16(at), top = le16(at + 2), width = le16(at + 4), height = le16(at + 6);
+        const std::uint8_t flags = data[at + 8];
+        at += 9;
+        skipMap(flags);
+        ++at; // the LZW code size
+        if (at > data.size() || !DataCanDescribe(width, height, data.size() - at, kGifPixelsPerByte))
+            break;
+        if (!skipSubBlocks())
+            break;
+        const std::int64_t w = std::clamp(left + width, 0, screenWidth) - std::clamp(left, 0, screenWidth);
+        const std::int64_t h = std::clamp(top + height, 0, screenHeight) - std::clamp(top, 0, screenHeight);
+        if (w > 0 && h > 0)
+            total += w * h;
+    }
+    return total;
+}
+
+[[noreturn]] void refuseFrames(std::int64_t pixelBudget)
+{
+    throw EPictureError("The GIF animation is too large (its frames hold more than " + std::to_string(pixelBudget) +
+                        " pixels in all).");
+}
+
 } // namespace
 
 GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
@@ -130,6 +192,8 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
     image.screenHeight = gif->SHeight;
     image.globalMap = copyMap(gif->SColorMap);
     image.backgroundIndex = gif->SBackGroundColor;
+    if (FramePixelsInFile(data, image.screenWidth, image.screenHeight) > pixelBudget)
+        refuseFrames(pixelBudget);
 
     Control control;
     std::int64_t pixelsKept = 0;
@@ -223,8 +287,7 @@ GifImage DecodeGif(std::span<const std::uint8_t> data, std::int64_t pixelBudget)
         }
         pixelsKept += static_cast<std::int64_t>(frame.width) * frame.height;
         if (pixelsKept > pixelBudget)
-            throw EPictureError("The GIF animation is too large (its frames hold more than " +
-                                std::to_string(pixelBudget) + " pixels in all).");
+            refuseFrames(pixelBudget);
         frame.indexes.assign(static_cast<std::size_t>(frame.width) * frame.height, 0);
 
         line.resize(static_cast<std::size_t>(desc.Width));

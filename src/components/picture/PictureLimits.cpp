@@ -19,6 +19,11 @@ void CheckPictureSize(std::int64_t width, std::int64_t height, std::string_view 
                             " pixels in all can be shown).");
 }
 
+std::int64_t PixelsADataBytePaysFor(std::int64_t formatPixelsPerByte, std::int64_t reservedBytesPerPixel)
+{
+    return std::min(formatPixelsPerByte, kReservedBytesPerDataByte / std::max<std::int64_t>(reservedBytesPerPixel, 1));
+}
+
 bool DataCanDescribe(std::int64_t width, std::int64_t height, std::uint64_t dataBytes,
                      std::int64_t pixelsPerByte)
 {

@@ -30,6 +30,16 @@ inline constexpr std::int64_t kRlePixelsPerByte = 4096;
 //  - PNG: deflate gives at most 1032 bytes a byte, so 1032 x 8 bits over the bits of a pixel.
 inline constexpr std::int64_t kDeflateBitsPerByte = 1032 * 8;
 
+// What a decode reserves is paid for by the data too: at most this many bytes of memory for each
+// byte of picture data, whatever the file's pixels weigh. It is what a one-bit picture of one
+// colour, deflated as tightly as deflate goes, needs as a three-byte picture; a decode that keeps
+// more bytes a pixel (an alpha channel and the shown copy) is held to fewer pixels a byte.
+inline constexpr std::int64_t kReservedBytesPerDataByte = 1032 * 24;
+
+// The most pixels a byte of data may claim, for a format giving at most formatPixelsPerByte
+// pixels a byte whose decode reserves reservedBytesPerPixel bytes for each pixel.
+std::int64_t PixelsADataBytePaysFor(std::int64_t formatPixelsPerByte, std::int64_t reservedBytesPerPixel);
+
 // Whether dataBytes of a format giving at most pixelsPerByte pixels a byte can describe
 // width x height pixels.
 bool DataCanDescribe(std::int64_t width, std::int64_t height, std::uint64_t dataBytes,

@@ -106,6 +106,27 @@ std::int32_t packColor(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
 }
 
+// The bytes of image data (IDAT chunks) the file holds, as far as it goes; other chunks carry
+// no pixels.
+std::uint64_t ImageDataBytes(std::span<const std::uint8_t> data)
+{
+    std::uint64_t total = 0;
+    std::size_t at = 8;
+    while (data.size() - at >= 8) {
+        const std::uint32_t length = static_cast<std::uint32_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+        const bool idat = std::memcmp(data.data() + at + 4, "IDAT", 4) == 0;
+        const bool iend = std::memcmp(data.data() + at + 4, "IEND", 4) == 0;
+        at += 8;
+        const std::size_t present = static_cast<std::size_t>(std::min<std::uint64_t>(length, data.size() - at));
+        if (idat)
+            total += present;
+        if (iend || present < length || data.size() - at - present < 4)
+            break;
+        at += present + 4; // and the checksum
+    }
+    return total;
+}
+
 } // namespace
 
 std::uint8_t GreyOf(std::uint8_t r, std::uint8_t g, std::uint8_t b)
@@ -166,10 +187,14 @@ PngImage DecodePng(std::span<const std::uint8_t> data)
         }
     }
 
-    // A file whose rest cannot hold the picture's pixels is cut short (the library would fail at
-    // its end); it is refused here, before the picture's memory is reserved.
+    // A file whose image data cannot hold the picture's pixels is cut short (the library would
+    // fail at its end), and one whose data is far too little for the memory its decode keeps (four
+    // bytes a pixel with transparency, and three more for the shown picture) is hostile; both are
+    // refused here, before the picture's memory is reserved.
     const int pixelBits = out.bitDepth * png_get_channels(r.png, r.info);
-    CheckPictureData(width, height, r.size - r.pos, kDeflateBitsPerByte / std::max(pixelBits, 1), "PNG file");
+    const std::int64_t reservedPerPixel = out.transparent() ? 4 + 3 : 3;
+    CheckPictureData(width, height, ImageDataBytes(data),
+                     PixelsADataBytePaysFor(kDeflateBitsPerByte / std::max(pixelBits, 1), reservedPerPixel), "PNG file");
 
     if (!setTransforms(r))
         r.fail();
