@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/TTimer.h"
 #include "tools/organise/OrganiseMode.h"
+#include "tools/saveas/SaveAs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -242,6 +243,9 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
 
 void TfrmPhoto::WriteFilesAtExit()
 {
+    // A picture being saved is written to its end and reported before anything else goes.
+    if (FSaveAs)
+        FSaveAs->FinishBeforeExit();
     if (SaveListsAtExit)
         SaveListsForExit();
     if (!FMissingGFile.empty() && FGFile.empty())
