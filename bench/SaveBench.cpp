@@ -36,6 +36,10 @@ public:
         auto* save = qobject_cast<TSaveDialog*>(&dialog);
         if (!save)
             return mrCancel;
+        // A modal dialog runs its own event loop: the window's timers and paints go on in it.
+        dialog.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         save->SetFilterIndex(4);
         save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(name_));
         save->accept();
@@ -99,6 +103,7 @@ int SaveStall24mp()
     host.ShownFile = [folder] { return folder + "/shown.jpg"; };
     host.Picture = [picture] { return picture; };
     host.Effect = [](const Bitmap24& b) { return EffectNone(b); };
+    host.FrozenEffect = [] { return std::function<Bitmap24(const Bitmap24&)>(); }; // effect OFF
     host.ReleaseTopMost = [] {};
     host.RestoreTopMost = [] {};
     TSaveAs saveAs(host);

@@ -81,7 +81,10 @@ void TSaveDialog::accept()
 struct TSaveAs::TJob {
     std::string File;
     TSaveSettings Settings;
-    std::shared_ptr<const Bitmap24> Picture; // with its effect, as it was when the save began
+    // The picture as it was when the save began (never changed while shared) and the effect
+    // ticked then, with its values; the worker applies it.
+    std::shared_ptr<const Bitmap24> Picture;
+    std::function<Bitmap24(const Bitmap24&)> Effect;
     std::optional<TPictureSave> Save;        // the encoder's picture, made by a worker
     std::string Error;
     bool Written = false;
@@ -108,11 +111,15 @@ bool Prepare(Job& J)
     if (J.Save)
         return true;
     try {
-        J.Save.emplace(*J.Picture, J.Settings);
+        if (J.Effect)
+            J.Save.emplace(J.Effect(*J.Picture), J.Settings);
+        else
+            J.Save.emplace(*J.Picture, J.Settings);
     } catch (const std::exception& e) {
         J.Error = CannotSave(J.File, e);
     }
     J.Picture.reset();
+    J.Effect = nullptr;
     return J.Save.has_value();
 }
 
@@ -209,9 +216,15 @@ void TSaveAs::Start(const std::string& File, PictureFormat Format, const TSaveOp
     job->File = File;
     try {
         job->Settings = SaveSettingsFor(Format, Options);
-        // The copy the worker encodes: a step, a slideshow or another effect while it runs
-        // changes the window's picture, never this one.
-        job->Picture = host_.PictureWithEffect();
+        // What the worker encodes is fixed here: a step, a slideshow or another effect while it
+        // runs changes the window's picture, never this one. The picture is shared, not copied,
+        // and the effect is applied on the worker, so the window does not wait for either.
+        if (host_.FrozenEffect) {
+            job->Picture = host_.ShownFile().empty() ? nullptr : host_.Picture();
+            job->Effect = host_.FrozenEffect();
+        } else {
+            job->Picture = host_.PictureWithEffect();
+        }
         if (!job->Picture)
             job->Picture = std::make_shared<const Bitmap24>();
     } catch (const std::exception& e) {
