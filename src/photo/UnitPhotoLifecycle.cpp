@@ -197,6 +197,13 @@ void TfrmPhoto::btnCloseClick(QObject* Sender)
 
 void TfrmPhoto::closeEvent(QCloseEvent* event)
 {
+    // A picture being written goes to its end first: the window stays live, with the save's
+    // notice, and closes the usual way once the file is in place or its failure is reported.
+    if (FSaveAs && FSaveAs->Writing()) {
+        event->ignore();
+        FSaveAs->WhenWritten([this] { Svc().Poster->Post(this, [this] { close(); }); });
+        return;
+    }
     bool CanClose = true;
     FormCloseQuery(this, CanClose);
     if (!CanClose) {
@@ -243,7 +250,7 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
 
 void TfrmPhoto::WriteFilesAtExit()
 {
-    // A picture being saved is written to its end and reported before anything else goes.
+    // Where the close could not wait (an abrupt end), a picture being written is finished here.
     if (FSaveAs)
         FSaveAs->FinishBeforeExit();
     if (SaveListsAtExit)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <filesystem>
 
@@ -233,14 +234,53 @@ TEST_F(SaveAsWindow, ASecondSaveWhileOneRunsIsRefusedAndAllowedAgainAfterIt)
     EXPECT_TRUE(Exists(File("again.jpg")));
 }
 
-TEST_F(SaveAsWindow, ClosingWhileASaveWaitsWritesTheFileWholeBeforeTheWindowGoes)
+TEST_F(SaveAsWindow, ClosingWhileAFileIsWrittenWaitsForItThenCloses)
+{
+    StartWithPicture();
+    QSignalSpy closed(form.get(), &TfrmPhoto::Closed);
+    platform.Modal.Expect("SaveDialog1", Type("copy", 4));
+    form->pmnSave->Click();
+
+    // The close waits: the window stays, saying that it saves.
+    EXPECT_FALSE(form->close());
+    platform.Poster.RunAll();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(SavingNotice()->isHidden());
+
+    // The file is written whole, then the close goes on.
+    platform.Workers.RunAll();
+    ASSERT_TRUE(Exists(File("copy.png")));
+    EXPECT_TRUE(SamePixels(*TPicture::fromFile(File("copy.png")).bitmap(), Loaded()));
+    EXPECT_EQ(FilesInFolder(), 3u);
+    platform.Poster.RunAll();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(SaveAsWindow, AFailedWriteIsReportedBeforeTheWaitingCloseGoesOn)
+{
+    StartWithPicture();
+    QSignalSpy closed(form.get(), &TfrmPhoto::Closed);
+    platform.Modal.Expect("SaveDialog1", Type("copy", 4));
+    form->pmnSave->Click();
+    EXPECT_FALSE(form->close());
+    platform.Messages.ExpectWarning(File("copy.png") + " に書き込めません\r(write: File too large)");
+    {
+        FileSizeLimit limit(64);
+        platform.Workers.RunAll();
+    }
+    EXPECT_EQ(FilesInFolder(), 2u);
+    platform.Poster.RunAll();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(SaveAsWindow, AnAbruptEndWritesTheWaitingFileOnTheWindowsThread)
 {
     StartWithPicture();
     platform.Modal.Expect("SaveDialog1", Type("copy", 4));
     form->pmnSave->Click();
     ASSERT_FALSE(Exists(File("copy.png")));
 
-    ASSERT_TRUE(form->close());
+    form->SaveAtAbruptEnd();
     ASSERT_TRUE(Exists(File("copy.png")));
     EXPECT_TRUE(SamePixels(*TPicture::fromFile(File("copy.png")).bitmap(), Loaded()));
     EXPECT_FALSE(BusyCursorShows());
@@ -249,22 +289,6 @@ TEST_F(SaveAsWindow, ClosingWhileASaveWaitsWritesTheFileWholeBeforeTheWindowGoes
     platform.Workers.RunAll();
     EXPECT_EQ(std::filesystem::last_write_time(File("copy.png")), written);
     EXPECT_EQ(FilesInFolder(), 3u);
-}
-
-TEST_F(SaveAsWindow, AFailedWriteFinishedAtCloseIsStillReported)
-{
-    StartWithPicture();
-    platform.Modal.Expect("SaveDialog1", Type("copy", 4));
-    form->pmnSave->Click();
-    platform.Messages.ExpectWarning(File("copy.png") + " に書き込めません\r(write: File too large)");
-    // The settings are written after the picture, under the same limit.
-    platform.Messages.ExpectError(folder.Path("lumadesk.ini") + " に書き込めません\r(write: File too large)");
-    {
-        FileSizeLimit limit(64);
-        ASSERT_TRUE(form->close());
-    }
-    EXPECT_EQ(FilesInFolder(), 2u);
-    platform.Workers.RunAll();
 }
 
 TEST_F(SaveAsWindow, SaveAndClipboardAreRefusedWithoutAPicture)

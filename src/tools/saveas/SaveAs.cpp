@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <new>
+#include <utility>
 
 namespace lumadesk {
 
@@ -142,6 +143,7 @@ TSaveAs::~TSaveAs()
     }
     if (busyShown_)
         QApplication::restoreOverrideCursor();
+    whenWritten_ = nullptr;
 }
 
 bool TSaveAs::CanClose()
@@ -317,12 +319,31 @@ void TSaveAs::Report(const std::shared_ptr<TJob>& Job)
     ShowBusy(false);
     if (!Job->Written) {
         Svc().Messages->Warning(Job->Error);
-        return;
+    } else {
+        saved_ = Job->File;
+        // The folder shown now: the window may have stepped elsewhere while the file was written.
+        if (FolderOfFile(Job->File) == FolderOfFile(host_.ShownFile()) && OnSavedIntoShownFolder)
+            OnSavedIntoShownFolder();
     }
-    saved_ = Job->File;
-    // The folder shown now: the window may have stepped elsewhere while the file was written.
-    if (FolderOfFile(Job->File) == FolderOfFile(host_.ShownFile()) && OnSavedIntoShownFolder)
-        OnSavedIntoShownFolder();
+    WrittenOrDropped();
+}
+
+bool TSaveAs::Writing() const
+{
+    return job_ && job_->Writing && job_->Step;
+}
+
+void TSaveAs::WhenWritten(std::function<void()> Then)
+{
+    whenWritten_ = std::move(Then);
+    if (!Writing())
+        WrittenOrDropped();
+}
+
+void TSaveAs::WrittenOrDropped()
+{
+    if (std::function<void()> then = std::exchange(whenWritten_, nullptr))
+        then();
 }
 
 void TSaveAs::FinishBeforeExit()
@@ -337,6 +358,7 @@ void TSaveAs::FinishBeforeExit()
         job->Over = true;
         job_.reset();
         ShowBusy(false);
+        WrittenOrDropped();
         return;
     }
     job->Step->RunOrWait();

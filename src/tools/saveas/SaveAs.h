@@ -62,6 +62,11 @@ public:
 
     // A save is under way (being prepared, waiting for its colour, or being written).
     bool Busy() const { return job_ != nullptr; }
+    // A file is being written, on a worker or waiting for one.
+    bool Writing() const;
+    // Then runs once, after the file being written is in place or its failure reported, or at
+    // once when none is being written.
+    void WhenWritten(std::function<void()> Then);
     // For the end of the program: a file being written is written to its end (on this thread
     // when no worker has taken it yet) and reported, so the window never goes with a save
     // half done; a save still being prepared wrote nothing and is dropped.
@@ -79,6 +84,7 @@ private:
     void AfterWrite(const std::shared_ptr<TJob>& Job);
     void Report(const std::shared_ptr<TJob>& Job);
     void ShowBusy(bool On);
+    void WrittenOrDropped();
 
     TToolHost host_;
     TSaveDialog* dialog_ = nullptr; // while it shows
@@ -87,6 +93,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     QPointer<QLabel> notice_;        // "saving", on the window
     bool busyShown_ = false;
+    std::function<void()> whenWritten_;
 };
 
 } // namespace lumadesk
