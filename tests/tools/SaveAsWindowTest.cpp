@@ -291,6 +291,23 @@ TEST_F(SaveAsWindow, AnAbruptEndWritesTheWaitingFileOnTheWindowsThread)
     EXPECT_EQ(FilesInFolder(), 3u);
 }
 
+TEST_F(SaveAsWindow, ClosingBeforeTheColourIsAskedForClosesAtOnceAndWritesNothing)
+{
+    StartWithPicture();
+    QSignalSpy closed(form.get(), &TfrmPhoto::Closed);
+    options->chkGIFTrans->setChecked(true);
+    platform.Modal.Expect("SaveDialog1", Type("t", 3));
+    form->pmnSave->Click();
+    // The picture for the colour dialog is still being made: nothing is written yet, so the
+    // close does not wait, and no colour dialog comes afterwards.
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(BusyCursorShows());
+    platform.Workers.RunAll();
+    EXPECT_FALSE(Exists(File("t.gif")));
+    EXPECT_EQ(FilesInFolder(), 2u);
+}
+
 TEST_F(SaveAsWindow, SaveAndClipboardAreRefusedWithoutAPicture)
 {
     Start("");
