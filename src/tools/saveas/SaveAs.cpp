@@ -77,7 +77,7 @@ void TSaveDialog::accept()
 }
 
 // One save under way. The window fills it and reads it between steps; a step's work, on a
-// worker, writes only Save, Picture, Error and Written, and the window reads them after the
+// worker, writes only Save, Picture, Effect, Error and Written, and the window reads them after the
 // step's end.
 struct TSaveAs::TJob {
     std::string File;
@@ -122,6 +122,19 @@ bool Prepare(Job& J)
     J.Picture.reset();
     J.Effect = nullptr;
     return J.Save.has_value();
+}
+
+// The encode and the write through the temporary file; nothing leaves it as an exception.
+template <class Job>
+void Write(Job& J)
+{
+    try {
+        J.Written = SaveEncoded(J.File, [&] { return J.Save->Encode(); }, &J.Error);
+    } catch (const std::exception& e) {
+        J.Written = false;
+        J.Error = CannotSave(J.File, e);
+    }
+    J.Save.reset();
 }
 
 } // namespace
@@ -242,10 +255,8 @@ void TSaveAs::Start(const std::string& File, PictureFormat Format, const TSaveOp
     job->Writing = true;
     Launch(job,
            [job] {
-               if (!Prepare(*job))
-                   return;
-               job->Written = SaveEncoded(job->File, [&] { return job->Save->Encode(); }, &job->Error);
-               job->Save.reset();
+               if (Prepare(*job))
+                   Write(*job);
            },
            &TSaveAs::AfterWrite);
 }
@@ -298,10 +309,7 @@ void TSaveAs::AfterPrepare(const std::shared_ptr<TJob>& Job)
     host_.RestoreTopMost();
     Job->Writing = true;
     Launch(Job,
-           [Job] {
-               Job->Written = SaveEncoded(Job->File, [&] { return Job->Save->Encode(); }, &Job->Error);
-               Job->Save.reset();
-           },
+           [Job] { Write(*Job); },
            &TSaveAs::AfterWrite);
 }
 
