@@ -13,6 +13,9 @@
 //   lumadesk_bench --strip-memory           print the memory the thumbnail strip holds after
 //                                           paging through 40 pages of a 10,000-picture folder,
 //                                           and after it closes (ThumbnailBench.cpp)
+//   lumadesk_bench --save-stall-24mp        print the window thread's longest stall while a 24-MP
+//                                           picture is saved as PNG at the best compression
+//                                           (SaveBench.cpp)
 //   lumadesk_bench --time-to-window CMD...  start CMD, print the milliseconds to its first
 //                                           window on $DISPLAY (WindowTiming.cpp)
 #include "BenchPictures.h"
@@ -95,6 +98,8 @@ int main(int argc, char** argv)
         return lumadesk::bench::SlideshowPeakRss24mp();
     if (argc == 2 && std::strcmp(argv[1], "--strip-memory") == 0)
         return lumadesk::bench::StripMemory();
+    if (argc == 2 && std::strcmp(argv[1], "--save-stall-24mp") == 0)
+        return lumadesk::bench::SaveStall24mp();
     if (argc >= 3 && std::strcmp(argv[1], "--time-to-window") == 0)
         return lumadesk::bench::TimeToWindow(argv + 2);
     benchmark::Initialize(&argc, argv);

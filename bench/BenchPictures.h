@@ -25,6 +25,10 @@ int PeakRss24mp(const std::string& jpeg);
 // The same over a slideshow of twenty steps (PreloadBench.cpp).
 int SlideshowPeakRss24mp();
 
+// The window thread's longest stall while the save command writes a 24-MP PNG at the best
+// compression: prints its figure, returns the exit code (SaveBench.cpp).
+int SaveStall24mp();
+
 // Starts a command and prints the milliseconds until it maps its first window; returns the exit
 // code (WindowTiming.cpp).
 int TimeToWindow(char** command);

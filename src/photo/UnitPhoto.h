@@ -267,6 +267,9 @@ public:
     // The ticked effect applied to a bitmap of the caller's (save, clipboard, wallpaper); OFF, or
     // no effect ticked, gives a copy.
     Bitmap24 ApplyColorEffect(const Bitmap24& Source);
+    // The ticked effect with its values as they are now, to apply later on any thread (the save
+    // encodes away from the window); empty when OFF or nothing is ticked.
+    std::function<Bitmap24(const Bitmap24&)> FrozenColorEffect();
     void pmnGrayScaleClick(QObject* Sender);
     void pmnSepiaClick(QObject* Sender);
     void pmnRedFilterClick(QObject* Sender);
@@ -307,6 +310,7 @@ private:
     void StopSlideshow(QObject* Sender);
     void EffectCommand(TMenuItem* Item, int Index);
     Bitmap24 RunEffect(int Index, const Bitmap24& Source);
+    std::function<Bitmap24(const Bitmap24&)> EffectOf(int Index);
     QObject* FCursorHider = nullptr; // while the slideshow hides the mouse cursor; gives it back when it goes
     TSlideshowSwitches FSlideRecord; // hint, pop-up menu, input filter, screen saver: no control holds them
 public:

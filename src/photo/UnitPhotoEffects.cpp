@@ -71,10 +71,12 @@ TEffectValues TfrmPhoto::EffectValues() const
     return v;
 }
 
-Bitmap24 TfrmPhoto::RunEffect(int Index, const Bitmap24& Source)
+std::function<Bitmap24(const Bitmap24&)> TfrmPhoto::EffectOf(int Index)
 {
     if (Index != kEffectRandomColor)
-        return ApplyColorEffectByIndex(Index, Source, EffectValues());
+        return [Index, values = EffectValues()](const Bitmap24& Source) {
+            return ApplyColorEffectByIndex(Index, Source, values);
+        };
     // Each newly loaded picture gets a tint of its own, and its re-renders keep it.
     TTint tint {FRandomTintR, FRandomTintG, FRandomTintB};
     if (FNewPicture || (FRandomTintR == 0 && FRandomTintG == 0 && FRandomTintB == 0)) {
@@ -82,20 +84,30 @@ Bitmap24 TfrmPhoto::RunEffect(int Index, const Bitmap24& Source)
         const int saturation = CurrentRandom().Random(70);
         tint = RandomColorTint(hue, saturation);
     }
-    Bitmap24 result = EffectRandomColor(Source, tint.R, tint.G, tint.B);
     FRandomTintR = std::trunc(tint.R);
     FRandomTintG = std::trunc(tint.G);
     FRandomTintB = std::trunc(tint.B);
     FNewPicture = false;
-    return result;
+    return [tint](const Bitmap24& Source) { return EffectRandomColor(Source, tint.R, tint.G, tint.B); };
+}
+
+Bitmap24 TfrmPhoto::RunEffect(int Index, const Bitmap24& Source)
+{
+    return EffectOf(Index)(Source);
+}
+
+std::function<Bitmap24(const Bitmap24&)> TfrmPhoto::FrozenColorEffect()
+{
+    for (const TEffectItem& e : kEffectItems)
+        if ((this->*e.Item)->Checked())
+            return e.Index == kEffectNone ? nullptr : EffectOf(e.Index);
+    return nullptr;
 }
 
 Bitmap24 TfrmPhoto::ApplyColorEffect(const Bitmap24& Source)
 {
-    for (const TEffectItem& e : kEffectItems)
-        if ((this->*e.Item)->Checked())
-            return RunEffect(e.Index, Source);
-    return EffectNone(Source);
+    const std::function<Bitmap24(const Bitmap24&)> effect = FrozenColorEffect();
+    return effect ? effect(Source) : EffectNone(Source);
 }
 
 // Every effect handler: a handler whose item is not ticked only ticks it; one that finds no

@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/TTimer.h"
 #include "tools/organise/OrganiseMode.h"
+#include "tools/saveas/SaveAs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -198,6 +199,13 @@ void TfrmPhoto::btnCloseClick(QObject* Sender)
 
 void TfrmPhoto::closeEvent(QCloseEvent* event)
 {
+    // A picture being written goes to its end first: the window stays live, with the save's
+    // notice, and closes the usual way once the file is in place or its failure is reported.
+    if (FSaveAs && FSaveAs->Writing()) {
+        event->ignore();
+        FSaveAs->WhenWritten([this] { Svc().Poster->Post(this, [this] { close(); }); });
+        return;
+    }
     bool CanClose = true;
     FormCloseQuery(this, CanClose);
     if (!CanClose) {
@@ -244,6 +252,9 @@ void TfrmPhoto::FormCloseQuery(QObject* Sender, bool& CanClose)
 
 void TfrmPhoto::WriteFilesAtExit()
 {
+    // Where the close could not wait (an abrupt end), a picture being written is finished here.
+    if (FSaveAs)
+        FSaveAs->FinishBeforeExit();
     if (SaveListsAtExit)
         SaveListsForExit();
     if (!FMissingGFile.empty() && FGFile.empty())

@@ -32,6 +32,7 @@ TToolHost TfrmPhoto::ToolHost()
     host.ShownFile = [this] { return FGFile; };
     host.Picture = [this] { return FPicture.bitmap(); };
     host.Effect = [this](const Bitmap24& b) { return ApplyColorEffect(b); };
+    host.FrozenEffect = [this] { return FrozenColorEffect(); };
     host.ReleaseTopMost = [this] { ReleaseTopMost(); };
     host.RestoreTopMost = [this] { RestoreTopMost(); };
     host.Maximised = [this] { return IsMaximised(); };

@@ -19,6 +19,9 @@ struct TToolHost {
     std::function<std::shared_ptr<const Bitmap24>()> Picture;
     // The ticked colour effect applied to a bitmap (a copy when none is ticked).
     std::function<Bitmap24(const Bitmap24&)> Effect;
+    // The ticked colour effect with its values as they are now, to apply later on any thread;
+    // empty when none is ticked. Unset: the save applies Effect before it begins.
+    std::function<std::function<Bitmap24(const Bitmap24&)>()> FrozenEffect;
     // The topmost guard around dialogs.
     std::function<void()> ReleaseTopMost;
     std::function<void()> RestoreTopMost;

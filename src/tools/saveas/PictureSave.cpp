@@ -31,8 +31,8 @@ std::int32_t ColourOf(const std::uint8_t* BGR)
 
 } // namespace
 
-TPictureSave::TPictureSave(const Bitmap24& Picture, const TSaveSettings& Settings)
-    : settings_(Settings), picture_(Picture)
+TPictureSave::TPictureSave(Bitmap24 Picture, const TSaveSettings& Settings)
+    : settings_(Settings), picture_(std::move(Picture))
 {
     if (picture_.empty())
         throw EPictureError("An empty picture cannot be saved.");

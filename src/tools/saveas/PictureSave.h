@@ -17,7 +17,7 @@ class TPictureSave {
 public:
     // GIF pictures are reduced here, so that the colour the user picks is one the file holds.
     // Throws EPictureError for a picture the encoder refuses (empty) or settings it does not know.
-    TPictureSave(const Bitmap24& Picture, const TSaveSettings& Settings);
+    TPictureSave(Bitmap24 Picture, const TSaveSettings& Settings);
 
     const TSaveSettings& Settings() const { return settings_; }
     bool NeedsTransparentColour() const { return settings_.Transparent; }
