@@ -91,6 +91,18 @@ TSlideshowTicker::~TSlideshowTicker() = default;
 
 void TSlideshowTicker::Step(const Tick& tick)
 {
+    NextPicture(tick);
+    if (tick.Maximised && tick.SaverMode && !tick.PasswordShowing && hooks_.BringToFront)
+        hooks_.BringToFront();
+}
+
+void TSlideshowTicker::TrackChange(const Tick& tick)
+{
+    NextPicture(tick);
+}
+
+void TSlideshowTicker::NextPicture(const Tick& tick)
+{
     // A step while the surface is still hidden (a second step within 500 ms) shows it first.
     ShowNow();
     if (tick.ChangeImageStyle == kHidePictureStyle && tick.Maximised) {
@@ -103,8 +115,6 @@ void TSlideshowTicker::Step(const Tick& tick)
     } else if (hooks_.NextPicture) {
         hooks_.NextPicture();
     }
-    if (tick.Maximised && tick.SaverMode && !tick.PasswordShowing && hooks_.BringToFront)
-        hooks_.BringToFront();
 }
 
 void TSlideshowTicker::ShowNow()

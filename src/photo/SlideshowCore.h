@@ -100,12 +100,17 @@ public:
     TSlideshowTicker& operator=(const TSlideshowTicker&) = delete;
 
     void Step(const Tick& tick);
+    // The change at the end of a music track: the next picture (behind the hidden surface in
+    // the hide-picture change), and nothing of the timed step's saver-mode raise.
+    void TrackChange(const Tick& tick);
     // The picture surface is hidden, waiting to show again.
     bool PictureHidden() const { return hidden_; }
     // Shows a hidden picture surface at once (slideshow stop, window close).
     void ShowNow();
 
 private:
+    void NextPicture(const Tick& tick);
+
     Hooks hooks_;
     std::unique_ptr<TimerSlot> showSlot_;
     bool hidden_ = false;

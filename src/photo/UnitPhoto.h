@@ -253,6 +253,9 @@ public:
     void pmnSlidePClick(QObject* Sender);
     // One slideshow step.
     void TimerPTimer(QObject* Sender);
+    // The picture change at the end of a music track.
+    void ChangePictureForTrack();
+    TSlideshowTicker::Tick SlideTick() const;
     // The states a slideshow start switches, as the controls hold them now, and putting them.
     TSlideshowSwitches SlideshowSwitches() const;
     void ApplySlideshowSwitches(const TSlideshowSwitches& Switches);
@@ -856,6 +859,10 @@ private:
     void SetPauseItemPlaying(bool playing);
     bool FReportingTrack = false;
     bool FPlayerFailureReported = false; // the player could not open a track (once per slideshow)
+    bool FSoundFontMissingReported = false; // MIDI tracks need a sound font (once per slideshow)
+    // The sound output could not start: no track is tried until the user asks for one, so the
+    // selection and the start track stay as they were.
+    bool FSoundOutputFailed = false;
 
 public:
     // ---- end of background music ----

@@ -131,6 +131,7 @@ bool TfrmPhoto::OpenAndPlay(bool closeFirst)
         MusicUnplayable();
         return false;
     }
+    FSoundOutputFailed = false;
     TimerBGMPlayTime->SetEnabled(true);
     player.Play();
     MusicStarted();
@@ -160,16 +161,28 @@ void TfrmPhoto::ReportFailedTrack()
     const std::string error = Player()->Error();
     if (error.empty() || FMFile.empty() || FFailedTracks.count(FMFile))
         return;
-    FFailedTracks.insert(FMFile);
     // The title of a track that does not play stands still, as after a stop.
     FNavigator->MusicStopped();
     if (error == kSoundOutputError) {
-        // Not the track's fault, and every other track will meet the same: told once per
-        // slideshow, without a box that waits.
+        // Not the track's fault, and every other track would meet the same: told once per
+        // slideshow, without a box that waits, and no other track is tried (trying each in
+        // turn would move the user's selection and start track to the end of the list).
+        FSoundOutputFailed = true;
         if (!FPlayerFailureReported && Svc().Messages) {
             FPlayerFailureReported = true;
             Svc().Messages->Notice(
                 WithSystemText("音声出力を開始できないため、このスライドショーではBGMを再生できません。", error));
+        }
+        return;
+    }
+    FFailedTracks.insert(FMFile);
+    if (error == kNoSoundFontError) {
+        // Every MIDI track meets the same; the other tracks of the list still play.
+        if (!FSoundFontMissingReported && Svc().Messages) {
+            FSoundFontMissingReported = true;
+            Svc().Messages->Notice(WithSystemText(
+                "MIDIの音色ファイル（サウンドフォント）が見つからないため、MIDIファイルのBGMは再生できません。",
+                error));
         }
         return;
     }
@@ -220,6 +233,8 @@ void TfrmPhoto::StopSlideshowMusic()
     ListBoxBGMTmp.Clear();
     FFailedTracks.clear();
     FPlayerFailureReported = false;
+    FSoundFontMissingReported = false;
+    FSoundOutputFailed = false;
 }
 
 // ---- Commands and timers -----------------------------------------------------------------------
@@ -265,7 +280,13 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         return;
     if (!MusicOn())
         return;
+    if (FSoundOutputFailed)
+        return;
     ReportFailedTrack();
+    if (FSoundOutputFailed) {
+        MusicUnplayable();
+        return;
+    }
 
     QListWidget* list = Options()->MusicListBox();
     const int count = list->count();
@@ -281,7 +302,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         FNavigator->TrackStarted(ListBoxItemIndex(list), FNavigator->MusicShown() && pmnScroll->Checked());
         ShowMusicState();
         if (Options()->IsOn(TOptionSwitch::ChangePerTrack))
-            TimerPTimer(TimerBGM);
+            ChangePictureForTrack();
         return;
     }
     for (int tries = 0; tries < count; ++tries) {
@@ -298,7 +319,7 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
             FNavigator->TrackStarted(idx, FNavigator->MusicShown() && pmnScroll->Checked());
             ShowMusicState();
             if (Options()->IsOn(TOptionSwitch::ChangePerTrack))
-                TimerPTimer(TimerBGM);
+                ChangePictureForTrack();
             return;
         }
     }
@@ -323,6 +344,7 @@ void TfrmPhoto::pmnBGMPauseClick(QObject* Sender)
     case TPlayerMode::Stopped:
         if (Sender && Sender == FNavigator->sbtnBGMPause)
             return;
+        FSoundOutputFailed = false; // the user asks again: the output may be there now
         player->Play();
         TimerBGM->SetEnabled(true);
         FNavigator->MusicResumed();

@@ -292,17 +292,29 @@ void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
 
 // ---- The timer step ------------------------------------------------------------------------------
 
-void TfrmPhoto::TimerPTimer(QObject*)
+TSlideshowTicker::Tick TfrmPhoto::SlideTick() const
 {
-    FTimerStep = true;
     TSlideshowTicker::Tick tick;
     tick.ChangeImageStyle = FChangeImageStyle;
     tick.Maximised = IsMaximised();
     tick.SaverMode = pmnLSaverMode->Checked();
     tick.PasswordShowing = FSaver->PasswordShowing();
-    FSlideTicker->Step(tick);
+    return tick;
+}
+
+void TfrmPhoto::TimerPTimer(QObject*)
+{
+    FTimerStep = true;
+    FSlideTicker->Step(SlideTick());
     // A step that rendered nothing must not leave the next render thinking it is a step.
     FTimerStep = false;
+}
+
+// The picture change at a music track's end is not a timed step: no fade, no raise.
+void TfrmPhoto::ChangePictureForTrack()
+{
+    FTimerStep = false;
+    FSlideTicker->TrackChange(SlideTick());
 }
 
 } // namespace lumadesk

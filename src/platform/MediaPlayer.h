@@ -22,6 +22,10 @@ enum class TPlayerMode { Closed, Stopped, Playing, Paused };
 // Error() of a track that could not play because the sound output could not start (no sound
 // device, no sound server): no other track will play either.
 inline constexpr const char kSoundOutputError[] = "audio output initialization failed";
+// Error() of a MIDI track when no General MIDI sound font is installed: no MIDI track will play,
+// other tracks will.
+inline constexpr const char kNoSoundFontError[] =
+    "no General MIDI sound font (install timgm6mb-soundfont or fluid-soundfont-gm)";
 
 class MediaPlayer {
 public:

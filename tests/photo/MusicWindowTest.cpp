@@ -3,6 +3,9 @@
 // slideshow.
 #include "PictureWindow.h"
 
+#include "photo/PictureSurface.h"
+
+#include <QApplication>
 #include <QLabel>
 
 #include <filesystem>
@@ -17,10 +20,10 @@ protected:
     // A folder of six pictures and a music list of these tracks (written as files unless their
     // name starts with "-", which stays missing), the selection at `selected`, music on.
     void StartWithMusic(QRadioButton* (Music::*order)() const, std::initializer_list<const char*> tracks,
-                        int selected)
+                        int selected, const std::string& moreSettings = "")
     {
         pictures = Pictures("f", {"1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"});
-        Start(pictures + "/1.bmp");
+        Start(pictures + "/1.bmp", moreSettings);
         MusicList({tracks.begin(), tracks.end()}, selected);
         (this->*order)()->setChecked(true);
         Interval(5);
@@ -132,6 +135,41 @@ TEST_F(Music, PicturesChangeOncePerTrack)
     EXPECT_EQ(Shown(), "f/3.bmp");
 }
 
+// The change per track shows the next picture only: the fade and the saver's raise belong to
+// the slideshow's timed step.
+TEST_F(Music, TrackEndInAFullScreenSaverShowShowsTheNextPictureWithoutFadeOrRaise)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3"}, 0, "Full=1\r\nChangeImageStyle=1\r\nFadeStep=0\r\n");
+    Interval(5, false);
+    form->pmnSlideP->Click();
+    ASSERT_TRUE(form->IsMaximised());
+    form->pmnLSaverMode->SetChecked(true);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+
+    EndTrack();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), "f/2.bmp");
+    EXPECT_FALSE(form->Fade()->Running()) << "no fade on a track's end";
+    EXPECT_EQ(QApplication::activeWindow(), &other) << "the window is not raised";
+}
+
+TEST_F(Music, TrackEndInTheHidePictureStyleHidesThePictureForHalfASecond)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3"}, 0, "Full=1\r\nChangeImageStyle=2\r\n");
+    Interval(5, false);
+    form->pmnSlideP->Click();
+    ASSERT_TRUE(form->IsMaximised());
+    EndTrack();
+    EXPECT_EQ(Shown(), "f/2.bmp");
+    EXPECT_TRUE(form->PaintBox1->isHidden());
+    platform.Advance(500);
+    EXPECT_FALSE(form->PaintBox1->isHidden());
+}
+
 TEST_F(Music, PauseAndStop)
 {
     StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3"}, 0);
@@ -220,9 +258,11 @@ TEST_F(Music, PlayerThatCannotStartIsReportedOnceAndPicturesGoOnByTime)
     EXPECT_EQ(Shown(), "f/2.bmp");
 }
 
-TEST_F(Music, SoundOutputThatCannotStartIsToldOncePerSlideshowAndPicturesGoOnByTime)
+// No track can play when the sound output cannot start, so none is tried after the first: the
+// selection and the start track stay as the user chose them, for this show and the next start.
+TEST_F(Music, SoundOutputThatCannotStartIsToldOncePerSlideshowAndKeepsTheStartTrack)
 {
-    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}, 1);
     player().NoSoundOutput = true;
     Interval(5, false);
     const std::string notice =
@@ -233,8 +273,12 @@ TEST_F(Music, SoundOutputThatCannotStartIsToldOncePerSlideshowAndPicturesGoOnByT
         platform.Advance(5000);
         EXPECT_EQ(platform.Messages.Notices().size(), show + 1u) << "one notice per slideshow, not per track";
         EXPECT_EQ(form->TimerP->Interval(), 5000) << "the pictures go on by time";
-        EXPECT_EQ(player().Opened.size(), 3u * (show + 1)) << "each track tried once, not every tick";
+        EXPECT_EQ(player().Opened.size(), show + 1u) << "the start track alone is tried";
+        EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 1) << "the selection stays";
+        EXPECT_EQ(form->FMFile, Track("b.mp3")) << "the start track stays";
         form->pmnSlideP->Click();
+        EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 1);
+        EXPECT_EQ(form->FMFile, Track("b.mp3"));
     }
     EXPECT_EQ(platform.Messages.Shown().size(), 2u);
 }

@@ -121,6 +121,18 @@ TEST(SlideshowCore, SaverSlideshowComesToTheFrontUnlessThePasswordDialogShows)
     }
 }
 
+TEST(SlideshowCore, TrackChangeStepsWithoutTheSaversRaise)
+{
+    FakeClock clock;
+    std::vector<std::string> log;
+    auto note = [&](const char* what) { return [&log, &clock, what] { log.push_back(what + std::to_string(clock.NowMs())); }; };
+    TSlideshowTicker ticker(clock, {note("hide@"), note("next@"), note("show@"), note("front@")});
+    ticker.TrackChange({0, true, true, false});
+    ticker.TrackChange({kHidePictureStyle, true, true, false});
+    clock.Advance(500);
+    EXPECT_EQ(log, (std::vector<std::string>{"next@0", "hide@0", "next@0", "show@500"}));
+}
+
 TEST(SlideshowCore, RunningSlideshowCanAlwaysBeStopped)
 {
     EXPECT_EQ(SlideToggle(false, 3), TSlideToggle::Start);
