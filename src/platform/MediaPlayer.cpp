@@ -3,9 +3,12 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "platform/MidiFile.h"
+#include "platform/MidiSynth.h"
 #include "platform/MpvLibrary.h"
 
 #include <cmath>
+#include <mutex>
 #include <string_view>
 
 namespace lumadesk {
@@ -34,10 +37,51 @@ std::int64_t Milliseconds(const void* data, mpv_format format)
     return static_cast<std::int64_t>(seconds * 1000.0);
 }
 
+// MIDI tracks are loaded by this protocol: mpv reads them as the WAV streams the synthesizer
+// renders (MidiSynth.h), on its own threads.
+constexpr char kMidiProtocol[] = "lumadesk-midi";
+constexpr std::string_view kMidiPrefix = "lumadesk-midi://";
+
 } // namespace
 
+// The sound font the next MIDI stream is rendered with, set by the player's thread.
+struct MidiProtocol {
+    std::mutex Lock;
+    std::string SoundFont;
+
+    static int OpenStream(void* userData, char* uri, mpv_stream_cb_info* info)
+    {
+        auto* protocol = static_cast<MidiProtocol*>(userData);
+        std::string soundFont;
+        {
+            const std::lock_guard<std::mutex> lock(protocol->Lock);
+            soundFont = protocol->SoundFont;
+        }
+        const std::string_view name(uri);
+        if (name.substr(0, kMidiPrefix.size()) != kMidiPrefix)
+            return MPV_ERROR_LOADING_FAILED;
+        std::string error;
+        std::unique_ptr<MidiWaveStream> stream =
+            MidiWaveStream::Open(std::string(name.substr(kMidiPrefix.size())), soundFont, &error);
+        if (!stream)
+            return MPV_ERROR_LOADING_FAILED;
+        info->cookie = stream.release();
+        info->read_fn = [](void* cookie, char* buffer, std::uint64_t count) {
+            return static_cast<MidiWaveStream*>(cookie)->Read(buffer, count);
+        };
+        info->seek_fn = [](void* cookie, std::int64_t offset) -> std::int64_t {
+            const std::int64_t at = static_cast<MidiWaveStream*>(cookie)->Seek(offset);
+            return at < 0 ? static_cast<std::int64_t>(MPV_ERROR_GENERIC) : at;
+        };
+        info->size_fn = [](void* cookie) { return static_cast<MidiWaveStream*>(cookie)->Size(); };
+        info->close_fn = [](void* cookie) { delete static_cast<MidiWaveStream*>(cookie); };
+        return 0;
+    }
+};
+
 MpvMediaPlayer::MpvMediaPlayer(std::vector<std::pair<std::string, std::string>> options, QObject* parent)
-    : QObject(parent), options_(std::move(options))
+    : QObject(parent), options_(std::move(options)), soundFonts_(DefaultSoundFonts()),
+      midi_(std::make_shared<MidiProtocol>())
 {
 }
 
@@ -70,6 +114,7 @@ void MpvMediaPlayer::Start()
     // a short track can end before mpv gets round to reporting it: it is asked for while mpv
     // holds the opened track for this player (see MPV_EVENT_HOOK).
     Mpv()->hook_add(mpv_, 0, "on_preloaded", 0);
+    Mpv()->stream_cb_add_ro(mpv_, kMidiProtocol, midi_.get(), &MidiProtocol::OpenStream);
     Mpv()->set_wakeup_callback(mpv_, WakeUp, static_cast<QObject*>(this));
 }
 
@@ -189,7 +234,23 @@ void MpvMediaPlayer::SetPause(bool pause)
 
 void MpvMediaPlayer::Load()
 {
-    const char* command[] = {"loadfile", path_.c_str(), "replace", nullptr};
+    std::string url = path_;
+    if (IsMidiPath(path_)) {
+        // Without a synthesizer or a sound font no MIDI track plays; said before mpv tries.
+        const std::string soundFont = MidiSynthAvailable() ? FirstSoundFont(soundFonts_) : std::string();
+        if (soundFont.empty()) {
+            loaded_ = false;
+            error_ = MidiSynthAvailable() ? kNoSoundFontError : "the MIDI synthesizer (libfluidsynth) is not installed";
+            mode_ = TPlayerMode::Stopped;
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(midi_->Lock);
+            midi_->SoundFont = soundFont;
+        }
+        url = std::string(kMidiPrefix) + path_;
+    }
+    const char* command[] = {"loadfile", url.c_str(), "replace", nullptr};
     if (Mpv()->command_async(mpv_, kLoadReply, command) >= 0) {
         ++pendingStarts_;
         loaded_ = true;

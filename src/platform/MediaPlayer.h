@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ struct mpv_handle;
 struct mpv_event;
 
 namespace lumadesk {
+
+struct MidiProtocol;
 
 enum class TPlayerMode { Closed, Stopped, Playing, Paused };
 
@@ -61,6 +64,9 @@ public:
     // options: extra mpv options set before the start (for example {"ao", "null"}).
     explicit MpvMediaPlayer(std::vector<std::pair<std::string, std::string>> options = {},
                             QObject* parent = nullptr);
+    // The sound fonts a MIDI track may be played with, the first readable one taken (by default
+    // the General MIDI fonts the system's packages install; see MidiSynth.h).
+    void SetSoundFonts(std::vector<std::string> candidates) { soundFonts_ = std::move(candidates); }
     ~MpvMediaPlayer() override;
 
     // Whether libmpv could be started (it needs LC_NUMERIC "C"). It is loaded and started at the
@@ -97,6 +103,9 @@ private:
     void SetPause(bool pause);
 
     std::vector<std::pair<std::string, std::string>> options_;
+    std::vector<std::string> soundFonts_;
+    // Shared with the MIDI streams mpv opens on its own threads.
+    std::shared_ptr<MidiProtocol> midi_;
     bool started_ = false; // Start ran (mpv_ stays null when it failed)
     mpv_handle* mpv_ = nullptr;
     std::string path_;

@@ -38,7 +38,8 @@ const MpvLibrary* Load()
                      && Resolve(handle, "mpv_set_wakeup_callback", l.set_wakeup_callback)
                      && Resolve(handle, "mpv_hook_add", l.hook_add)
                      && Resolve(handle, "mpv_hook_continue", l.hook_continue)
-                     && Resolve(handle, "mpv_error_string", l.error_string);
+                     && Resolve(handle, "mpv_error_string", l.error_string)
+                     && Resolve(handle, "mpv_stream_cb_add_ro", l.stream_cb_add_ro);
     // The library stays loaded for the rest of the run: its threads may outlive any one player.
     return all ? &library : nullptr;
 }

@@ -3,6 +3,7 @@
 // others (codecs, sound servers, GPU back ends) whose loading cost every start of the program
 // about 65 ms before main, although most sessions play no music and show no video.
 #include <mpv/client.h>
+#include <mpv/stream_cb.h>
 
 namespace lumadesk {
 
@@ -23,6 +24,7 @@ struct MpvLibrary {
     decltype(&::mpv_hook_add) hook_add;
     decltype(&::mpv_hook_continue) hook_continue;
     decltype(&::mpv_error_string) error_string;
+    decltype(&::mpv_stream_cb_add_ro) stream_cb_add_ro;
 };
 
 // The library's functions, loaded at the first call (any thread); null when libmpv is not
