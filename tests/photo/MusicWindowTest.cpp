@@ -283,6 +283,23 @@ TEST_F(Music, SoundOutputThatCannotStartIsToldOncePerSlideshowAndKeepsTheStartTr
     EXPECT_EQ(platform.Messages.Shown().size(), 2u);
 }
 
+TEST_F(Music, MidiTracksWithoutASoundFontAreToldOnceAndSkipped)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mid", "b.mid", "c.mp3"}, 0);
+    player().FailWith[Track("a.mid")] = kNoSoundFontError;
+    player().FailWith[Track("b.mid")] = kNoSoundFontError;
+    platform.Messages.ExpectInformation(
+        "MIDIの音色ファイル（サウンドフォント）が見つからないため、MIDIファイルのBGMは再生できません。\r("
+        + std::string(kNoSoundFontError) + ")");
+    form->pmnSlideP->Click();
+    platform.Advance(400); // a fails and is told; b fails without a second notice
+    EXPECT_EQ(Played(), (std::vector<std::string> {"c.mp3"}));
+    EndTrack();            // c ends: both MIDI tracks are skipped without being opened again
+    EXPECT_EQ(Played(), (std::vector<std::string> {"c.mp3", "c.mp3"}));
+    EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+    EXPECT_EQ(platform.Messages.Notices().size(), 1u);
+}
+
 TEST_F(Music, SlideshowStopEndsTheMusic)
 {
     StartWithMusic(&Music::RandomOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);

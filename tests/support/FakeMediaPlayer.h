@@ -16,6 +16,7 @@ public:
     std::map<std::string, std::int64_t> Lengths;
     std::int64_t DefaultLength = 10000;
     std::set<std::string> Broken;
+    std::map<std::string, std::string> FailWith; // a track that fails once played, with this error
     std::vector<std::string> Opened; // every Open, in order
     std::vector<std::string> Played; // the path of every Play that started a track from 0
     int CloseCount = 0;
@@ -46,6 +47,11 @@ public:
             position_ = 0;
         if (NoSoundOutput) {
             error_ = kSoundOutputError;
+            mode_ = TPlayerMode::Stopped;
+            return;
+        }
+        if (const auto failing = FailWith.find(path_); failing != FailWith.end()) {
+            error_ = failing->second;
             mode_ = TPlayerMode::Stopped;
             return;
         }
