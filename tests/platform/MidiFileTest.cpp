@@ -28,6 +28,8 @@ TEST(MidiFile, LengthFollowsTheTempoMapOfEveryTrack)
     const std::string sysex = MidiTrack({{0, std::string("\xf0\x05\x7e\x7f\x09\x01\xf7", 7)},
                                          {960, MidiNoteOn(60)}, {0, MidiEndOfTrack()}});
     const std::string complete = MidiMelody(3);
+    std::string fewerTracks = MidiFile(1, 480, {Notes(480)});
+    fewerTracks[11] = 2; // the header's track count
     const Case cases[] = {
         {"three quarters at 120 per minute", MidiMelody(3), 1500},
         {"no tempo: 120 per minute", MidiFile(0, 480, {Notes(960)}), 1000},
@@ -44,8 +46,7 @@ TEST(MidiFile, LengthFollowsTheTempoMapOfEveryTrack)
         {"unknown chunk skipped", MidiFile(0, 480, {Notes(480)}).insert(14, "XFIH" + MidiBigEndian(2, 4) + "ab"), 500},
         {"not a MIDI file", "RIFF\x24\x00\x00\x00WAVEfmt ", std::nullopt},
         {"truncated", complete.substr(0, complete.size() - 3), std::nullopt},
-        {"fewer tracks than the header says", MidiFile(1, 480, {Notes(480)}).replace(10, 2, MidiBigEndian(2, 2)),
-         std::nullopt},
+        {"fewer tracks than the header says", fewerTracks, std::nullopt},
         {"data byte without a status", MidiFile(0, 480, {MidiTrack({{0, std::string{'\x3c', '\x40'}}})}), std::nullopt},
     };
     for (const Case& c : cases)
