@@ -141,6 +141,23 @@ TEST_F(MidiPlayer, PlaysToItsEndWithItsLengthPausesAndStops)
     player.Close();
 }
 
+TEST_F(MidiPlayer, TracksPlayOneAfterTheOther)
+{
+    ASSERT_TRUE(player.Usable());
+    QTemporaryDir dir;
+    const std::string first = WriteMelody(dir, "first.mid", 1);
+    const std::string second = WriteMelody(dir, "second.mid", 2);
+    for (const std::string& track : {first, second, first}) {
+        player.Stop();
+        player.Close();
+        ASSERT_TRUE(player.Open(track));
+        player.Play();
+        ASSERT_TRUE(WaitUntilNotPlaying()) << track;
+        EXPECT_EQ(player.Error(), "") << track;
+        EXPECT_EQ(player.Length(), track == first ? 500 : 1000) << track;
+    }
+}
+
 TEST_F(MidiPlayer, WithoutASoundFontTheTrackFailsWithItsOwnError)
 {
     ASSERT_TRUE(player.Usable());
