@@ -35,8 +35,7 @@ void TfrmPhoto::CreateVanishedWatch()
         return FindUsableFolder(Options()->FolderList(), ListBoxItemIndex(Options()->FolderListBox()), +1);
     };
     hooks.ShowListFolder = [this](TUsableFolder found, QObject* sender) {
-        SetListBoxItemIndex(Options()->FolderListBox(), found.Index);
-        return ShowFolderOfList(found.Folder, std::move(found.Names), sender);
+        return ShowFolderOfList(found.Index, found.Folder, std::move(found.Names), sender);
     };
     FVanished = std::make_unique<TVanishedWatch>(std::move(hooks));
 }
