@@ -9,7 +9,9 @@
 #include "photo/navigator/Navigator.h"
 #include "settings/ListFiles.h"
 #include "photo/navigator/SearchDlg.h"
+#include "tools/organise/OrganiseCommands.h"
 #include "tools/organise/OrganiseMode.h"
+#include "tools/organise/OrganiseRules.h"
 #include "tools/saveas/SaveAs.h"
 #include "tools/thumbs/ThumbStrip.h"
 
@@ -385,6 +387,36 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == TBrokenFolder::BrokenFirst ? "_BrokenFirst" : "_NoneDecodes");
     });
+
+// While organising, after the shown folder lost its last picture to the trash, a folder none
+// of whose pictures can be shown shows without a picture: neither the trashed picture nor its
+// labels come back, and the next right-click leaves the organising source alone.
+TEST_F(BrokenFolderWindow, WhileOrganisingAFolderOfUnreadablePicturesShowsNoneAfterTheShownOneWasTrashed)
+{
+    StartWith(TBrokenFolder::NoneDecodes);
+    const std::string c = Pictures("c", {"only.bmp"});
+    FolderList({a, x, c}, 0);
+    Organise();
+    ClickFolder(2);
+    ASSERT_EQ(Shown(), "c/only.bmp");
+    platform.Messages.ExpectConfirmationDefaultNo(TrashQuestionText({"only.bmp"}), MsgResult::Yes);
+    platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
+    platform.Messages.ExpectInformation(FolderNoPicturesText(c));
+    form->sbtnDeleteClick(form.get());
+    platform.Workers.RunAll();
+    platform.Messages.Verify();
+    ASSERT_EQ(form->FGFile, "");
+
+    ExpectReported(kBoth);
+    ClickFolder(1);
+    platform.Messages.Verify();
+    ExpectViewsAgree("x", "");
+    const std::vector<std::string> history = form->FOrganise->SourceHistory();
+    ASSERT_EQ(history.front(), x);
+    form->PopupMenuPhoto->DoPopup();
+    EXPECT_EQ(form->FOrganise->SourceHistory(), history);
+    ExpectViewsAgree("x", "");
+}
 
 // While organising, a folder found by the search goes to the top of the shown side's history
 // and shows there, as one picked in the navigator does.
