@@ -418,6 +418,20 @@ TEST_F(BrokenFolderWindow, WhileOrganisingAFolderOfUnreadablePicturesShowsNoneAf
     ExpectViewsAgree("x", "");
 }
 
+// The shown picture went away and the one after it cannot be shown: the next that can is
+// shown in its place, with every view following it.
+TEST_F(ShownFolderWindow, AfterTheShownPictureVanishedThePictureAfterItThatCanBeShownFollows)
+{
+    StartWithStrip();
+    const std::vector<std::uint8_t> garbage {'n', 'o', 'p', 'e'};
+    fixtures::WriteFile(a, "2.bmp", garbage);
+    Vanish(a + "/1.bmp", VanishedPictureText(a + "/1.bmp"));
+    platform.Messages.ExpectError(UndecodablePicturesText({{a + "/2.bmp", DecodeError(a + "/2.bmp")}}));
+    form->PopupMenuPhoto->DoPopup();
+    platform.Messages.Verify();
+    ExpectViewsFollowTheShownPicture("a/3.bmp");
+}
+
 // While organising, a folder found by the search goes to the top of the shown side's history
 // and shows there, as one picked in the navigator does.
 TEST_F(ShownFolderWindow, AFolderSearchMatchWhileOrganisingGoesThroughTheShownSidesHistory)
