@@ -141,7 +141,7 @@ bool TfrmPhoto::DisplayPicture()
     return RenderPicture(true);
 }
 
-bool TfrmPhoto::RenderPicture(bool ReportFailure)
+bool TfrmPhoto::RenderPicture(bool ReportFailure, std::string* Failure)
 {
     FFade->Stop();
     const bool slideshow = TimerP->Enabled();
@@ -171,6 +171,8 @@ bool TfrmPhoto::RenderPicture(bool ReportFailure)
             FTimerStep = false;
             if (ReportFailure)
                 ReportUndecodablePicture(failed, loaded.Error);
+            if (Failure)
+                *Failure = loaded.Error;
             return false;
         }
         ++FDecodeCount;

@@ -67,9 +67,10 @@ public:
     void CloseThumbStrip(QObject* Sender) override { f.sbtnThumbCloseClick(Sender); }
     void HideMusicListCommand() override { f.pmnMusicList->SetVisible(false); }
     void NextDirClick(QObject* Sender) override { f.pmnNextDirClick(Sender); }
-    bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender) override
+    bool ShowFolderOfList(int FolderIndex, const std::string& Folder, std::vector<std::string> Names,
+        QObject* Sender) override
     {
-        return f.ShowFolderOfList(Folder, std::move(Names), Sender);
+        return f.ShowFolderOfList(FolderIndex, Folder, std::move(Names), Sender);
     }
     void OrganiseShowFolderFromList(const std::string& Folder) override { f.OrganiseShowFolderFromList(Folder); }
     void RefreshSearch() override
@@ -168,25 +169,6 @@ void TfrmPhoto::ScreenCursorDefault()
         FCursorHider = nullptr;
         FSlideRecord.CursorHidden = false;
     }
-}
-
-bool TfrmPhoto::ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender)
-{
-    // While organising, the folder goes to the top of the shown side's history and shows there,
-    // whether the navigator or the search chose it.
-    if (pmnFileEdit->Checked()) {
-        OrganiseShowFolderFromList(Folder);
-        return FileListBox1.Directory() == NormalisedFolder(Folder);
-    }
-    FileListBox1.Assign(Folder, std::move(Names));
-    FileListBox1.SetItemIndex(0);
-    if (Options() && TimerP->Enabled() && Options()->IsOn(TOptionSwitch::RandomOrder))
-        DrawFromFreshBag(StepModels(), Options()->IsOn(TOptionSwitch::ThroughFolderList), CurrentRandom());
-    FGFile = FileListBox1.FileName();
-    if (!DisplayPicture())
-        return false;
-    StepTail(Sender, true);
-    return true;
 }
 
 } // namespace lumadesk

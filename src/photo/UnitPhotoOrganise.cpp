@@ -93,18 +93,11 @@ public:
     void ShowFolderFiles(const std::string& folder, const std::vector<std::string>& names,
         const std::string& select) override
     {
-        f.FileListBox1.Assign(folder, names);
-        f.FileListBox1.SelectName(select.empty() ? names.front() : select);
-        if (f.FileListBox1.ItemIndex() < 0)
-            f.FileListBox1.SetItemIndex(0);
-        f.FGFile = f.FileListBox1.FileName();
-        f.DisplayPicture();
-        f.ShownFolderChanged(&f);
+        f.ShowOrganisedFolder(folder, names, select);
     }
     void ClearFolderView(const std::string& folder) override
     {
-        f.FileListBox1.Assign(folder, {});
-        f.ShownFolderChanged(&f);
+        f.ShowOrganisedFolder(folder, {}, {});
     }
     std::vector<std::string> SelectedNames() const override
     {

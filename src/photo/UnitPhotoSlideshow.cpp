@@ -283,8 +283,21 @@ void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
     // most a step tries, so a folder of nothing but broken pictures cannot hold the window.
     for (int tries = FileListBox1.Count(); tries > 0 && TimerP->Enabled(); --tries) {
         FTimerStep = TimerStep;
-        const TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentRandom());
-        if (result.Action == TStepAction::None || ShowStep(result, Sender))
+        // A step into another folder has tried every folder it could go on to already.
+        bool nothingToShow = false;
+        bool anotherFolder = false;
+        int calls = 0;
+        const bool shown = RunStep(
+            [&] {
+                TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentRandom());
+                if (calls++ == 0) {
+                    nothingToShow = result.Action == TStepAction::None;
+                    anotherFolder = result.FolderChanged || result.ListingChanged;
+                }
+                return result;
+            },
+            Sender);
+        if (shown || nothingToShow || anotherFolder)
             break;
     }
     FTimerStep = false;

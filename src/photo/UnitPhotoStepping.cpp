@@ -139,7 +139,7 @@ void TfrmPhoto::ShownFolderChanged(QObject* Sender, bool FolderMoved)
     if (FolderMoved && FNavigator && FNavigator->DirShown() && !pmnFileEdit->Checked())
         FNavigator->SelectCurrentFolder(true);
     ThumbStripFollowShownPicture();
-    if (FileListBox1.Count() > 0)
+    if (FileListBox1.Count() > 0 && !FGFile.empty())
         UpdateLabels(Sender);
 }
 
@@ -149,23 +149,24 @@ void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = Options() && Options()->IsSender(Sender);
     const bool timerStep = FTimerStep;
-    if (!ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender) && !fromOptions)
+    if (!RunStep([&] { return NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()); }, Sender) &&
+        !fromOptions)
         SkipUnshownPictures(Sender, timerStep);
 }
 
 void TfrmPhoto::pmnLastPClick(QObject* Sender)
 {
-    ShowStep(PreviousPicture(StepModels(), StepInput(false)), Sender);
+    RunStep([&] { return PreviousPicture(StepModels(), StepInput(false)); }, Sender);
 }
 
 void TfrmPhoto::pmnNextDirClick(QObject* Sender)
 {
-    ShowStep(NextFolder(StepModels(), StepInput(false), CurrentRandom()), Sender);
+    RunStep([&] { return NextFolder(StepModels(), StepInput(false), CurrentRandom()); }, Sender);
 }
 
 void TfrmPhoto::pmnLastDirClick(QObject* Sender)
 {
-    ShowStep(PreviousFolder(StepModels(), StepInput(false), CurrentRandom()), Sender);
+    RunStep([&] { return PreviousFolder(StepModels(), StepInput(false), CurrentRandom()); }, Sender);
 }
 
 std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folder, const std::string& Filter)
@@ -196,28 +197,30 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
         return;
     const std::string file = *chosen;
 
-    FGFile = file;
-    // A picture that cannot be shown has been reported; the list and the folders stay as they
-    // were, true to the picture still shown.
-    if (!DisplayPicture())
-        return;
     TFolderList folders;
     if (const TOptionState* options = Options()) {
         folders.Items = options->FolderList();
         folders.ItemIndex = ListBoxItemIndex(options->FolderListBox());
     }
+    const TShownPlace before = ShownPlace();
     const TStepResult r = OpenPicture(StepModels(), folders, file);
+    // Only the chosen picture is tried. One that cannot be shown is reported, and the list and
+    // the folders stay as they were, true to the picture still shown.
+    TFolderShowing how;
+    how.OnlyTheSelected = true;
     // The folder is registered before the labels are laid out, so that the name label numbers
     // the folder it names.
-    if (Options() && !r.AppendFolder.empty()) {
+    how.BeforeTail = [this, &r] {
+        if (!Options() || r.AppendFolder.empty())
+            return;
         AddListBoxItem(Options()->FolderListBox(), r.AppendFolder);
         SetListBoxItemIndex(Options()->FolderListBox(), r.FolderIndex);
         if (FNavigator->DirShown())
             FNavigator->RebuildDirEntries();
         if (SearchDlg && SearchDlg->isVisible())
             SearchDlg->RefreshFolderList();
-    }
-    StepTail(Sender, true);
+    };
+    ShowListedFolder(before, Sender, how);
 }
 
 } // namespace lumadesk

@@ -182,13 +182,7 @@ void TfrmPhoto::FillThumbStrip()
         if (ImgPanel1->Count() > 0)
             ImgPanel1->Clear();
         FThumbFiles.clear();
-        ClearPicture();
-        for (QLabel* label : {lblGName, lblNum, lblDate}) {
-            label->clear();
-            label->hide();
-        }
-        FGFile.clear();
-        ScrollBox1->update();
+        ShowNoPicture();
     }
     Panel2->FilledFrom = FileListBox1.Generation();
 }

@@ -21,13 +21,13 @@ void TfrmPhoto::CreateVanishedWatch()
     hooks.StopSlideshow = [this] { pmnSlidePClick(this); };
     hooks.ShowInFolder = [this](const std::string& folder, std::vector<std::string> names, int index,
                                 QObject* sender) {
+        const TShownPlace before = ShownPlace();
         FileListBox1.Assign(folder, std::move(names));
         FileListBox1.SetItemIndex(index);
-        FGFile = FileListBox1.FileName();
-        if (!DisplayPicture())
-            return false;
-        StepTail(sender);
-        return true;
+        TFolderShowing how;
+        how.FolderMoved = false;
+        how.KeepWithoutPicture = pmnFileEdit->Checked();
+        return ShowListedFolder(before, sender, how);
     };
     hooks.NextUsableFolder = [this]() -> std::optional<TUsableFolder> {
         if (!Options())
@@ -35,8 +35,7 @@ void TfrmPhoto::CreateVanishedWatch()
         return FindUsableFolder(Options()->FolderList(), ListBoxItemIndex(Options()->FolderListBox()), +1);
     };
     hooks.ShowListFolder = [this](TUsableFolder found, QObject* sender) {
-        SetListBoxItemIndex(Options()->FolderListBox(), found.Index);
-        return ShowFolderOfList(found.Folder, std::move(found.Names), sender);
+        return ShowFolderOfList(found.Index, found.Folder, std::move(found.Names), sender);
     };
     FVanished = std::make_unique<TVanishedWatch>(std::move(hooks));
 }

@@ -323,6 +323,21 @@ std::string LinkTextFrom(const std::string& fromFolder, const std::string& toFol
     return resolved.lexically_relative(to).string();
 }
 
+// The text a link placed in `toFolder` needs to reach the file at `reached`: that path itself
+// for an absolute link, else the way from the folder's real path; "" when that cannot be told.
+std::string LinkTextTo(const std::string& toFolder, const std::string& reached, bool absolute)
+{
+    if (absolute)
+        return fs::path(reached).lexically_normal().string();
+    std::error_code ec;
+    const fs::path to = fs::canonical(toFolder, ec);
+    const fs::path file(reached);
+    const fs::path at = ec ? fs::path() : fs::canonical(file.parent_path(), ec);
+    if (ec || file.filename().empty())
+        return {};
+    return (at / file.filename()).lexically_relative(to).string();
+}
+
 } // namespace
 
 TFileOutcome OutcomeOf(TFileOpKind kind)
@@ -515,21 +530,38 @@ TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::st
     return RemoveSource(file, target);
 }
 
-TFileOp PosixFileOperations::TransferLink(const std::string& link, const std::string& target, bool move)
+TFileOp PosixFileOperations::MoveLinkInto(const std::string& link, const std::string& folder, const std::string& reached)
+{
+    const std::string target = Join(folder, NameOf(link));
+    struct stat st {};
+    if (::lstat(link.c_str(), &st) != 0)
+        return errno == ENOENT ? Result(TFileOpKind::SourceMissing, link, target) : ErrnoResult(errno, link, target);
+    if (!S_ISLNK(st.st_mode))
+        return MoveInto(link, folder);
+    if (!IsFolder(folder))
+        return Result(TFileOpKind::FolderMissing, link, target);
+    if (Exists(target))
+        return Result(TFileOpKind::TargetExists, link, target);
+    return TransferLink(link, target, true, reached);
+}
+
+TFileOp PosixFileOperations::TransferLink(const std::string& link, const std::string& target, bool move,
+    const std::string& reachedAfter)
 {
     // A link that reaches nothing cannot be checked in its new place: it stays where it is.
     struct stat reached {};
-    if (::stat(link.c_str(), &reached) != 0)
+    const std::string& reachedPath = reachedAfter.empty() ? link : reachedAfter;
+    if (::stat(reachedPath.c_str(), &reached) != 0)
         return Result(TFileOpKind::LinkUnreachable, link, target, std::strerror(errno));
     std::error_code ec;
     const std::string text = fs::read_symlink(link, ec).string();
     if (ec)
         return ErrnoResult(ec.value(), link, target);
     const std::string folder = ParentOf(target);
-    const std::string newText = LinkTextFrom(ParentOf(link), folder, text);
+    const std::string newText = reachedAfter.empty() ? LinkTextFrom(ParentOf(link), folder, text)
+                                                     : LinkTextTo(folder, reachedAfter, !text.empty() && text.front() == '/');
     if (newText.empty())
         return Result(TFileOpKind::LinkUnreachable, link, target);
-
     // A new link never replaces a file of that name.
     if (::symlink(newText.c_str(), target.c_str()) != 0)
         return ErrnoResult(errno, link, target);

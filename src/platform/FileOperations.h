@@ -62,6 +62,10 @@ public:
     // copy and only then removes the source. An existing name is never replaced. A symbolic
     // link moves as a link, as CopyInto copies one, and stays where it is when it cannot.
     virtual TFileOp MoveInto(const std::string& file, const std::string& folder) = 0;
+    // Moves a link into a folder when the file it reaches has just gone to `reached` (an absolute
+    // path) in the same command: the new link reaches it there, relative when the link was
+    // relative, absolute when it was absolute. LinkUnreachable (the link kept) when it would not.
+    virtual TFileOp MoveLinkInto(const std::string& link, const std::string& folder, const std::string& reached) = 0;
     // Gives a file or folder a new name in its own folder. An existing name is never replaced.
     virtual TFileOp Rename(const std::string& path, const std::string& newName) = 0;
     // Moves a file into the freedesktop trash of its file system (restorable by a file
@@ -83,6 +87,7 @@ public:
 
     TFileOp CopyInto(const std::string& file, const std::string& folder) override;
     TFileOp MoveInto(const std::string& file, const std::string& folder) override;
+    TFileOp MoveLinkInto(const std::string& link, const std::string& folder, const std::string& reached) override;
     TFileOp Rename(const std::string& path, const std::string& newName) override;
     TFileOp Trash(const std::string& file) override;
     TFileOp DeletePermanently(const std::string& file) override;
@@ -100,7 +105,8 @@ protected:
 private:
     TFileOp Transfer(const std::string& file, const std::string& folder, bool move);
     TFileOp CopyVerified(const std::string& file, const std::string& target, bool removeSource);
-    TFileOp TransferLink(const std::string& link, const std::string& target, bool move);
+    // reachedAfter: where the link's file went in this command ("": it stays where it is).
+    TFileOp TransferLink(const std::string& link, const std::string& target, bool move, const std::string& reachedAfter = {});
 
     std::string dataHome_;
 };

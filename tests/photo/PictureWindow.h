@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QListView>
+#include <QTest>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -103,6 +105,18 @@ protected:
             return e.what();
         }
         return {};
+    }
+
+    // A left click on an entry of a list, sent to its viewport where the entry is drawn, as the
+    // user makes it.
+    static void ClickListEntry(QListView* list, int row)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        ASSERT_TRUE(index.isValid()) << "no entry " << row;
+        list->scrollTo(index);
+        const QRect at = list->visualRect(index);
+        ASSERT_TRUE(list->viewport()->rect().contains(at.center())) << "entry " << row << " is not in view";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
     }
 
     // The shown picture, relative to the program folder.

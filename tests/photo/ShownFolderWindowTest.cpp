@@ -4,11 +4,14 @@
 #include "PictureWindow.h"
 
 #include "components/thumbs/ImgPanel.h"
+#include "photo/FolderShow.h"
 #include "photo/Vanished.h"
 #include "photo/navigator/Navigator.h"
 #include "settings/ListFiles.h"
 #include "photo/navigator/SearchDlg.h"
+#include "tools/organise/OrganiseCommands.h"
 #include "tools/organise/OrganiseMode.h"
+#include "tools/organise/OrganiseRules.h"
 #include "tools/saveas/SaveAs.h"
 #include "tools/thumbs/ThumbStrip.h"
 
@@ -47,8 +50,7 @@ public:
 
     void ClickFolder(int row)
     {
-        QListView* list = form->FNavigator->ListBoxDir;
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        ClickListEntry(form->FNavigator->ListBoxDir, row);
         platform.Workers.RunAll();
     }
     void Search(const std::string& text)
@@ -231,6 +233,204 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "b/2.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A folder whose pictures cannot all be shown ---------------------------------------------
+
+// Folders a (three pictures) and x, registered in that order, x's first picture garbage: its
+// second can be shown (BrokenFirst) or is garbage too (NoneDecodes). The window shows a/1.bmp in
+// full screen with the strip open and folders stepped in list order.
+enum class TBrokenFolder { BrokenFirst, NoneDecodes };
+
+class BrokenFolderWindow : public ShownFolderWindow {
+public:
+    void StartWith(TBrokenFolder kind)
+    {
+        a = Pictures("a", {"1.bmp", "2.bmp", "3.bmp"});
+        x = Pictures("x", {});
+        const std::vector<std::uint8_t> garbage {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
+        fixtures::WriteFile(x, "x1.bmp", garbage);
+        if (kind == TBrokenFolder::BrokenFirst)
+            Pictures("x", {"x2.bmp"});
+        else
+            fixtures::WriteFile(x, "x2.bmp", garbage);
+        Start(a + "/1.bmp");
+        FolderList({a, x}, 0);
+        options->RadioButton4->setChecked(true);
+        form->show();
+        form->pmnThumb->Click();
+        platform.Workers.RunAll();
+        if (!form->pmnNameP->Checked())
+            form->pmnNameP->Click();
+    }
+
+    // The pictures of x that cannot be shown, each named once in one box.
+    void ExpectReported(std::vector<std::string> names)
+    {
+        std::vector<TSkippedPicture> pictures;
+        for (const std::string& name : names)
+            pictures.push_back({x + "/" + name, DecodeError(x + "/" + name)});
+        platform.Messages.ExpectError(UndecodablePicturesText(pictures));
+    }
+
+    // The picture on screen, the file list, the folder list and the navigator's selection, the
+    // strip and its selection, the name and count labels all describe one folder and one
+    // picture of it (none: `shown` is "").
+    void ExpectViewsAgree(const std::string& folderName, const std::string& shown)
+    {
+        const std::string shownFolder = folder.Path(folderName);
+        EXPECT_EQ(form->CurrentFolder(), shownFolder) << "the file list";
+        EXPECT_EQ(Relative(form->FGFile), shown);
+        EXPECT_EQ(form->FLoadedFile, form->FGFile) << "the picture on screen";
+        const std::vector<std::string> listed = Listed(shownFolder);
+        EXPECT_EQ(form->FThumbFiles, listed) << "the strip shows the shown folder";
+        EXPECT_EQ(form->ImgPanel1->FileNames(), listed);
+        const int entry = FindListEntry(options->FolderList(), shownFolder);
+        EXPECT_EQ(FolderIndex(), entry) << "the folder list's current folder";
+        const QModelIndex row = form->FNavigator->ListBoxDir->currentIndex();
+        EXPECT_EQ(row.isValid() ? row.row() : -1, entry) << "the navigator's selection";
+        if (shown.empty()) {
+            EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int> {});
+            EXPECT_TRUE(form->lblNum->isHidden() || form->lblNum->text().isEmpty());
+            EXPECT_TRUE(form->lblGName->isHidden() || form->lblGName->text().isEmpty());
+            return;
+        }
+        const int at = static_cast<int>(std::find(listed.begin(), listed.end(), form->FGFile) - listed.begin());
+        EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int> {at}) << "the shown picture's thumbnail";
+        char count[16];
+        std::snprintf(count, sizeof count, "%02d/%02d", at + 1, static_cast<int>(listed.size()));
+        EXPECT_EQ(form->lblNum->text().toStdString(), count);
+        EXPECT_TRUE(form->lblGName->text().contains(QString::fromStdString(NameOfFile(form->FGFile))))
+            << form->lblGName->text().toStdString();
+    }
+
+    void ExpectNothingFound() { platform.Messages.ExpectInformation("見つかりませんでした。"); }
+
+    std::string x;
+};
+
+struct BrokenFolderPath {
+    const char* name;
+    bool organising;
+    std::function<void(BrokenFolderWindow&, TBrokenFolder)> run;
+    // What shows afterwards, and the pictures reported, for each kind of folder x.
+    const char* shownBrokenFirst;
+    std::vector<std::string> reportedBrokenFirst;
+    const char* shownNoneDecodes;
+    std::vector<std::string> reportedNoneDecodes;
+};
+
+void PrintTo(const BrokenFolderPath& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrokenFolderShown : public BrokenFolderWindow,
+                          public testing::WithParamInterface<std::tuple<BrokenFolderPath, TBrokenFolder>> {};
+
+TEST_P(BrokenFolderShown, ThePictureListNavigatorStripAndLabelsAgree)
+{
+    const auto& [path, kind] = GetParam();
+    StartWith(kind);
+    if (path.organising)
+        Organise();
+    ExpectViewsAgree("a", "a/1.bmp");
+    const bool first = kind == TBrokenFolder::BrokenFirst;
+    ExpectReported(first ? path.reportedBrokenFirst : path.reportedNoneDecodes);
+    path.run(*this, kind);
+    platform.Messages.Verify();
+    const std::string shown = first ? path.shownBrokenFirst : path.shownNoneDecodes;
+    // While organising, a folder none of whose pictures can be shown is still shown, without a
+    // picture, so that its files can be worked on.
+    const std::string shownFolder = path.organising ? "x" : shown.substr(0, 1);
+    ExpectViewsAgree(shownFolder, shown);
+    if (!path.organising)
+        return;
+    // The next right-click changes neither the folder shown nor the organising source.
+    const std::vector<std::string> history = form->FOrganise->SourceHistory();
+    form->PopupMenuPhoto->DoPopup();
+    EXPECT_EQ(form->FOrganise->SourceHistory(), history);
+    ExpectViewsAgree(shownFolder, shown);
+}
+
+using B = BrokenFolderWindow;
+const std::vector<std::string> kFirst {"x1.bmp"};
+const std::vector<std::string> kBoth {"x1.bmp", "x2.bmp"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, BrokenFolderShown,
+    testing::Combine(
+        testing::Values(
+            BrokenFolderPath {"NavigatorPick", false, [](B& w, TBrokenFolder) { w.ClickFolder(1); }, "x/x2.bmp", kFirst, "a/1.bmp", kBoth},
+            BrokenFolderPath {"FolderSearchMatch", false,
+                              [](B& w, TBrokenFolder kind) {
+                                  // A match none of whose pictures can be shown is passed over;
+                                  // there is no other.
+                                  if (kind == TBrokenFolder::NoneDecodes)
+                                      w.ExpectNothingFound();
+                                  w.Search("x");
+                              },
+                              "x/x2.bmp", kFirst, "a/1.bmp", kBoth},
+            BrokenFolderPath {"NextFolder", false, [](B& w, TBrokenFolder) { w.Form().pmnNextDir->Click(); }, "x/x2.bmp", kFirst, "a/1.bmp", kBoth},
+            BrokenFolderPath {"PreviousFolder", false, [](B& w, TBrokenFolder) { w.Form().pmnLastDir->Click(); }, "x/x2.bmp", kFirst, "a/1.bmp", kBoth},
+            BrokenFolderPath {"NextPicturePastTheFolderEnd", false,
+                              [](B& w, TBrokenFolder) {
+                                  for (int i = 0; i < 3; ++i)
+                                      w.Form().pmnNextP->Click();
+                              },
+                              "x/x2.bmp", kFirst, "a/1.bmp", kBoth},
+            BrokenFolderPath {"OpenThePictureThatCannotBeShown", false, [](B& w, TBrokenFolder) { w.Open(w.x + "/x1.bmp"); },
+                              "a/1.bmp", kFirst, "a/1.bmp", kFirst},
+            BrokenFolderPath {"NavigatorPickWhileOrganising", true, [](B& w, TBrokenFolder) { w.ClickFolder(1); }, "x/x2.bmp", kFirst, "", kBoth},
+            BrokenFolderPath {"FolderSearchMatchWhileOrganising", true, [](B& w, TBrokenFolder) { w.Search("x"); }, "x/x2.bmp", kFirst, "", kBoth}),
+        testing::Values(TBrokenFolder::BrokenFirst, TBrokenFolder::NoneDecodes)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == TBrokenFolder::BrokenFirst ? "_BrokenFirst" : "_NoneDecodes");
+    });
+
+// While organising, after the shown folder lost its last picture to the trash, a folder none
+// of whose pictures can be shown shows without a picture: neither the trashed picture nor its
+// labels come back, and the next right-click leaves the organising source alone.
+TEST_F(BrokenFolderWindow, WhileOrganisingAFolderOfUnreadablePicturesShowsNoneAfterTheShownOneWasTrashed)
+{
+    StartWith(TBrokenFolder::NoneDecodes);
+    const std::string c = Pictures("c", {"only.bmp"});
+    FolderList({a, x, c}, 0);
+    Organise();
+    ClickFolder(2);
+    ASSERT_EQ(Shown(), "c/only.bmp");
+    platform.Messages.ExpectConfirmationDefaultNo(TrashQuestionText({"only.bmp"}), MsgResult::Yes);
+    platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
+    platform.Messages.ExpectInformation(FolderNoPicturesText(c));
+    form->sbtnDeleteClick(form.get());
+    platform.Workers.RunAll();
+    platform.Messages.Verify();
+    ASSERT_EQ(form->FGFile, "");
+
+    ExpectReported(kBoth);
+    ClickFolder(1);
+    platform.Messages.Verify();
+    ExpectViewsAgree("x", "");
+    const std::vector<std::string> history = form->FOrganise->SourceHistory();
+    ASSERT_EQ(history.front(), x);
+    form->PopupMenuPhoto->DoPopup();
+    EXPECT_EQ(form->FOrganise->SourceHistory(), history);
+    ExpectViewsAgree("x", "");
+}
+
+// The shown picture went away and the one after it cannot be shown: the next that can is
+// shown in its place, with every view following it.
+TEST_F(ShownFolderWindow, AfterTheShownPictureVanishedThePictureAfterItThatCanBeShownFollows)
+{
+    StartWithStrip();
+    const std::vector<std::uint8_t> garbage {'n', 'o', 'p', 'e'};
+    fixtures::WriteFile(a, "2.bmp", garbage);
+    Vanish(a + "/1.bmp", VanishedPictureText(a + "/1.bmp"));
+    platform.Messages.ExpectError(UndecodablePicturesText({{a + "/2.bmp", DecodeError(a + "/2.bmp")}}));
+    form->PopupMenuPhoto->DoPopup();
+    platform.Messages.Verify();
+    ExpectViewsFollowTheShownPicture("a/3.bmp");
+}
 
 // While organising, a folder found by the search goes to the top of the shown side's history
 // and shows there, as one picked in the navigator does.

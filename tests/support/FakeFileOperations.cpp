@@ -50,6 +50,13 @@ TFileOp FakeFileOperations::MoveInto(const std::string& file, const std::string&
     return Take("MoveInto", file, &r) ? r : Real().MoveInto(file, folder);
 }
 
+TFileOp FakeFileOperations::MoveLinkInto(const std::string& link, const std::string& folder, const std::string& reached)
+{
+    calls_.push_back({"MoveLinkInto", link, folder});
+    TFileOp r;
+    return Take("MoveLinkInto", link, &r) ? r : Real().MoveLinkInto(link, folder, reached);
+}
+
 TFileOp FakeFileOperations::Rename(const std::string& path, const std::string& newName)
 {
     calls_.push_back({"Rename", path, newName});

@@ -16,7 +16,7 @@ namespace lumadesk {
 class FakeFileOperations : public FileOperations {
 public:
     struct Call {
-        std::string Op;   // "CopyInto", "MoveInto", "Rename", "Trash", "DeletePermanently",
+        std::string Op;   // "CopyInto", "MoveInto", "MoveLinkInto", "Rename", "Trash", "DeletePermanently",
                           // "MakeFolder", "MakeFolderPath"
         std::string Path;
         std::string Arg;  // the folder or new name; "" when none
@@ -35,6 +35,7 @@ public:
 
     TFileOp CopyInto(const std::string& file, const std::string& folder) override;
     TFileOp MoveInto(const std::string& file, const std::string& folder) override;
+    TFileOp MoveLinkInto(const std::string& link, const std::string& folder, const std::string& reached) override;
     TFileOp Rename(const std::string& path, const std::string& newName) override;
     TFileOp Trash(const std::string& file) override;
     TFileOp DeletePermanently(const std::string& file) override;

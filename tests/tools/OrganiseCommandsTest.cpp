@@ -110,6 +110,56 @@ TEST_F(OrganiseCommandsTest, APartialMoveReportsEachFileAndReplacesNothing)
     EXPECT_FALSE(fs::exists(src + "/a.jpg"));
 }
 
+// A link moved in one command with the file it points to still reaches that file in the new
+// folder, whichever of the two is listed first and however the link is written; a relative
+// link stays relative and an absolute one absolute.
+TEST_F(OrganiseCommandsTest, ALinkMovedWithItsFileStillReachesIt)
+{
+    const struct {
+        const char* Name;
+        bool Absolute;
+        std::vector<std::string> Selected;
+    } cases[] = {
+        {"relative, link listed first", false, {"a_link.jpg", "z.jpg"}},
+        {"relative, link listed last", false, {"z.jpg", "a_link.jpg"}},
+        {"absolute, link listed first", true, {"a_link.jpg", "z.jpg"}},
+        {"absolute, link listed last", true, {"z.jpg", "a_link.jpg"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string from = root + "/" + c.Name + "/src";
+        const std::string to = root + "/" + c.Name + "/dst";
+        WriteWithFolders(from + "/z.jpg", "bytes of z");
+        fs::create_directories(to);
+        fs::create_symlink(c.Absolute ? from + "/z.jpg" : "z.jpg", from + "/a_link.jpg");
+        platform.Messages.ExpectInformation("正常に移動しました。");
+        const TOrganiseRun run = RunCopyOrMove(TOrganiseCommand::Move, from, c.Selected, to);
+        ASSERT_EQ(run.Results.size(), 2u);
+        EXPECT_TRUE(run.Results[0].Ok() && run.Results[1].Ok());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(from + "/a_link.jpg")));
+        EXPECT_FALSE(fs::exists(from + "/z.jpg"));
+        ASSERT_TRUE(fs::is_symlink(to + "/a_link.jpg"));
+        EXPECT_EQ(ReadAll(to + "/a_link.jpg"), "bytes of z") << "the moved link reaches the moved file";
+        EXPECT_TRUE(fs::equivalent(to + "/a_link.jpg", to + "/z.jpg"));
+        EXPECT_EQ(fs::read_symlink(to + "/a_link.jpg").is_absolute(), c.Absolute);
+    }
+}
+
+// When the file cannot go, its link still moves as a link reaching the file where it stayed.
+TEST_F(OrganiseCommandsTest, ALinkWhoseFileStaysReachesItWhereItStayed)
+{
+    WriteWithFolders(src + "/z.jpg", "bytes of z");
+    WriteWithFolders(dst + "/z.jpg", "the target's own z");
+    fs::create_symlink("z.jpg", src + "/a_link.jpg");
+    platform.Messages.ExpectInformation(
+        "2 個のファイルのうち 1 個を移動しました。\r・z.jpg … 同じ名前のファイルがすでにあります");
+    const TOrganiseRun run = RunCopyOrMove(TOrganiseCommand::Move, src, {"a_link.jpg", "z.jpg"}, dst);
+    ASSERT_EQ(run.Results.size(), 2u);
+    EXPECT_TRUE(run.Results[0].Ok());
+    EXPECT_EQ(ReadAll(dst + "/a_link.jpg"), "bytes of z");
+    EXPECT_TRUE(fs::equivalent(dst + "/a_link.jpg", src + "/z.jpg"));
+}
+
 TEST_F(OrganiseCommandsTest, AFileAnotherProgramTookBeforeTheCommandIsReported)
 {
     fs::remove(src + "/b.jpg");

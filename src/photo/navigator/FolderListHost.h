@@ -21,9 +21,11 @@ public:
     virtual TOptionState* Options() const = 0;
     // The mouse cursor a full-screen slideshow hid shows again.
     virtual void ScreenCursorDefault() = 0;
-    // Shows the first of Names, the pictures of Folder, a folder of the folder list (already
-    // selected there); false when the picture could not be shown.
-    virtual bool ShowFolderOfList(const std::string& Folder, std::vector<std::string> Names, QObject* Sender) = 0;
+    // Shows the first of Names that can be shown, the pictures of Folder, entry FolderIndex of
+    // the folder list (which it selects); false when none could be shown: the folder shown
+    // before, and its entry, are current again.
+    virtual bool ShowFolderOfList(int FolderIndex, const std::string& Folder, std::vector<std::string> Names,
+        QObject* Sender) = 0;
 };
 
 } // namespace lumadesk

@@ -554,28 +554,32 @@ void TNavigator::ListBoxDirClick(int Index)
     const bool organising = FHost.OrganiseChecked();
     if ((Index == ListBoxItemIndex(folders) && !organising) || Index < 0 || Index >= folders->count())
         return;
-    SetListBoxItemIndex(folders, Index);
     const std::string folder = ListBoxItem(folders, Index);
     const TFolderScan scan = ScanFolder(folder);
-    if (!scan.Exists)
+    if (!scan.Exists) {
+        SelectCurrentFolder(false); // nothing shows: the selection stays with the shown folder
         return;
+    }
     if (FHost.OrganiseChecked()) {
+        SetListBoxItemIndex(folders, Index);
         FHost.OrganiseShowFolderFromList(folder);
         return;
     }
     if (!scan.Readable) {
+        SelectCurrentFolder(false);
         // A folder that cannot be read may come back (a mount, a permission): it stays registered.
         FHost.ShowInformation("フォルダ、 \" " + folder + " \" を読み取れないので表示できません。\r"
                               "フォルダリストの登録はそのままにしました。");
         return;
     }
     if (scan.Names.empty()) {
+        SetListBoxItemIndex(folders, Index); // the folder after it shows in its place
         DeleteFolderEntry(Index, ListBoxDir);
         FHost.ShowInformation("フォルダ、 \" " + folder + " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がないので表示できません。\r"
                               "フォルダリストの登録も削除しました。");
         return;
     }
-    FHost.ShowFolderOfList(folder, scan.Names, ListBoxDir);
+    FHost.ShowFolderOfList(Index, folder, scan.Names, ListBoxDir);
 }
 
 // ---- The music navigator ---------------------------------------------------------------------------

@@ -202,16 +202,22 @@ void TSearchDlg::RunStep(int From)
 
 void TSearchDlg::Finished(const TSearchStep& Step)
 {
+    TOptionState* options = FHost.Options();
+    const bool found = Step.Found >= 0 && options && Step.Found < options->FolderListBox()->count();
+    // A match none of whose pictures can be shown (they were reported) is passed over: the search
+    // goes on after it.
+    const bool shown =
+        found && FHost.ShowFolderOfList(Step.Found, ListBoxItem(options->FolderListBox(), Step.Found), Step.Pictures, this);
+    if (found && !shown && FRequest && Step.Found + 1 < static_cast<int>(FRequest->Folders.size())) {
+        RunStep(Step.Found + 1);
+        return;
+    }
     FSearching = false;
     FRequest.reset();
     FCancel.reset();
     if (FUnreadable > 0)
         lblStatus->setText(QStringLiteral("読み取れないフォルダを %1 個とばしました。").arg(FUnreadable));
-    TOptionState* options = FHost.Options();
-    if (Step.Found >= 0 && options && Step.Found < options->FolderListBox()->count()) {
-        const std::string folder = ListBoxItem(options->FolderListBox(), Step.Found);
-        SetListBoxItemIndex(options->FolderListBox(), Step.Found);
-        FHost.ShowFolderOfList(folder, Step.Pictures, this);
+    if (shown) {
         FSearchPos = Step.Found + 1;
         if (FTopRunning) {
             FTopSearchReady = false;

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 
 #include <algorithm>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace lumadesk {
@@ -108,16 +109,58 @@ TOrganisePlan PlanTrash(const std::string& folder, const std::vector<std::string
     return plan;
 }
 
+namespace {
+
+// For each selected name, the selected file its link reaches (-1: not a link, or a link to
+// something not moved with it). A link moved with its file must be written after the file has
+// gone, against the file's new place, or it would reach where the file was.
+std::vector<int> LinksToMovedFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    std::vector<int> follows(names.size(), -1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string link = Join(folder, names[i]);
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(link, ec))
+            continue;
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            const std::string file = Join(folder, names[j]);
+            if (j != i && !std::filesystem::is_symlink(file, ec) && SameFile(link, file)) {
+                follows[i] = static_cast<int>(j);
+                break;
+            }
+        }
+    }
+    return follows;
+}
+
+} // namespace
+
 std::vector<TFileOp> WorkOnFiles(FileOperations& files, const TOrganisePlan& plan)
 {
-    std::vector<TFileOp> results;
-    for (const std::string& name : plan.Names) {
-        const std::string path = Join(plan.Folder, name);
+    std::vector<TFileOp> results(plan.Names.size());
+    const std::vector<int> follows =
+        plan.Command == TOrganiseCommand::Move ? LinksToMovedFiles(plan.Folder, plan.Names) : std::vector<int>();
+    auto work = [&](std::size_t i) {
+        const std::string path = Join(plan.Folder, plan.Names[i]);
         switch (plan.Command) {
-        case TOrganiseCommand::Copy: results.push_back(files.CopyInto(path, plan.Target)); break;
-        case TOrganiseCommand::Move: results.push_back(files.MoveInto(path, plan.Target)); break;
-        case TOrganiseCommand::Trash: results.push_back(files.Trash(path)); break;
+        case TOrganiseCommand::Copy: results[i] = files.CopyInto(path, plan.Target); break;
+        case TOrganiseCommand::Move: results[i] = files.MoveInto(path, plan.Target); break;
+        case TOrganiseCommand::Trash: results[i] = files.Trash(path); break;
         }
+    };
+    // The files first, in the order given; then the links that follow a file moved with them.
+    for (std::size_t i = 0; i < plan.Names.size(); ++i) {
+        if (follows.empty() || follows[i] < 0)
+            work(i);
+    }
+    for (std::size_t i = 0; i < follows.size(); ++i) {
+        if (follows[i] < 0)
+            continue;
+        const TFileOp& file = results[static_cast<std::size_t>(follows[i])];
+        if (file.Ok())
+            results[i] = files.MoveLinkInto(Join(plan.Folder, plan.Names[i]), plan.Target, file.Target);
+        else
+            work(i); // the file stayed: the link goes on reaching it there
     }
     return results;
 }

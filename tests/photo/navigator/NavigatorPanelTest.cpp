@@ -114,11 +114,13 @@ TEST_F(NavigatorPanel, ClickOnAnEntryShowsThatFolder)
     EXPECT_EQ(form->FGFile, c + "/1.bmp");
     EXPECT_EQ(FolderIndex(), 2);
     EXPECT_EQ(Shown().width(), 961);
-    // A folder that vanished from disk: the selection moves, the picture stays.
+    // A folder that vanished from disk: the picture stays, and the folder list and the
+    // navigator's selection stay with the folder it is in.
     std::filesystem::remove_all(a);
     ClickEntry(nav().ListBoxDir, 0);
     EXPECT_EQ(form->FGFile, c + "/1.bmp");
-    EXPECT_EQ(FolderIndex(), 0);
+    EXPECT_EQ(FolderIndex(), 2);
+    EXPECT_EQ(Row(nav().ListBoxDir), 2);
 }
 
 TEST_F(NavigatorPanel, ClickOnAFolderWithoutPicturesRemovesItsRegistration)

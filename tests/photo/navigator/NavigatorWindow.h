@@ -53,10 +53,7 @@ protected:
         return i.isValid() ? i.row() : -1;
     }
     // A click on an entry, as the user makes it.
-    void ClickEntry(QListView* list, int row)
-    {
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
-    }
+    void ClickEntry(QListView* list, int row) { ClickListEntry(list, row); }
     QSize Shown() const
     {
         return form->FDisplayBitmap ? QSize(form->FDisplayBitmap->width(), form->FDisplayBitmap->height()) : QSize();
