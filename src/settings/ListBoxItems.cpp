@@ -71,4 +71,9 @@ void SetListBoxItemIndex(QListWidget* list, int index)
     list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+void OnListBoxClick(QListWidget* list, QObject* context, std::function<void()> handler)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, context, std::move(handler));
+}
+
 } // namespace lumadesk
