@@ -4,6 +4,7 @@
 // the order in which a real press makes an entry current and then selected).
 #include <QAbstractItemView>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -11,8 +12,11 @@ namespace testsupport {
 inline QPoint ListEntryPoint(QAbstractItemView* list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+    EXPECT_TRUE(index.isValid()) << "no entry " << row;
     list->scrollTo(index);
-    return list->visualRect(index).center();
+    const QPoint centre = list->visualRect(index).center();
+    EXPECT_TRUE(list->viewport()->rect().contains(centre)) << "entry " << row << " is not in view";
+    return centre;
 }
 
 // A single left click on entry `row`.
