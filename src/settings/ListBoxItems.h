@@ -20,7 +20,8 @@ void SetListBoxItemIndex(QListWidget* list, int index);
 // Runs `handler` (while `context` lives) once the user's click or key has chosen an entry or
 // taken the choice away, with the list's selection already as the user left it. A mouse press
 // makes the pressed entry current before it selects it, so a handler run on the change of the
-// current row would read "nothing selected".
+// current row would read "nothing selected". A press below the entries changes nothing: the
+// choice goes only with a double click.
 void OnListBoxClick(QListWidget* list, QObject* context, std::function<void()> handler);
 
 } // namespace lumadesk

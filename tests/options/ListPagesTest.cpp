@@ -284,6 +284,10 @@ TEST_F(ListPages, AMouseClickOnAnEntryChoosesItForTheButtons)
             {"a double click takes the choice away", [&] { DoubleClickListEntry(p.list, 0); }, e, -1, "---ar"},
             {"a click on the last entry", [&] { ClickListEntry(p.list, 2); }, e, 2, "udxar"},
             {"a click on another entry", [&] { ClickListEntry(p.list, 1); }, e, 1, "udxar"},
+            {"a click below the entries keeps the choice",
+             [&] { QTest::mouseClick(p.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                     QPoint(10, p.list->viewport()->height() - 5)); },
+             e, 1, "udxar"},
             {"↑上へ moves the clicked entry", [&] { QTest::mouseClick(p.page->btnUp, Qt::LeftButton); },
              {e[1], e[0], e[2]}, 0, "udxar"},
             {"a click after a double click", [&] {
