@@ -7,7 +7,8 @@
 // Controls follow the program's event rules: setting a check box, radio button or up-down from
 // code runs its handler when the value really changes (handlers connect to toggled/valueChanged);
 // setting a list's or combo box's index from code runs nothing (use SetListBoxItemIndex and
-// SetComboIndex, which block signals; user handlers connect to itemClicked/activated).
+// SetComboIndex, which block signals; user handlers connect through OnListBoxClick and to
+// activated).
 #include "settings/BGMNames.h"
 #include "settings/ListBoxItems.h"
 #include "settings/ListFiles.h"

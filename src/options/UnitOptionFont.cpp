@@ -11,6 +11,14 @@ namespace lumadesk {
 void TfrmPOption::BuildFontPage()
 {
     FontPage = new TFontPage(TabFont);
+    FontPage->ListSample = [this](int item) {
+        if (item == 6) {
+            TOptionHost* host = setup_.Host;
+            return FolderListSample(ListBoxItemIndex(ListBox2), ListBox2->count(),
+                                    host ? host->PhotoFields().FGFile : std::string());
+        }
+        return MusicListSample(FBGMNameList, ListBoxItemIndex(ListBox1), cbTag->currentIndex());
+    };
 }
 
 void TfrmPOption::cbFontChange()
@@ -46,15 +54,10 @@ void TfrmPOption::ShowFontPage()
     fonts.fill(DefaultFontSpec());
     if (controls)
         fonts = FontsOf(*controls);
-    std::array<std::string, kFontItemCount> samples;
-    if (host) {
-        const std::array<std::string, 6> labels = host->LabelSampleTexts();
-        std::copy(labels.begin(), labels.end(), samples.begin());
-    }
-    samples[6] = FolderListSample(ListBoxItemIndex(ListBox2), ListBox2->count(),
-                                  host ? host->PhotoFields().FGFile : std::string());
-    samples[7] = MusicListSample(FBGMNameList, ListBoxItemIndex(ListBox1), cbTag->currentIndex());
-    FontPage->Show(fonts, samples);
+    std::array<std::string, kLabelFontItems> labels;
+    if (host)
+        labels = host->LabelSampleTexts();
+    FontPage->Show(fonts, labels);
 }
 
 void TfrmPOption::ApplyFontPage()

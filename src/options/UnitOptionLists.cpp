@@ -47,9 +47,9 @@ void TfrmPOption::BuildListPages()
     on(MusicPage->btnExplain, &TfrmPOption::Button7Click);
     // A click or a key moving the selection is the user's choice; selections set from code
     // block the list's signals.
-    connect(ListBox2, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
+    OnListBoxClick(ListBox2, this, [this] { ListBox2Click(); });
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { ListBox2DblClick(); });
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    OnListBoxClick(ListBox1, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
     // Set from code as well as by the user, the check box and the radio button run their
     // handlers whenever their state changes.

@@ -14,9 +14,9 @@ TEdgeZone EdgeZone(QPoint p, QSize area, int zone)
     const bool middleY = zone <= y && y < h - zone;
     const bool middleX = zone <= x && x < w - zone;
     if (x < zone)
-        return middleY ? TEdgeZone::Left : TEdgeZone::None;
+        return middleY ? TEdgeZone::Left : TEdgeZone::Corner;
     if (x >= w - zone)
-        return middleY ? TEdgeZone::Right : TEdgeZone::None;
+        return middleY ? TEdgeZone::Right : TEdgeZone::Corner;
     if (middleX && y < zone)
         return TEdgeZone::Top;
     if (middleX && y >= h - zone)
@@ -76,7 +76,7 @@ TZoneArea ZoneAreaOf(TMouseState state, QSize surfaceClient, QSize paintBox, QSi
 
 TZoneCursor ZoneCursor(TEdgeZone zone, bool active)
 {
-    if (zone == TEdgeZone::None)
+    if (zone == TEdgeZone::None || zone == TEdgeZone::Corner)
         return TZoneCursor::Default;
     return active ? TZoneCursor::Hand : TZoneCursor::Unchanged;
 }

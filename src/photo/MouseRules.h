@@ -13,11 +13,13 @@ namespace lumadesk {
 
 // ---- Edge zones -----------------------------------------------------------------------------------
 
-enum class TEdgeZone { None, Left, Right, Top, Bottom };
+// None is the middle, outside every edge band; Corner a square where two bands meet, which acts
+// on nothing.
+enum class TEdgeZone { None, Left, Right, Top, Bottom, Corner };
 
 // The zone of point p in an area of the given size with zones `zone` pixels wide. Left and right
-// bands leave out their top and bottom squares (the corners act on nothing); a width of 0 or less
-// switches every zone off.
+// bands leave out their top and bottom squares (the corners); a width of 0 or less switches every
+// band off, so every point is in the middle.
 TEdgeZone EdgeZone(QPoint p, QSize area, int zone);
 
 // The display states that decide where the zones are measured and which of them act.
@@ -64,8 +66,9 @@ TZoneCursor ZoneCursor(TEdgeZone zone, bool active);
 // folders.
 bool CursorHiddenAfterClick(bool hidden, TMouseState state, bool folderZoneActed);
 // Whether moving the pointer brings the hidden cursor back: wherever the feedback gives the hand
-// or the default cursor, except the middle of the fitted full screen (over the area, in no zone),
-// where only a hand would be reset and a hidden cursor stays hidden.
+// or the default cursor (the dead corners included), except the middle of the fitted full screen
+// (over the area, outside every band), where only a hand would be reset and a hidden cursor stays
+// hidden.
 bool PointerShowsHiddenCursor(TZoneCursor feedback, TMouseState state, TEdgeZone zone, bool overArea);
 
 // ---- Wheel ----------------------------------------------------------------------------------------

@@ -140,6 +140,7 @@ void TfrmPhoto::EdgeZoneClick(QObject* Sender, TEdgeZone zone)
         pmnNextDirClick(Sender);
         break;
     case TEdgeZone::None:
+    case TEdgeZone::Corner:
         break;
     }
 }

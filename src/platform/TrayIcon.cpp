@@ -253,8 +253,18 @@ bool TTrayIcon::eventFilter(QObject* Watched, QEvent* Event)
         break;
     }
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(Event)->button() == Qt::RightButton && OnRDblClick)
-            OnRDblClick(this);
+        // Qt reports the left button's double click itself (Activated); the other two only
+        // come here.
+        switch (static_cast<QMouseEvent*>(Event)->button()) {
+        case Qt::RightButton:
+            DoubleClick(TTrayButton::Right, CursorPos());
+            break;
+        case Qt::MiddleButton:
+            DoubleClick(TTrayButton::Middle, CursorPos());
+            break;
+        default:
+            break;
+        }
         break;
     default:
         break;
@@ -288,8 +298,7 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason Reason)
     const QPoint pos = CursorPos();
     switch (Reason) {
     case QSystemTrayIcon::Trigger:
-        if (OnMouseDown)
-            OnMouseDown(this, TTrayButton::Left, pos);
+        Press(TTrayButton::Left, pos);
         if (!FCheckSingleDoubleClick) {
             if (OnMouseClick)
                 OnMouseClick(this, TTrayButton::Left, pos);
@@ -304,21 +313,43 @@ void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason Reason)
         }
         return;
     case QSystemTrayIcon::DoubleClick:
-        FClickPending = false;
-        FClickTimer->SetEnabled(false);
-        if (OnDblClick)
-            OnDblClick(this);
+        DoubleClick(TTrayButton::Left, pos);
         return;
     case QSystemTrayIcon::Context:
-        RightPress(pos);
+        Press(TTrayButton::Right, pos);
         return;
     case QSystemTrayIcon::MiddleClick:
-        if (OnMouseDown)
-            OnMouseDown(this, TTrayButton::Middle, pos);
+        Press(TTrayButton::Middle, pos);
         return;
     case QSystemTrayIcon::Unknown:
         return;
     }
+}
+
+void TTrayIcon::Press(TTrayButton Button, const QPoint& Pos)
+{
+    if (Button == TTrayButton::Right) {
+        RightPress(Pos);
+        return;
+    }
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Pos);
+}
+
+void TTrayIcon::DoubleClick(TTrayButton Button, const QPoint& Pos)
+{
+    if (Button == TTrayButton::Left) {
+        // The first click of the pair is no click.
+        FClickPending = false;
+        FClickTimer->SetEnabled(false);
+        if (OnDblClick)
+            OnDblClick(this);
+    } else if (Button == TTrayButton::Right && OnRDblClick) {
+        OnRDblClick(this);
+    }
+    // The second press of the pair follows as a press of its own (a right one pops up the menu
+    // again); it starts no click.
+    Press(Button, Pos);
 }
 
 void TTrayIcon::RightPress(const QPoint& Pos)

@@ -5,14 +5,15 @@
 // What the tray reports (QSystemTrayIcon::activated) becomes events:
 // - a left click gives OnMouseDown at once and OnMouseClick once the double-click interval has
 //   passed without a second click (CheckSingleDoubleClick; without it, at once);
-// - a double click gives OnDblClick and no OnMouseClick;
+// - a double click gives OnDblClick and no OnMouseClick, then OnMouseDown for its second press;
 // - a right press pops up RButtonPopupMenu at the cursor when AutoPopup is set, otherwise it
 //   gives OnMouseDown for the right button;
 // - a middle click gives OnMouseDown for the middle button.
 // An XEmbed tray on X11 shows the icon in a window of the program's own; there the pointer's
-// release, moves, entry and exit and a right double click come as well (OnMouseUp, OnMouseMove,
-// OnMouseEnter, OnMouseExit, OnRDblClick). A tray of the StatusNotifierItem kind reports none of
-// them, so they never come there.
+// release, moves, entry and exit and the right and middle double clicks come as well (OnMouseUp,
+// OnMouseMove, OnMouseEnter, OnMouseExit; OnRDblClick, then the second press as a right press,
+// and for the middle button the second press alone). A tray of the StatusNotifierItem kind
+// reports none of them, so they never come there.
 #include "platform/Menu.h"
 
 #include <QIcon>
@@ -116,6 +117,10 @@ private:
     void UpdateIcon();
     void WatchIconWindow();
     void ClickTimerTimer();
+    // A press as the tray reports it: a right one may pop up the menu instead.
+    void Press(TTrayButton Button, const QPoint& Pos);
+    // A double click: its own event, then its second press.
+    void DoubleClick(TTrayButton Button, const QPoint& Pos);
     void RightPress(const QPoint& Pos);
 
     std::function<bool()> FAvailable;

@@ -1,7 +1,9 @@
 #include "settings/ListBoxItems.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -11,6 +13,23 @@ namespace {
 
 // List entries keep their exact bytes here; the shown text is only their UTF-8 reading.
 constexpr int kPathRole = Qt::UserRole;
+
+// Keeps the choice when a button goes down on no entry (the view would clear the selection).
+class EmptyPressFilter : public QObject {
+public:
+    EmptyPressFilter(QListWidget* list) : QObject(list), list_(list) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        return !list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
+
+private:
+    QListWidget* list_;
+};
 
 } // namespace
 
@@ -69,6 +88,12 @@ void SetListBoxItemIndex(QListWidget* list, int index)
         return;
     }
     list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void OnListBoxClick(QListWidget* list, QObject* context, std::function<void()> handler)
+{
+    list->viewport()->installEventFilter(new EmptyPressFilter(list));
+    QObject::connect(list, &QListWidget::itemSelectionChanged, context, std::move(handler));
 }
 
 } // namespace lumadesk

@@ -6,12 +6,16 @@
 #include "OptionsTestFiles.h"
 #include "options/pages/FontPage.h"
 #include "support/FakePlatform.h"
+#include "support/ListClicks.h"
 
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace lumadesk;
@@ -57,6 +61,11 @@ protected:
         big.Style = 1;
         for (const TFontItem& item : FontItems())
             host.Controls.*item.Font = big;
+        Open();
+    }
+    // A new dialog over the program folder's list files, shown.
+    void Open()
+    {
         TOptionSetup setup;
         setup.ProgramFolder = tmp.Path();
         setup.Host = &host;
@@ -64,11 +73,20 @@ protected:
         page = dlg->FontPage;
         dlg->FormShow();
     }
+    // The user chooses `item` in the combo with the arrow keys; every step is an item change.
+    // Choosing the item already chosen goes away from it and back.
     void Select(int item)
     {
-        page->cbFont->setCurrentIndex(item);
-        emit page->cbFont->activated(item);
+        QComboBox* combo = page->cbFont;
+        if (combo->currentIndex() == item)
+            QTest::keyClick(combo, item == 0 ? Qt::Key_Down : Qt::Key_Up);
+        while (combo->currentIndex() < item)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > item)
+            QTest::keyClick(combo, Qt::Key_Up);
     }
+    // The dialog shows the page of the tree's group `group`, child `child`.
+    void ShowPage(int group, int child) { dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(group)->child(child)); }
     std::string Caption(int item) const { return page->cbFont->itemText(item).toStdString(); }
     // The font dialog is expected, starting at `startsAt`; the user takes `font` in it.
     void FontDialog(const QFont& font, const std::string& startsAt)
@@ -126,6 +144,40 @@ TEST_F(FontPageTest, ChoosingAFontMarksTheItemOnceAndOKGivesItToTheWindow)
     EXPECT_EQ(page->cbFont->currentIndex(), 5) << "the close keeps the item";
     EXPECT_TRUE(page->edtBefore->text().isEmpty());
     EXPECT_TRUE(page->lblAftFont->text().isEmpty());
+}
+
+// The list samples name the entries the user chose on the list pages since the dialog showed.
+TEST_F(FontPageTest, TheListSamplesNameTheEntriesChosenNow)
+{
+    const std::string a = tmp.Dir("p/a"), b = tmp.Dir("p/b"), c = tmp.Dir("p/c");
+    const std::string s1 = tmp.File("m/one.wav"), s2 = tmp.File("m/two.wav");
+    WriteRaw(tmp.At("Dir.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");
+    WriteRaw(tmp.At("BGM.dat"), s1 + "\r\n" + s2 + "\r\n");
+    host.Fields.FGFile = tmp.At("p/shown/1.jpg");
+    Open();
+    dlg->CheckBox1->setChecked(true);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+
+    struct Step {
+        int child;  // the list page: 0 folders, 1 music
+        int entry;  // the entry clicked there
+        int item;   // the font item chosen afterwards
+        const char* sample;
+    };
+    const Step steps[] = {
+        {0, 2, 6, "★03. shown"},
+        {1, 1, 7, "♪02. two"},
+        {0, 0, 6, "★01. shown"},
+        {1, 0, 7, "♪01. one"},
+    };
+    for (const Step& s : steps) {
+        ShowPage(2, s.child);
+        testsupport::ClickListEntry(s.child == 0 ? dlg->ListBox2 : dlg->ListBox1, s.entry);
+        ShowPage(0, 2); // フォント
+        Select(s.item);
+        EXPECT_EQ(page->lblBefFont->text().toStdString(), s.sample);
+    }
 }
 
 TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)

@@ -7,6 +7,7 @@
 #include "options/pages/ListPages.h"
 #include "platform/MessageDialog.h"
 #include "support/FakePlatform.h"
+#include "support/ListClicks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 
 using namespace lumadesk;
 using namespace optionstest;
+using testsupport::ClickListEntry;
+using testsupport::DoubleClickListEntry;
 
 using Lines = std::vector<std::string>;
 
@@ -79,6 +82,7 @@ TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
     host.Folder = b;
     host.Fields.FGFile = tmp.At("p/a/x.jpg");
     const auto dlg = Create();
+    dlg->show();
     const TListPage& page = *dlg->FolderPage;
     dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(0));
 
@@ -92,12 +96,8 @@ TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
     };
     const Step steps[] = {
         {"the page selects its first entry", [] {}, {a, b, c}, 0, "udxar", false},
-        {"double click deselects", [&] { dlg->ListBox2DblClick(); }, {a, b, c}, -1, "---ar", false},
-        {"click selects",
-         [&] {
-             dlg->ListBox2->setCurrentRow(1);
-         },
-         {a, b, c}, 1, "udxar", false},
+        {"double click deselects", [&] { DoubleClickListEntry(dlg->ListBox2, 0); }, {a, b, c}, -1, "---ar", false},
+        {"click selects", [&] { ClickListEntry(dlg->ListBox2, 1); }, {a, b, c}, 1, "udxar", false},
         {"up", [&] { dlg->btnUpFClick(); }, {b, a, c}, 0, "udxar", true},
         {"deleting the folder on display selects the one that took its place", [&] { dlg->btnDelFClick(); }, {a, c}, 0,
          "udxar", true},
@@ -243,6 +243,73 @@ TEST_F(ListPages, MusicEditsRenumberTheNamesAndOKStoresTheList)
     for (const std::string& s : expected)
         stored += s + "\r\n";
     EXPECT_EQ(ReadAll(tmp.At("BGM.dat")), stored);
+}
+
+// The mouse alone on both lists: a click on an entry chooses it for ↑上へ and 削除, a double click
+// takes the choice away; the arrow keys choose as well.
+TEST_F(ListPages, AMouseClickOnAnEntryChoosesItForTheButtons)
+{
+    const std::string a = tmp.Dir("a"), b = tmp.Dir("b"), c = tmp.Dir("c");
+    const std::string s1 = tmp.File("1.wav"), s2 = tmp.File("2.wav"), s3 = tmp.File("3.wav");
+    WriteRaw(tmp.At("Dir.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");
+    WriteRaw(tmp.At("BGM.dat"), s1 + "\r\n" + s2 + "\r\n" + s3 + "\r\n");
+    const auto dlg = Create();
+    dlg->CheckBox1->setChecked(true);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    struct Page {
+        const char* name;
+        int child;
+        QListWidget* list;
+        TListPage* page;
+        std::function<Lines()> entries;
+        Lines first; // the three entries in order
+    };
+    const Page pages[] = {
+        {"folders", 0, dlg->ListBox2, dlg->FolderPage, [&] { return dlg->FolderList(); }, {a, b, c}},
+        {"music", 1, dlg->ListBox1, dlg->MusicPage, [&] { return dlg->MusicList(); }, {s1, s2, s3}},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(p.child));
+        const Lines& e = p.first;
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            Lines list;
+            int index;
+            const char* buttons;
+        };
+        const Step steps[] = {
+            {"a double click takes the choice away", [&] { DoubleClickListEntry(p.list, 0); }, e, -1, "---ar"},
+            {"a click on the last entry", [&] { ClickListEntry(p.list, 2); }, e, 2, "udxar"},
+            {"a click on another entry", [&] { ClickListEntry(p.list, 1); }, e, 1, "udxar"},
+            {"a click below the entries keeps the choice",
+             [&] { QTest::mouseClick(p.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                     QPoint(10, p.list->viewport()->height() - 5)); },
+             e, 1, "udxar"},
+            {"↑上へ moves the clicked entry", [&] { QTest::mouseClick(p.page->btnUp, Qt::LeftButton); },
+             {e[1], e[0], e[2]}, 0, "udxar"},
+            {"a click after a double click", [&] {
+                 DoubleClickListEntry(p.list, 0);
+                 ClickListEntry(p.list, 2);
+             },
+             {e[1], e[0], e[2]}, 2, "udxar"},
+            {"削除 deletes the clicked entry", [&] { QTest::mouseClick(p.page->btnDel, Qt::LeftButton); },
+             {e[1], e[0]}, -1, "---ar"},
+            {"the arrow key chooses too", [&] {
+                 ClickListEntry(p.list, 0);
+                 QTest::keyClick(p.list, Qt::Key_Down);
+             },
+             {e[1], e[0]}, 1, "udxar"},
+        };
+        for (const Step& s : steps) {
+            s.act();
+            EXPECT_EQ(p.entries(), s.list) << s.what;
+            EXPECT_EQ(ListBoxItemIndex(p.list), s.index) << s.what;
+            EXPECT_EQ(Buttons(*p.page), s.buttons) << s.what;
+        }
+    }
 }
 
 TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)

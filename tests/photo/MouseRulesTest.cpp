@@ -20,8 +20,8 @@ TEST(EdgeZone, BandsAndDeadCornersOfA300By200AreaWithWidth20)
         {5, 179, TEdgeZone::Left},    {295, 100, TEdgeZone::Right},  {280, 100, TEdgeZone::Right},
         {150, 5, TEdgeZone::Top},     {20, 19, TEdgeZone::Top},      {150, 195, TEdgeZone::Bottom},
         {279, 180, TEdgeZone::Bottom}, {20, 100, TEdgeZone::None},   {279, 100, TEdgeZone::None},
-        {5, 5, TEdgeZone::None},      {5, 19, TEdgeZone::None},      {5, 180, TEdgeZone::None},
-        {280, 180, TEdgeZone::None},  {295, 5, TEdgeZone::None},     {-1, 100, TEdgeZone::Left},
+        {5, 5, TEdgeZone::Corner},    {5, 19, TEdgeZone::Corner},    {5, 180, TEdgeZone::Corner},
+        {280, 180, TEdgeZone::Corner}, {295, 5, TEdgeZone::Corner},  {-1, 100, TEdgeZone::Left},
     };
     for (const ZoneCase& c : cases)
         EXPECT_EQ(EdgeZone(QPoint(c.x, c.y), QSize(300, 200), 20), c.zone) << c.x << "," << c.y;
@@ -95,6 +95,7 @@ TEST(EdgeZone, CursorOverActiveBlockedAndDeadPlaces)
     EXPECT_EQ(ZoneCursor(TEdgeZone::Left, true), TZoneCursor::Hand);
     EXPECT_EQ(ZoneCursor(TEdgeZone::Left, false), TZoneCursor::Unchanged);
     EXPECT_EQ(ZoneCursor(TEdgeZone::None, false), TZoneCursor::Default);
+    EXPECT_EQ(ZoneCursor(TEdgeZone::Corner, false), TZoneCursor::Default);
 }
 
 TEST(SlideshowCursor, ClicksToggleItAndThePointerShowsItExceptInTheMiddleOfTheFittedFullScreen)
@@ -121,6 +122,7 @@ TEST(SlideshowCursor, ClicksToggleItAndThePointerShowsItExceptInTheMiddleOfTheFi
         {TZoneCursor::Hand, S::FittedFull, Z::Top, true, true},
         {TZoneCursor::Unchanged, S::FittedFull, Z::Left, true, false},    // a blocked zone
         {TZoneCursor::Default, S::FittedFull, Z::None, true, false},      // the middle
+        {TZoneCursor::Default, S::FittedFull, Z::Corner, true, true},     // a dead corner square
         {TZoneCursor::Default, S::FittedFull, Z::None, false, true},      // beside the paint box
         {TZoneCursor::Default, S::ActualSize, Z::None, true, true},
         {TZoneCursor::Default, S::NavigatorNoStrip, Z::None, true, true},

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 #include <QWheelEvent>
 
 using namespace lumadesk;
@@ -139,6 +141,59 @@ TEST_F(PictureMouse, InAFullScreenSlideshowClicksToggleTheHiddenCursorAndTheEdge
     EXPECT_FALSE(hidden()) << "an active edge shows the hand";
     form->pmnSlideP->Click();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the stop gives the cursor back";
+}
+
+// The pointer moving over a full-screen slideshow, through the window system: it brings the hidden
+// cursor back over the edges that act (the hand) and in the dead corner squares (the default
+// cursor); the middle, outside every edge band, and the picture edges that wait for the slideshow
+// keep it hidden.
+TEST_F(PictureMouse, InAFullScreenSlideshowOnlyTheMiddleAndWaitingEdgesKeepTheCursorHidden)
+{
+    Interval(60);
+    form->pmnMaxMode->Click();
+    form->pmnSlideP->Click();
+    QWindow* window = form->windowHandle();
+    ASSERT_TRUE(window);
+    const QRect monitor = form->geometry(); // full screen: the whole monitor
+    const int w = monitor.width(), h = monitor.height(), z = form->FClickMax;
+    ASSERT_GT(z, 2);
+    auto hidden = [] {
+        return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor;
+    };
+    auto at = [&](int x, int y) { return window->mapFromGlobal(monitor.topLeft() + QPoint(x, y)); };
+    const QPoint middle = at(w / 2, h / 2);
+
+    struct Case {
+        const char* where;
+        int x, y;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"top-left corner", 3, 3, true},
+        {"top-right corner", w - 3, 3, true},
+        {"bottom-left corner", 3, h - 3, true},
+        {"bottom-right corner", w - 3, h - 3, true},
+        {"innermost corner pixel", z - 1, z - 1, true},
+        {"top edge", w / 2, z / 2, true},
+        {"bottom edge", w / 2, h - z / 2, true},
+        {"left edge (waits for the slideshow)", z / 2, h / 2, false},
+        {"right edge (waits for the slideshow)", w - z / 2, h / 2, false},
+        {"left edge beside the corner", z - 1, z, false},
+        {"middle", w / 2, h / 2, false},
+        {"middle beside the corner", z, z, false},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseMove(window, middle);
+        if (!hidden())
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle); // a click hides it again
+        ASSERT_TRUE(hidden()) << c.where;
+        // The information labels in the corners take the pointer themselves; the points lie
+        // beside them, on the picture.
+        ASSERT_EQ(form->childAt(at(c.x, c.y)), form->PaintBox1) << c.where;
+        QTest::mouseMove(window, at(c.x, c.y));
+        EXPECT_EQ(!hidden(), c.shows) << c.where;
+    }
+    form->pmnSlideP->Click();
 }
 
 TEST_F(PictureMouse, InTheStandWindowASlideshowClickLeavesTheCursorAlone)

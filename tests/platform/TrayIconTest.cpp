@@ -76,11 +76,12 @@ TEST_F(TrayIconTest, SingleClickArrivesAfterTheDoubleClickTimeAndADoubleClickIsN
     platform.Advance(1);
     EXPECT_EQ(log, (std::vector<std::string> {"down left", "click left"}));
 
+    // The second press of a double click comes after the double click and is no click either.
     log.clear();
     tray->Activated(QSystemTrayIcon::Trigger);
     tray->Activated(QSystemTrayIcon::DoubleClick);
     platform.Advance(interval * 3);
-    EXPECT_EQ(log, (std::vector<std::string> {"down left", "double"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"down left", "double", "down left"}));
 
     log.clear();
     tray->SetCheckSingleDoubleClick(false);

@@ -96,30 +96,53 @@ bool Logged(const std::vector<std::string>& log, const std::string& entry)
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
 
-TEST(TrayIconOnX11, PointerEventsOfAnXEmbedTrayReachTheIcon)
+std::string ButtonName(TTrayButton b)
 {
-    if (!X11Run())
-        GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
+    return b == TTrayButton::Left ? "left" : b == TTrayButton::Right ? "right" : "middle";
+}
+
+// The icon docked in a tray the test plays, every event it gives logged.
+class TrayIconOnX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!X11Run())
+            GTEST_SKIP() << "needs an X server (scripts/test runs these under Xvfb)";
+        ASSERT_TRUE(tray.Open());
+        tray.Start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, kTrayDeadlineMs));
+        icon.OnMouseEnter = [this](QObject*) { log.push_back("enter"); };
+        icon.OnMouseExit = [this](QObject*) { log.push_back("exit"); };
+        icon.OnMouseMove = [this](QObject*, const QPoint&) { log.push_back("move"); };
+        icon.OnMouseDown = [this](QObject*, TTrayButton b, const QPoint&) { log.push_back("down " + ButtonName(b)); };
+        icon.OnMouseUp = [this](QObject*, TTrayButton b, const QPoint&) { log.push_back("up " + ButtonName(b)); };
+        icon.OnMouseClick = [this](QObject*, TTrayButton b, const QPoint&) { log.push_back("click " + ButtonName(b)); };
+        icon.OnDblClick = [this](QObject*) { log.push_back("double"); };
+        icon.OnRDblClick = [this](QObject*) { log.push_back("right double"); };
+        icon.SetAutoPopup(false);
+        icon.Loaded();
+        ASSERT_TRUE(icon.Shown());
+        ASSERT_TRUE(tray.DockIcon()) << "no dock request from the icon";
+    }
+
+    // The button events of the log, in order.
+    std::vector<std::string> Buttons() const
+    {
+        std::vector<std::string> buttons;
+        for (const std::string& entry : log)
+            if (entry != "enter" && entry != "exit" && entry != "move")
+                buttons.push_back(entry);
+        return buttons;
+    }
+
     RealServices services;
     XEmbedTray tray;
-    ASSERT_TRUE(tray.Open());
-    tray.Start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, kTrayDeadlineMs));
-
     TTrayIcon icon;
     std::vector<std::string> log;
-    icon.OnMouseEnter = [&](QObject*) { log.push_back("enter"); };
-    icon.OnMouseExit = [&](QObject*) { log.push_back("exit"); };
-    icon.OnMouseMove = [&](QObject*, const QPoint&) { log.push_back("move"); };
-    icon.OnMouseUp = [&](QObject*, TTrayButton b, const QPoint&) {
-        log.push_back(b == TTrayButton::Left ? "up left" : b == TTrayButton::Right ? "up right" : "up middle");
-    };
-    icon.OnRDblClick = [&](QObject*) { log.push_back("right double"); };
-    icon.SetAutoPopup(false);
-    icon.Loaded();
-    ASSERT_TRUE(icon.Shown());
-    ASSERT_TRUE(tray.DockIcon()) << "no dock request from the icon";
+};
 
+TEST_F(TrayIconOnX11, PointerEventsOfAnXEmbedTrayReachTheIcon)
+{
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("10")});
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("14"), QStringLiteral("12")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "enter") && Logged(log, "move"); }, kTrayDeadlineMs));
@@ -130,6 +153,31 @@ TEST(TrayIconOnX11, PointerEventsOfAnXEmbedTrayReachTheIcon)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "right double"); }, kTrayDeadlineMs));
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("600")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(log, "exit"); }, kTrayDeadlineMs));
+}
+
+// A double click of any button ends with a second press of that button after the double click's
+// own event, and a double click is never a click.
+TEST_F(TrayIconOnX11, ADoubleClickGivesTheSecondPressAfterTheDoubleClick)
+{
+    struct Case {
+        const char* button; // xdotool's button number
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"1", {"down left", "up left", "double", "down left", "up left"}},
+        {"3", {"down right", "up right", "right double", "down right", "up right"}},
+        {"2", {"down middle", "up middle", "down middle", "up middle"}},
+    };
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("14"), QStringLiteral("12")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        log.clear();
+        Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                 QStringLiteral("40"), QString::fromLatin1(c.button)});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Buttons().size() >= c.events.size(); }, kTrayDeadlineMs));
+        QTest::qWait(3 * TTrayIcon::DoubleClickInterval()); // no click comes late
+        EXPECT_EQ(Buttons(), c.events);
+    }
 }
 
 } // namespace

@@ -140,10 +140,17 @@ void TFontPage::SetCaption(int i, const std::string& caption)
     SetComboIndex(cbFont, selected);
 }
 
-void TFontPage::Show(const TFontSet& current, const std::array<std::string, kFontItemCount>& samples)
+std::string TFontPage::Sample(int i) const
+{
+    if (i < kLabelFontItems)
+        return labelSamples_[static_cast<std::size_t>(i)];
+    return ListSample ? ListSample(i) : std::string();
+}
+
+void TFontPage::Show(const TFontSet& current, const std::array<std::string, kLabelFontItems>& labelSamples)
 {
     current_ = current;
-    samples_ = samples;
+    labelSamples_ = labelSamples;
     ChosenFonts = current;
     FontChanged.fill(false);
     FFontItemCaptions.clear();
@@ -170,11 +177,12 @@ void TFontPage::cbFontChange()
 {
     const int i = Item();
     if (i >= 0) {
+        const QString sample = Q(Sample(i));
         lblBefFont->setFont(QFontOf(current_[i]));
-        lblBefFont->setText(Q(samples_[i]));
+        lblBefFont->setText(sample);
         if (FontChanged[i]) {
             lblAftFont->setFont(QFontOf(ChosenFonts[i]));
-            lblAftFont->setText(Q(samples_[i]));
+            lblAftFont->setText(sample);
             lblAftFont->show();
         } else {
             lblAftFont->clear();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,12 @@ public:
     std::vector<std::string> FFontItemCaptions; // the plain captions, while the dialog shows
     TFontSpec DialogFont;                       // the font the font dialog starts with
 
-    // The show step: the window's fonts and the samples of the eight items; nothing is changed
-    // yet and the captions are plain.
-    void Show(const TFontSet& current, const std::array<std::string, kFontItemCount>& samples);
+    // The show step: the window's fonts and the label texts composed for this showing (the
+    // samples of items 0 to 5); nothing is changed yet and the captions are plain.
+    void Show(const TFontSet& current, const std::array<std::string, kLabelFontItems>& labelSamples);
+    // The sample of list item 6 or 7, asked at every item change: it names the entry chosen on
+    // the list page now, which the user may have changed since the dialog showed.
+    std::function<std::string(int item)> ListSample;
     // The close step: plain captions again, and the chosen fonts go.
     void Close();
 
@@ -58,9 +62,10 @@ private:
     void Choose(int i, const TFontSpec& font);
     void ShowAfter();
     void SetCaption(int i, const std::string& caption);
+    std::string Sample(int i) const;
 
     TFontSet current_;
-    std::array<std::string, kFontItemCount> samples_;
+    std::array<std::string, kLabelFontItems> labelSamples_;
 };
 
 } // namespace lumadesk

@@ -11,6 +11,8 @@
 namespace lumadesk {
 
 inline constexpr int kFontItemCount = 8;
+// Items 0 to 5 are the information labels; 6 and 7 the folder and music lists.
+inline constexpr int kLabelFontItems = 6;
 
 struct TFontItem {
     const char* Caption;

@@ -1,0 +1,39 @@
+#pragma once
+// The mouse on a list entry as the user gives it: presses and releases on the list's viewport at
+// the entry's centre, so the list's own mouse handling chooses the row (a row set from code skips
+// the order in which a real press makes an entry current and then selected).
+#include <QAbstractItemView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// Where a click on entry `row` lands in the list's viewport, scrolled into view first.
+inline QPoint ListEntryPoint(QAbstractItemView* list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+    EXPECT_TRUE(index.isValid()) << "no entry " << row;
+    list->scrollTo(index);
+    const QPoint centre = list->visualRect(index).center();
+    EXPECT_TRUE(list->viewport()->rect().contains(centre)) << "entry " << row << " is not in view";
+    return centre;
+}
+
+// A single left click on entry `row`.
+inline void ClickListEntry(QAbstractItemView* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, ListEntryPoint(list, row));
+}
+
+// A left double click on entry `row`: press, release, the second press (a double click) and its
+// release, as the window system delivers them.
+inline void DoubleClickListEntry(QAbstractItemView* list, int row)
+{
+    const QPoint at = ListEntryPoint(list, row);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+} // namespace testsupport
