@@ -51,13 +51,13 @@ bool DrawPicture(TStepModels& m, const TStepInput& in, int& folderIndex, bool& m
     const bool oneFolder = in.Options.RepeatOneFolder;
     TPictureFolder& files = m.FileListBox1;
     int current = files.IndexOfPath(in.FGFile);
-    if (!RefillPictureBag(m.ListBoxTmp, files.Count(), current, files.Generation(), m.FShuffleFolderDone)) {
+    if (!RefillPictureBag(m.ListBoxTmp, files.Reading(), current, m.FShuffleFolderDone)) {
         m.FShuffleFolderDone = true;
         if (!oneFolder && MoveToUsableFolder(m, in.Folders, folderIndex, +1)) {
             moved = true;
             current = files.IndexOfPath(in.FGFile);
         }
-        m.ListBoxTmp.Fill(files.Count(), -1, files.Generation());
+        m.ListBoxTmp.Fill(files.Reading());
         if (m.ListBoxTmp.Empty())
             return false;
     }
@@ -187,7 +187,7 @@ void DrawFromFreshBag(TStepModels m, bool cycleFolders, RandomSource& random)
 {
     TPictureFolder& files = m.FileListBox1;
     m.ListBoxTmp.Clear();
-    m.ListBoxTmp.Fill(files.Count(), -1, files.Generation());
+    m.ListBoxTmp.Fill(files.Reading());
     if (m.ListBoxTmp.Empty())
         return;
     files.SetItemIndex(m.ListBoxTmp.Draw(random));

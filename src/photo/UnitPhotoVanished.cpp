@@ -19,6 +19,10 @@ void TfrmPhoto::CreateVanishedWatch()
     hooks.LoadedFile = [this] { return FLoadedFile; };
     hooks.SlideshowRunning = [this] { return TimerP->Enabled(); };
     hooks.StopSlideshow = [this] { pmnSlidePClick(this); };
+    hooks.DrawsAtRandom = [this] { return StepInput(false).Options.Shuffling(); };
+    hooks.ReadFolderAgain = [this](const std::string& folder, std::vector<std::string> names) {
+        FileListBox1.Assign(folder, std::move(names));
+    };
     hooks.ShowInFolder = [this](const std::string& folder, std::vector<std::string> names, int index,
                                 QObject* sender) {
         FileListBox1.Assign(folder, std::move(names));

@@ -75,6 +75,12 @@ bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
         // The folder is read again and the picture after the one that went shows.
         if (Gone == hooks_.LoadedFile())
             Tell(Gone, VanishedPictureText(Gone), slideshow);
+        // The name-order neighbour may have been shown in this pass already; the pass goes on
+        // over the new reading instead.
+        if (hooks_.DrawsAtRandom && hooks_.DrawsAtRandom()) {
+            hooks_.ReadFolderAgain(folder, std::move(names));
+            return false;
+        }
         return hooks_.ShowInFolder(folder, std::move(names), next, Sender);
     }
 

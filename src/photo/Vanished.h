@@ -43,8 +43,9 @@ private:
 
 // The window's part for a picture or folder that went away under it: says once what went (a
 // notice that does not wait in a slideshow) and shows what is still there — the folder's next
-// remaining picture, else the first of the next usable folder of the list; with nothing left the
-// picture stays and a slideshow stops. The window lends it what it needs as hooks.
+// remaining picture (in a random slideshow: the folder is read again and the step draws once
+// more), else the first of the next usable folder of the list; with nothing left the picture
+// stays and a slideshow stops. The window lends it what it needs as hooks.
 class TVanishedWatch {
 public:
     struct Hooks {
@@ -52,6 +53,10 @@ public:
         std::function<std::string()> LoadedFile; // the picture on screen
         std::function<bool()> SlideshowRunning;
         std::function<void()> StopSlideshow;
+        // A slideshow in random order runs: its next picture is drawn, not the name-order one.
+        std::function<bool()> DrawsAtRandom;
+        // Points the window's list at the folder read again, selecting nothing.
+        std::function<void(const std::string& Folder, std::vector<std::string> Names)> ReadFolderAgain;
         // Shows picture `Index` of `Names`, the folder read again; false when it could not show.
         std::function<bool(const std::string& Folder, std::vector<std::string> Names, int Index, QObject* Sender)>
             ShowInFolder;
@@ -63,7 +68,8 @@ public:
     explicit TVanishedWatch(Hooks hooks) : hooks_(std::move(hooks)) {}
 
     // Gone: the shown picture, or the one a step chose, whose file is missing. Returns whether a
-    // picture was shown.
+    // picture was shown (false in a random slideshow whose folder still holds pictures: the
+    // caller draws again).
     bool GoOn(const std::string& Gone, QObject* Sender);
     // Before the menu opens or a key meets it: the shown picture is still there, or GoOn. Returns
     // whether another picture now shows in its place.
