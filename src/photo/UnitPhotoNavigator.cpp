@@ -181,7 +181,7 @@ bool TfrmPhoto::ShowFolderOfList(const std::string& Folder, std::vector<std::str
     FileListBox1.Assign(Folder, std::move(Names));
     FileListBox1.SetItemIndex(0);
     if (Options() && TimerP->Enabled() && Options()->IsOn(TOptionSwitch::RandomOrder))
-        DrawFromFreshBag(StepModels(), Options()->IsOn(TOptionSwitch::ThroughFolderList), CurrentRandom());
+        DrawFromFreshBag(StepModels(), Options()->IsOn(TOptionSwitch::ThroughFolderList), CurrentPictureRandom());
     FGFile = FileListBox1.FileName();
     if (!DisplayPicture())
         return false;

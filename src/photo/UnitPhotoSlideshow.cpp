@@ -283,7 +283,7 @@ void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
     // most a step tries, so a folder of nothing but broken pictures cannot hold the window.
     for (int tries = FileListBox1.Count(); tries > 0 && TimerP->Enabled(); --tries) {
         FTimerStep = TimerStep;
-        const TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentRandom());
+        const TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentPictureRandom());
         if (result.Action == TStepAction::None || ShowStep(result, Sender))
             break;
     }

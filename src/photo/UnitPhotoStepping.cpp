@@ -149,7 +149,7 @@ void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = Options() && Options()->IsSender(Sender);
     const bool timerStep = FTimerStep;
-    if (!ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()), Sender) && !fromOptions)
+    if (!ShowStep(NextPicture(StepModels(), StepInput(fromOptions), CurrentPictureRandom()), Sender) && !fromOptions)
         SkipUnshownPictures(Sender, timerStep);
 }
 
@@ -160,12 +160,12 @@ void TfrmPhoto::pmnLastPClick(QObject* Sender)
 
 void TfrmPhoto::pmnNextDirClick(QObject* Sender)
 {
-    ShowStep(NextFolder(StepModels(), StepInput(false), CurrentRandom()), Sender);
+    ShowStep(NextFolder(StepModels(), StepInput(false), CurrentPictureRandom()), Sender);
 }
 
 void TfrmPhoto::pmnLastDirClick(QObject* Sender)
 {
-    ShowStep(PreviousFolder(StepModels(), StepInput(false), CurrentRandom()), Sender);
+    ShowStep(PreviousFolder(StepModels(), StepInput(false), CurrentPictureRandom()), Sender);
 }
 
 std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folder, const std::string& Filter)
