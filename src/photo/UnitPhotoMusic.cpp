@@ -2,6 +2,8 @@
 // the next-track, pause/play and stop commands, and the play time in the state label.
 #include "photo/UnitPhoto.h"
 
+#include "photo/ShowNotice.h"
+
 #include "photo/navigator/Navigator.h"
 
 #include "platform/MediaPlayer.h"
@@ -168,7 +170,7 @@ void TfrmPhoto::ReportFailedTrack()
         // slideshow, without a box that waits.
         if (!FPlayerFailureReported && Svc().Messages) {
             FPlayerFailureReported = true;
-            Svc().Messages->Notice(
+            FShowNotice->Tell(
                 WithSystemText("音声出力を開始できないため、このスライドショーではBGMを再生できません。", error));
         }
         return;

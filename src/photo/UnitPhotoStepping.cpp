@@ -85,6 +85,7 @@ TStepInput TfrmPhoto::StepInput(bool FromOptionsDialog) const
 
 bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
 {
+    FVanished->TellUnreadable(Result.UnreadableFolders);
     if (Options() && Result.FolderIndex != ListBoxItemIndex(Options()->FolderListBox()))
         SetListBoxItemIndex(Options()->FolderListBox(), Result.FolderIndex);
     if (Result.Action == TStepAction::None)

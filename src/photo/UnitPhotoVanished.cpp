@@ -2,6 +2,7 @@
 // (TVanishedWatch, Vanished.h).
 #include "photo/UnitPhoto.h"
 
+#include "photo/ShowNotice.h"
 #include "photo/Vanished.h"
 #include "platform/TTimer.h"
 #include "settings/ListBoxItems.h"
@@ -33,10 +34,12 @@ void TfrmPhoto::CreateVanishedWatch()
         StepTail(sender);
         return true;
     };
-    hooks.NextUsableFolder = [this]() -> std::optional<TUsableFolder> {
+    hooks.ShowNotice = [this](const std::string& text) { FShowNotice->Tell(text); };
+    hooks.NextUsableFolder = [this](std::vector<std::string>& unreadable) -> std::optional<TUsableFolder> {
         if (!Options())
             return std::nullopt;
-        return FindUsableFolder(Options()->FolderList(), ListBoxItemIndex(Options()->FolderListBox()), +1);
+        return FindUsableFolder(Options()->FolderList(), ListBoxItemIndex(Options()->FolderListBox()), +1,
+                                &unreadable);
     };
     hooks.ShowListFolder = [this](TUsableFolder found, QObject* sender) {
         SetListBoxItemIndex(Options()->FolderListBox(), found.Index);

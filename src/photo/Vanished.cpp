@@ -45,6 +45,12 @@ std::string VanishedFolderText(const std::string& Folder, bool Exists, TAfterVan
     return text;
 }
 
+std::string UnreadableFolderText(const std::string& Folder)
+{
+    return "フォルダ、 \" " + Folder + " \" を読み取れないので表示できません。\r"
+           "フォルダリストの登録はそのままにしました。";
+}
+
 bool TVanishedNotice::FirstTime(const std::string& Path)
 {
     if (Path == last_)
@@ -55,13 +61,29 @@ bool TVanishedNotice::FirstTime(const std::string& Path)
 
 void TVanishedWatch::Tell(const std::string& Path, const std::string& Text, bool Slideshow)
 {
-    if (!Svc().Messages || !notice_.FirstTime(Path))
-        return;
-    // A slideshow goes on under a notice that does not wait.
-    if (Slideshow)
-        Svc().Messages->Notice(Text);
-    else
+    if (notice_.FirstTime(Path))
+        Say(Text, Slideshow);
+}
+
+void TVanishedWatch::Say(const std::string& Text, bool Slideshow)
+{
+    // A slideshow goes on under a notice that does not wait and does not stay.
+    if (Slideshow && hooks_.ShowNotice)
+        hooks_.ShowNotice(Text);
+    else if (Svc().Messages)
         Svc().Messages->Information(Text);
+}
+
+void TVanishedWatch::TellUnreadable(const std::vector<std::string>& Folders)
+{
+    for (const std::string& folder : Folders)
+        if (unreadableTold_.insert(folder).second)
+            Say(UnreadableFolderText(folder), hooks_.SlideshowRunning());
+}
+
+void TVanishedWatch::ShowEnded()
+{
+    unreadableTold_.clear();
 }
 
 bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
@@ -85,7 +107,10 @@ bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
     }
 
     // The folder went, or holds no picture now: the next usable folder of the list.
-    if (std::optional<TUsableFolder> found = hooks_.NextUsableFolder()) {
+    std::vector<std::string> unreadable;
+    std::optional<TUsableFolder> found = hooks_.NextUsableFolder(unreadable);
+    TellUnreadable(unreadable);
+    if (found) {
         Tell(folder, VanishedFolderText(folder, exists, TAfterVanished::NextFolder), slideshow);
         return hooks_.ShowListFolder(std::move(*found), Sender);
     }
