@@ -228,6 +228,7 @@ public:
     TTagLookup FLabelTagLookup;          // artist and title of the music label
     TDateSource FLabelDateTaken = ExifDateTaken; // the date label's sources: the date taken
     TDateSource FLabelFileDate = FileDateOf;     // and the file's date
+    TPictureDate FLabelDate;                     // what they gave for the picture on screen
     TLabelRects FLabelRects;             // the labels as the last update laid them out
     std::size_t FLabelPlayTimeLength = 0; // the length of the play time the state label was sized for
     // ---- end of information labels ----

@@ -6,6 +6,8 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 
 using namespace lumadesk;
 using phototest::PictureWindow;
@@ -237,6 +239,41 @@ TEST_F(Music, SoundOutputThatCannotStartIsToldOncePerSlideshowAndPicturesGoOnByT
         form->pmnSlideP->Click();
     }
     EXPECT_EQ(platform.Messages.Shown().size(), 2u);
+}
+
+// The labels are laid out again at every track change and music-state change; the date of the
+// picture on screen is read from its file once, not at each of them.
+TEST_F(Music, TheDateLabelReadsThePicturesDateOncePerPictureShown)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    std::map<std::string, int> taken, written;
+    form->FLabelDateTaken = [&](const std::string& path) -> std::optional<TExifDateTime> {
+        ++taken[path];
+        return std::nullopt;
+    };
+    form->FLabelFileDate = [&](const std::string& path) -> std::optional<TExifDateTime> {
+        ++written[path];
+        return TExifDateTime {2024, 5, 6, 7, 8, 10};
+    };
+    form->pmnSlideP->Click();
+    ASSERT_EQ(Shown(), "f/1.bmp");
+    for (int i = 0; i < 4; ++i) {
+        EndTrack();
+        form->pmnBGMPause->Click();
+        form->pmnBGMPause->Click();
+    }
+    EXPECT_NE(form->lblDate->text().toStdString().find("File 2024/05/06"), std::string::npos);
+    EXPECT_EQ(taken[pictures + "/1.bmp"], 1);
+    EXPECT_EQ(written[pictures + "/1.bmp"], 1);
+
+    platform.Advance(5000);
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    EndTrack();
+    EndTrack();
+    EXPECT_EQ(taken[pictures + "/2.bmp"], 1);
+    EXPECT_EQ(written[pictures + "/2.bmp"], 1);
+    EXPECT_EQ(taken[pictures + "/1.bmp"], 1);
+    form->pmnSlideP->Click();
 }
 
 TEST_F(Music, SlideshowStopEndsTheMusic)
