@@ -67,10 +67,15 @@ void TVanishedWatch::Tell(const std::string& Path, const std::string& Text, bool
 
 void TVanishedWatch::Say(const std::string& Text, bool Slideshow)
 {
-    // A slideshow goes on under a notice that does not wait and does not stay.
-    if (Slideshow && hooks_.ShowNotice)
+    if (!Svc().Messages)
+        return;
+    // A slideshow goes on under a notice that does not wait and does not stay; the one that
+    // tells why a show stopped waits for nothing either, but stays to be read.
+    if (Slideshow && hooks_.SlideshowRunning() && hooks_.ShowNotice)
         hooks_.ShowNotice(Text);
-    else if (Svc().Messages)
+    else if (Slideshow)
+        Svc().Messages->Notice(Text);
+    else
         Svc().Messages->Information(Text);
 }
 
@@ -114,11 +119,13 @@ bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
         Tell(folder, VanishedFolderText(folder, exists, TAfterVanished::NextFolder), slideshow);
         return hooks_.ShowListFolder(std::move(*found), Sender);
     }
+    // The show ends first: the notice that says so is no notice over a show, and stays until
+    // it is read.
+    if (slideshow)
+        hooks_.StopSlideshow();
     Tell(folder,
          VanishedFolderText(folder, exists, slideshow ? TAfterVanished::SlideshowStopped : TAfterVanished::NothingLeft),
          slideshow);
-    if (slideshow)
-        hooks_.StopSlideshow();
     return false;
 }
 
