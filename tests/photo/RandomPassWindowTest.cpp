@@ -39,7 +39,8 @@ void LinkLoop(const std::string& f, const std::string& name)
 
 class RandomPass : public PictureWindow, public testing::WithParamInterface<PassCase> {
 public:
-    void WriteNew(const std::string& f, const char* name) { Pictures("f", {name}); (void)f; }
+    // A new picture in the folder "f".
+    void WriteNew(const char* name) { Pictures("f", {name}); }
 };
 
 TEST_P(RandomPass, NoPictureComesTwiceBeforeThePassEnds)
@@ -97,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         PassCase {"PicturesAddedAndOneDeleted",
                   [](PictureWindow& w, const std::string& f, const std::vector<std::string>& waiting, const std::string&) {
-                      static_cast<RandomPass&>(w).WriteNew(f, "00.bmp");
-                      static_cast<RandomPass&>(w).WriteNew(f, "13.bmp");
+                      static_cast<RandomPass&>(w).WriteNew("00.bmp");
+                      static_cast<RandomPass&>(w).WriteNew("13.bmp");
                       Delete(f, waiting[1]);
                   }},
         PassCase {"PictureTurnedIntoALinkLoop",
