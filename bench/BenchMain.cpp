@@ -16,6 +16,9 @@
 //   lumadesk_bench --save-stall-24mp        print the window thread's longest stall while a 24-MP
 //                                           picture is saved as PNG at the best compression
 //                                           (SaveBench.cpp)
+//   lumadesk_bench --preloaded-share-with-random-music  print the share of slideshow steps that
+//                                           show the picture decoded ahead, with the music in
+//                                           random order (ShowBench.cpp)
 //   lumadesk_bench --time-to-window CMD...  start CMD, print the milliseconds to its first
 //                                           window on $DISPLAY (WindowTiming.cpp)
 #include "BenchPictures.h"
@@ -100,6 +103,8 @@ int main(int argc, char** argv)
         return lumadesk::bench::StripMemory();
     if (argc == 2 && std::strcmp(argv[1], "--save-stall-24mp") == 0)
         return lumadesk::bench::SaveStall24mp();
+    if (argc == 2 && std::strcmp(argv[1], "--preloaded-share-with-random-music") == 0)
+        return lumadesk::bench::PreloadedShareWithRandomMusic();
     if (argc >= 3 && std::strcmp(argv[1], "--time-to-window") == 0)
         return lumadesk::bench::TimeToWindow(argv + 2);
     benchmark::Initialize(&argc, argv);

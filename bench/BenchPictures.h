@@ -29,6 +29,10 @@ int SlideshowPeakRss24mp();
 // compression: prints its figure, returns the exit code (SaveBench.cpp).
 int SaveStall24mp();
 
+// The share of slideshow steps that show the picture decoded ahead, with the music in random
+// order: prints its figure, returns the exit code (ShowBench.cpp).
+int PreloadedShareWithRandomMusic();
+
 // Starts a command and prints the milliseconds until it maps its first window; returns the exit
 // code (WindowTiming.cpp).
 int TimeToWindow(char** command);

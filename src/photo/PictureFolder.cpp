@@ -26,14 +26,15 @@ void TPictureFolder::SetDirectory(const std::string& folder)
 void TPictureFolder::Assign(const std::string& folder, std::vector<std::string> names)
 {
     folder_ = NormalisedFolder(folder);
-    names_ = std::move(names);
+    reading_.Generation = NextGeneration();
+    reading_.Folder = folder_;
+    reading_.Names = std::make_shared<const std::vector<std::string>>(std::move(names));
     index_ = -1;
-    generation_ = NextGeneration();
 }
 
 void TPictureFolder::Update()
 {
-    const std::string selected = index_ >= 0 ? names_[index_] : std::string();
+    const std::string selected = index_ >= 0 ? Names()[index_] : std::string();
     const bool hadSelection = index_ >= 0;
     Assign(folder_, ListPictureNames(folder_));
     if (hadSelection)
@@ -44,7 +45,7 @@ const std::string& TPictureFolder::Items(int index) const
 {
     if (index < 0 || index >= Count())
         throw std::out_of_range("TPictureFolder::Items: index out of range");
-    return names_[index];
+    return Names()[index];
 }
 
 void TPictureFolder::SetItemIndex(int index)
@@ -54,8 +55,9 @@ void TPictureFolder::SetItemIndex(int index)
 
 int TPictureFolder::IndexOf(std::string_view name) const
 {
-    const auto it = std::find(names_.begin(), names_.end(), name);
-    return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
+    const std::vector<std::string>& names = Names();
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
 int TPictureFolder::SelectName(std::string_view name)

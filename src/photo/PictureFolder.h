@@ -8,11 +8,20 @@
 #include "settings/PictureNames.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lumadesk {
+
+// One reading of a folder's picture names, shared by the list and what was built on it (a shuffle
+// bag), so that a later reading can be compared with it name by name.
+struct TListReading {
+    std::uint64_t Generation = 0; // see TPictureFolder::Generation
+    std::string Folder;
+    std::shared_ptr<const std::vector<std::string>> Names; // never null
+};
 
 class TPictureFolder {
 public:
@@ -25,10 +34,10 @@ public:
 
     // The folder, without trailing "/"; "" before the first SetDirectory.
     const std::string& Directory() const { return folder_; }
-    int Count() const { return static_cast<int>(names_.size()); }
+    int Count() const { return static_cast<int>(reading_.Names->size()); }
     // The name at index; throws std::out_of_range.
     const std::string& Items(int index) const;
-    const std::vector<std::string>& Names() const { return names_; }
+    const std::vector<std::string>& Names() const { return *reading_.Names; }
 
     // The selected position; -1 when none.
     int ItemIndex() const { return index_; }
@@ -48,13 +57,14 @@ public:
 
     // Changes every time the list is read, so that what was built on an earlier reading (a
     // shuffle bag of positions) can tell that it is out of date.
-    std::uint64_t Generation() const { return generation_; }
+    std::uint64_t Generation() const { return reading_.Generation; }
+    // The current reading: folder, names and generation.
+    const TListReading& Reading() const { return reading_; }
 
 private:
     std::string folder_;
-    std::vector<std::string> names_;
+    TListReading reading_ {0, {}, std::make_shared<const std::vector<std::string>>()};
     int index_ = -1;
-    std::uint64_t generation_ = 0;
 };
 
 } // namespace lumadesk

@@ -3,6 +3,8 @@
 #include "platform/RandomSource.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace lumadesk {
@@ -34,7 +36,40 @@ void TShuffleBag::Fill(int count, int leaveOut, std::uint64_t source)
     for (int i = 0; i < count; ++i)
         if (i != leaveOut)
             positions_.push_back(i);
-    source_ = source;
+    source_ = TListReading {source, {}, nullptr};
+}
+
+void TShuffleBag::Fill(const TListReading& reading, int leaveOut)
+{
+    Fill(reading.Names ? static_cast<int>(reading.Names->size()) : 0, leaveOut, reading.Generation);
+    source_ = reading;
+}
+
+bool TShuffleBag::CarryOver(const TListReading& reading)
+{
+    if (!source_.Names || !reading.Names || source_.Folder != reading.Folder)
+        return false;
+    positions_ = CarriedPositions(*source_.Names, positions_, *reading.Names);
+    source_ = reading;
+    return true;
+}
+
+std::vector<int> CarriedPositions(const std::vector<std::string>& before, const std::vector<int>& undrawn,
+                                  const std::vector<std::string>& after)
+{
+    std::vector<bool> waiting(before.size(), false);
+    for (const int p : undrawn)
+        if (p >= 0 && p < static_cast<int>(before.size()))
+            waiting[p] = true;
+    std::unordered_set<std::string_view> drawn;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!waiting[i])
+            drawn.insert(before[i]);
+    std::vector<int> positions;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (!drawn.count(after[i]))
+            positions.push_back(static_cast<int>(i));
+    return positions;
 }
 
 void TShuffleBag::Swap(int p, int q)
@@ -59,12 +94,15 @@ int TShuffleBag::Draw(RandomSource& random)
     return TakeAt(random.Random(Count()));
 }
 
-bool RefillPictureBag(TShuffleBag& bag, int count, int current, std::uint64_t source, bool shuffleFolderDone)
+bool RefillPictureBag(TShuffleBag& bag, const TListReading& source, int current, bool shuffleFolderDone)
 {
-    if (!bag.Empty() && bag.Source() != source)
-        bag.Fill(count, current, source);
-    else if (bag.Empty())
-        bag.Fill(count, shuffleFolderDone ? -1 : current, source);
+    if (!bag.Empty() && bag.Source() != source.Generation) {
+        if (bag.CarryOver(source))
+            return !bag.Empty();
+        bag.Fill(source, current);
+    } else if (bag.Empty()) {
+        bag.Fill(source, shuffleFolderDone ? -1 : current);
+    }
     return !bag.Empty();
 }
 

@@ -1,7 +1,5 @@
 #include "photo/SkippedPictures.h"
 
-#include "platform/Clock.h"
-#include "platform/MessageService.h"
 
 #include <algorithm>
 
@@ -24,14 +22,6 @@ std::string SkippedPicturesText(const std::vector<TSkippedPicture>& Pictures, st
     return text;
 }
 
-TSkippedPicturesNotice::TSkippedPicturesNotice(MessageService* Messages, Clock& Time)
-    : messages_(Messages)
-    , close_(Time.CreateSlot([this] { Close(); }))
-{
-}
-
-TSkippedPicturesNotice::~TSkippedPicturesNotice() = default;
-
 void TSkippedPicturesNotice::Add(const std::string& File, const std::string& Reason)
 {
     const bool met = std::any_of(pictures_.begin(), pictures_.end(),
@@ -39,24 +29,13 @@ void TSkippedPicturesNotice::Add(const std::string& File, const std::string& Rea
     if (met)
         return;
     pictures_.push_back({File, Reason});
-    if (messages_)
-        notice_ = messages_->Notice(SkippedPicturesText(pictures_));
-    close_->Start(kShowMs);
+    notice_.Tell(SkippedPicturesText(pictures_));
 }
 
 void TSkippedPicturesNotice::End()
 {
     pictures_.clear();
-    Close();
-}
-
-void TSkippedPicturesNotice::Close()
-{
-    close_->Stop();
-    // A notice told since (a folder that went) stays.
-    if (notice_ != 0 && messages_)
-        messages_->CloseNotice(notice_);
-    notice_ = 0;
+    notice_.End();
 }
 
 } // namespace lumadesk

@@ -1,17 +1,14 @@
 #pragma once
 // What an unattended slideshow tells about the pictures it had to pass over: one notice that
-// lists every file met so far, in place of a window per file, and that does not cover the show
-// for long.
+// lists every file met so far, in place of a window per file, told as every notice over a show
+// (TShowNotice), so that it does not cover the show for long.
+#include "photo/ShowNotice.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace lumadesk {
-
-class Clock;
-class MessageService;
-class TimerSlot;
 
 struct TSkippedPicture {
     std::string File;
@@ -26,12 +23,9 @@ std::string SkippedPicturesText(const std::vector<TSkippedPicture>& Pictures, st
 class TSkippedPicturesNotice {
 public:
     // How long the notice stays over the show after the last file it was told of.
-    static constexpr int kShowMs = 30000;
+    static constexpr int kShowMs = TShowNotice::kShowMs;
 
-    TSkippedPicturesNotice(MessageService* Messages, Clock& Time);
-    ~TSkippedPicturesNotice();
-    TSkippedPicturesNotice(const TSkippedPicturesNotice&) = delete;
-    TSkippedPicturesNotice& operator=(const TSkippedPicturesNotice&) = delete;
+    explicit TSkippedPicturesNotice(TShowNotice& Notice) : notice_(Notice) {}
 
     // A picture the show passed over: the first time a file is met the notice shows, or takes
     // the longer list, and stays kShowMs.
@@ -41,12 +35,8 @@ public:
     const std::vector<TSkippedPicture>& Pictures() const { return pictures_; }
 
 private:
-    void Close();
-
-    MessageService* messages_;
-    std::unique_ptr<TimerSlot> close_;
+    TShowNotice& notice_;
     std::vector<TSkippedPicture> pictures_;
-    int notice_ = 0; // the number of the notice this shows, 0 when none
 };
 
 } // namespace lumadesk

@@ -33,9 +33,10 @@ TStepResult Shown(const TStepModels& m, TStepAction action, int before, int afte
 }
 
 // Points the list at the next usable folder of the list; false (nothing changed) when there is none.
-bool MoveToUsableFolder(TStepModels& m, const TFolderList& folders, int& folderIndex, int step)
+bool MoveToUsableFolder(TStepModels& m, const TFolderList& folders, int& folderIndex, int step,
+                        std::vector<std::string>& unreadable)
 {
-    std::optional<TUsableFolder> found = FindUsableFolder(folders.Items, folderIndex, step);
+    std::optional<TUsableFolder> found = FindUsableFolder(folders.Items, folderIndex, step, &unreadable);
     if (!found)
         return false;
     m.FileListBox1.Assign(found->Folder, std::move(found->Names));
@@ -46,18 +47,19 @@ bool MoveToUsableFolder(TStepModels& m, const TFolderList& folders, int& folderI
 // Next picture's draw from the bag. When nothing is left to draw but the shown picture, this
 // folder's cycle is over: with folders cycled the next usable folder is entered, and the bag
 // is filled with every picture.
-bool DrawPicture(TStepModels& m, const TStepInput& in, int& folderIndex, bool& moved, RandomSource& random)
+bool DrawPicture(TStepModels& m, const TStepInput& in, int& folderIndex, bool& moved, RandomSource& random,
+                 std::vector<std::string>& unreadable)
 {
     const bool oneFolder = in.Options.RepeatOneFolder;
     TPictureFolder& files = m.FileListBox1;
     int current = files.IndexOfPath(in.FGFile);
-    if (!RefillPictureBag(m.ListBoxTmp, files.Count(), current, files.Generation(), m.FShuffleFolderDone)) {
+    if (!RefillPictureBag(m.ListBoxTmp, files.Reading(), current, m.FShuffleFolderDone)) {
         m.FShuffleFolderDone = true;
-        if (!oneFolder && MoveToUsableFolder(m, in.Folders, folderIndex, +1)) {
+        if (!oneFolder && MoveToUsableFolder(m, in.Folders, folderIndex, +1, unreadable)) {
             moved = true;
             current = files.IndexOfPath(in.FGFile);
         }
-        m.ListBoxTmp.Fill(files.Count(), -1, files.Generation());
+        m.ListBoxTmp.Fill(files.Reading());
         if (m.ListBoxTmp.Empty())
             return false;
     }
@@ -66,18 +68,31 @@ bool DrawPicture(TStepModels& m, const TStepInput& in, int& folderIndex, bool& m
     return true;
 }
 
-TStepResult StepFolder(TStepModels m, const TStepInput& in, RandomSource& random, int step)
+TStepResult StepFolder(TStepModels m, const TStepInput& in, RandomSource& random, int step,
+                       std::vector<std::string>& unreadable)
 {
     const int before = SelectedFolder(in.Folders);
     if (in.Options.OrganisingMode || FixedGuardBlocks(in.Options))
         return Nothing(before);
     int after = before;
-    if (!MoveToUsableFolder(m, in.Folders, after, step))
+    if (!MoveToUsableFolder(m, in.Folders, after, step, unreadable))
         return Nothing(before);
     m.FileListBox1.SetItemIndex(0);
     if (in.Options.Shuffling())
         DrawFromFreshBag(m, !in.Options.RepeatOneFolder, random);
     return Shown(m, TStepAction::Show, before, after, true);
+}
+
+TStepResult NextPictureIn(TStepModels m, const TStepInput& in, RandomSource& random, std::vector<std::string>& unreadable);
+
+// The result of a step with the folders it passed over because they could not be read.
+template <typename Step>
+TStepResult WithUnreadable(Step step)
+{
+    std::vector<std::string> unreadable;
+    TStepResult r = step(unreadable);
+    r.UnreadableFolders = std::move(unreadable);
+    return r;
 }
 
 } // namespace
@@ -88,6 +103,13 @@ bool FixedGuardBlocks(const TSteppingOptions& options)
 }
 
 TStepResult NextPicture(TStepModels m, const TStepInput& in, RandomSource& random)
+{
+    return WithUnreadable([&](std::vector<std::string>& u) { return NextPictureIn(m, in, random, u); });
+}
+
+namespace {
+
+TStepResult NextPictureIn(TStepModels m, const TStepInput& in, RandomSource& random, std::vector<std::string>& unreadable)
 {
     const TSteppingOptions& o = in.Options;
     const int before = SelectedFolder(in.Folders);
@@ -112,8 +134,8 @@ TStepResult NextPicture(TStepModels m, const TStepInput& in, RandomSource& rando
     bool moved = false;
     if (o.Shuffling()) {
         if (!o.RepeatOneFolder && m.ListBoxTmp.Empty() && m.FShuffleFolderDone)
-            moved = MoveToUsableFolder(m, in.Folders, after, +1);
-        if (!DrawPicture(m, in, after, moved, random))
+            moved = MoveToUsableFolder(m, in.Folders, after, +1, unreadable);
+        if (!DrawPicture(m, in, after, moved, random, unreadable))
             return Nothing(before);
         return Shown(m, TStepAction::Show, before, after, moved);
     }
@@ -133,13 +155,15 @@ TStepResult NextPicture(TStepModels m, const TStepInput& in, RandomSource& rando
         files.SetItemIndex(0);
         return Shown(m, TStepAction::OrganisingWrap, before, before, false);
     } else {
-        if (!MoveToUsableFolder(m, in.Folders, after, +1))
+        if (!MoveToUsableFolder(m, in.Folders, after, +1, unreadable))
             return Nothing(before);
         files.SetItemIndex(0);
         moved = true;
     }
     return Shown(m, TStepAction::Show, before, after, moved);
 }
+
+} // namespace
 
 TStepResult PreviousPicture(TStepModels m, const TStepInput& in)
 {
@@ -156,12 +180,12 @@ TStepResult PreviousPicture(TStepModels m, const TStepInput& in)
 
 TStepResult NextFolder(TStepModels models, const TStepInput& input, RandomSource& random)
 {
-    return StepFolder(models, input, random, +1);
+    return WithUnreadable([&](std::vector<std::string>& u) { return StepFolder(models, input, random, +1, u); });
 }
 
 TStepResult PreviousFolder(TStepModels models, const TStepInput& input, RandomSource& random)
 {
-    return StepFolder(models, input, random, -1);
+    return WithUnreadable([&](std::vector<std::string>& u) { return StepFolder(models, input, random, -1, u); });
 }
 
 TStepResult OpenPicture(TStepModels m, const TFolderList& folders, const std::string& file)
@@ -187,7 +211,7 @@ void DrawFromFreshBag(TStepModels m, bool cycleFolders, RandomSource& random)
 {
     TPictureFolder& files = m.FileListBox1;
     m.ListBoxTmp.Clear();
-    m.ListBoxTmp.Fill(files.Count(), -1, files.Generation());
+    m.ListBoxTmp.Fill(files.Reading());
     if (m.ListBoxTmp.Empty())
         return;
     files.SetItemIndex(m.ListBoxTmp.Draw(random));
@@ -201,7 +225,8 @@ void ResetShuffle(TStepModels m)
     m.FShuffleFolderDone = false;
 }
 
-std::optional<TUsableFolder> FindUsableFolder(const std::vector<std::string>& folders, int from, int step)
+std::optional<TUsableFolder> FindUsableFolder(const std::vector<std::string>& folders, int from, int step,
+                                              std::vector<std::string>* unreadable)
 {
     const int n = static_cast<int>(folders.size());
     int i = from >= 0 && from < n ? from : -1;
@@ -215,11 +240,14 @@ std::optional<TUsableFolder> FindUsableFolder(const std::vector<std::string>& fo
             i = n - 1;
         TUsableFolder found;
         found.Folder = NormalisedFolder(folders[i]);
-        found.Names = ListPictureNames(found.Folder);
+        bool exists = false;
+        found.Names = ListPictureNames(found.Folder, &exists);
         if (!found.Names.empty()) {
             found.Index = i;
             return found;
         }
+        if (unreadable && exists && !FolderReadable(found.Folder))
+            unreadable->push_back(found.Folder);
     }
     return std::nullopt;
 }

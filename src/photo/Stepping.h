@@ -73,6 +73,7 @@ struct TStepResult {
     bool FolderChanged = false; // FolderIndex differs from the selection before the command
     bool ListingChanged = false;// FileListBox1 was pointed at a folder (thumbnails to refill)
     std::string AppendFolder;   // open only: append this entry to the folder list, then select FolderIndex
+    std::vector<std::string> UnreadableFolders; // folders of the list passed over: they cannot be read
 };
 
 // pmnNextPClick. With FromOptionsDialog: the first picture of the folder selected in the folder
@@ -112,7 +113,9 @@ struct TUsableFolder {
     std::string Folder;
     std::vector<std::string> Names;
 };
-std::optional<TUsableFolder> FindUsableFolder(const std::vector<std::string>& folders, int from, int step);
+// Folders that exist but cannot be read are passed over and added to `unreadable` when given.
+std::optional<TUsableFolder> FindUsableFolder(const std::vector<std::string>& folders, int from, int step,
+                                              std::vector<std::string>* unreadable = nullptr);
 
 // The window caption in actual-size mode.
 std::string ActualSizeCaption(int pictureWidth, int pictureHeight, const std::string& file);

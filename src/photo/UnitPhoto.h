@@ -42,6 +42,7 @@ class TBevel;
 class TNavigator;
 class TSearchDlg;
 class TFadeRunner;
+class TShowNotice;
 class TSkippedPicturesNotice;
 struct TSkippedPicture;
 class TFrameImage;
@@ -226,6 +227,9 @@ public:
     TListPosition FStartFolderNumber{0, 1}; // the folder list's [Label] DirListIndex and
                                             // DirListCount, for updates before the list check
     TTagLookup FLabelTagLookup;          // artist and title of the music label
+    TDateSource FLabelDateTaken = ExifDateTaken; // the date label's sources: the date taken
+    TDateSource FLabelFileDate = FileDateOf;     // and the file's date
+    TPictureDate FLabelDate;                     // what they gave for the picture on screen
     TLabelRects FLabelRects;             // the labels as the last update laid them out
     std::size_t FLabelPlayTimeLength = 0; // the length of the play time the state label was sized for
     // ---- end of information labels ----
@@ -959,8 +963,13 @@ public:
     // ---- pictures a slideshow cannot show ----
     // A running slideshow passes over a picture that cannot be decoded at once and tells about
     // it once per file in a notice that does not wait (UnitPhotoSlideshow.cpp).
+    // Every notice that may come during a show: it leaves by itself a while after it was told,
+    // and when the show ends (ShowNotice.h). Declared before what tells through it.
+    std::unique_ptr<TShowNotice> FShowNotice;
     // The pictures this slideshow passed over, told in one notice.
     std::unique_ptr<TSkippedPicturesNotice> FSkippedNotice;
+    // The show ended or starts: its notices close, and its lists of what was told start again.
+    void EndShowNotices();
     // The decoder refused File: a modal error outside slideshows, a notice once per file in one.
     void ReportUndecodablePicture(const std::string& File, const std::string& Reason);
 private:

@@ -183,6 +183,7 @@ bool TfrmPhoto::RenderPicture(bool ReportFailure, std::string* Failure)
         FPictureHeight = FPicture.height();
         FLoadedFile = FGFile;
         FNewPicture = true;
+        FLabelDate.Forget();
     }
 
     // Transparent pixels show white in the work bitmaps; opaque pictures share their pixels.

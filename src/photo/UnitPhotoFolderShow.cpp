@@ -7,6 +7,7 @@
 #include "photo/FolderShow.h"
 #include "photo/PictureSurface.h"
 #include "photo/SkippedPictures.h"
+#include "photo/Vanished.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
 #include "platform/TTimer.h"
@@ -145,7 +146,7 @@ bool TfrmPhoto::ShowFolderOfList(int FolderIndex, const std::string& Folder, std
     FileListBox1.Assign(Folder, std::move(Names));
     FileListBox1.SetItemIndex(0);
     if (Options() && TimerP->Enabled() && Options()->IsOn(TOptionSwitch::RandomOrder))
-        DrawFromFreshBag(StepModels(), Options()->IsOn(TOptionSwitch::ThroughFolderList), CurrentRandom());
+        DrawFromFreshBag(StepModels(), Options()->IsOn(TOptionSwitch::ThroughFolderList), CurrentPictureRandom());
     return ShowListedFolder(before, Sender, {});
 }
 
@@ -163,6 +164,8 @@ bool TfrmPhoto::RunStep(const std::function<TStepResult()>& Rule, QObject* Sende
     const int rounds = std::max(1, Options() ? Options()->FolderListBox()->count() : 1);
     bool folderMoved = false;
     for (int round = 0; round < rounds; ++round) {
+        // The folders the rule passed over because they cannot be read are told as ShowStep does.
+        FVanished->TellUnreadable(result.UnreadableFolders);
         if (Options() && result.FolderIndex != ListBoxItemIndex(Options()->FolderListBox()))
             SetListBoxItemIndex(Options()->FolderListBox(), result.FolderIndex);
         folderMoved = folderMoved || result.FolderChanged;

@@ -313,7 +313,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
             break;
         }
         case lkDate:
-            text = DateLabelText(FGFile, FTime, ExifDateTaken, FileDateOf);
+            text = FLabelDate.Text(FGFile, FTime, FLabelDateTaken, FLabelFileDate);
             break;
         case lkMusic:
             text = MusicLabelText(FMFile, FMark, FIndex, PositionOf(Options()->MusicListBox()), FTagIdx, FLabelTagLookup);
@@ -398,7 +398,7 @@ void TfrmPhoto::ComposeLabelTexts()
 
     FLabelTexts[lkName] = NameLabelText(FGFile, showFileName, FMark, FIndex, folders).Text;
     FLabelTexts[lkCount] = CountLabelText({context.Pictures});
-    FLabelTexts[lkDate] = DateLabelText(FGFile, FTime, ExifDateTaken, FileDateOf).Text;
+    FLabelTexts[lkDate] = FLabelDate.Text(FGFile, FTime, FLabelDateTaken, FLabelFileDate).Text;
     std::error_code ec;
     const bool musicNamed = Options() && Options()->IsOn(TOptionSwitch::UseMusic) && !FMFile.empty() &&
                             std::filesystem::is_regular_file(std::filesystem::path(FMFile), ec);

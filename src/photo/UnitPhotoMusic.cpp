@@ -2,6 +2,8 @@
 // the next-track, pause/play and stop commands, and the play time in the state label.
 #include "photo/UnitPhoto.h"
 
+#include "photo/ShowNotice.h"
+
 #include "photo/navigator/Navigator.h"
 
 #include "platform/MediaPlayer.h"
@@ -123,7 +125,9 @@ bool TfrmPhoto::OpenAndPlay(bool closeFirst)
         player.Close();
     }
     if (!player.Open(FMFile)) {
-        FFailedTracks.insert(FMFile);
+        // A player that cannot open anything fails every track alike: as with a sound output
+        // that cannot start, no other track is tried, so the user's choice and start track stay.
+        FSoundOutputFailed = true;
         if (!FPlayerFailureReported) {
             FPlayerFailureReported = true;
             WarnMusic("player unavailable");
@@ -170,7 +174,7 @@ void TfrmPhoto::ReportFailedTrack()
         FSoundOutputFailed = true;
         if (!FPlayerFailureReported && Svc().Messages) {
             FPlayerFailureReported = true;
-            Svc().Messages->Notice(
+            FShowNotice->Tell(
                 WithSystemText("音声出力を開始できないため、このスライドショーではBGMを再生できません。", error));
         }
         return;
@@ -180,9 +184,12 @@ void TfrmPhoto::ReportFailedTrack()
         // Every MIDI track meets the same; the other tracks of the list still play.
         if (!FSoundFontMissingReported && Svc().Messages) {
             FSoundFontMissingReported = true;
-            Svc().Messages->Notice(WithSystemText(
-                "MIDIの音色ファイル（サウンドフォント）が見つからないため、MIDIファイルのBGMは再生できません。",
-                error));
+            const std::string text = WithSystemText(
+                "MIDIの音色ファイル（サウンドフォント）が見つからないため、MIDIファイルのBGMは再生できません。", error);
+            if (TimerP->Enabled())
+                FShowNotice->Tell(text);
+            else
+                Svc().Messages->Notice(text);
         }
         return;
     }
@@ -191,6 +198,12 @@ void TfrmPhoto::ReportFailedTrack()
 
 void TfrmPhoto::WarnMusic(const std::string& error)
 {
+    // Over a running show the warning leaves by itself, as every notice there does, instead of
+    // covering an unattended show until someone clicks it.
+    if (TimerP->Enabled()) {
+        FShowNotice->Tell(WithSystemText("BGMを再生できません。\r" + FMFile, error));
+        return;
+    }
     // The timers go on while the box shows; they must not report or start anything meanwhile.
     FReportingTrack = true;
     Svc().Messages->Warning(WithSystemText("BGMを再生できません。\r" + FMFile, error));
@@ -266,6 +279,8 @@ void TfrmPhoto::pmnNextMusicPClick(QObject*)
             ShowMusicState();
             return;
         }
+        if (FSoundOutputFailed)
+            break;
     }
     MusicUnplayable();
 }

@@ -13,7 +13,7 @@ void TfrmPhoto::PreloadNextPicture()
         return;
     }
     const std::string next = PeekNextPicture(FileListBox1, ListBoxTmp, FShuffleFolderDone, StepInput(false),
-                                             CurrentRandom());
+                                             CurrentPictureRandom());
     // The shown picture itself (a folder of one) is not decoded again by the step.
     if (next.empty() || next == FLoadedFile) {
         FPictureLoader->Drop();

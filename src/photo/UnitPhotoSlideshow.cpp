@@ -6,6 +6,7 @@
 
 #include "components/picture/GifImage.h"
 #include "photo/PictureSurface.h"
+#include "photo/ShowNotice.h"
 #include "photo/SkippedPictures.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -63,7 +64,8 @@ void TfrmPhoto::CreateSlideshow()
         activateWindow();
     };
     FSlideTicker = std::make_unique<TSlideshowTicker>(*Svc().Time, std::move(hooks));
-    FSkippedNotice = std::make_unique<TSkippedPicturesNotice>(Svc().Messages, *Svc().Time);
+    FShowNotice = std::make_unique<TShowNotice>(Svc().Messages, *Svc().Time);
+    FSkippedNotice = std::make_unique<TSkippedPicturesNotice>(*FShowNotice);
     CreateMusic();
 }
 
@@ -166,7 +168,7 @@ void TfrmPhoto::StartSlideshowSteps(QObject* Sender)
     start.Maximised = IsMaximised();
     start.NoScreenSaver = o && o->IsOn(TOptionSwitch::NoScreenSaver);
 
-    FSkippedNotice->End();
+    EndShowNotices();
     // Options (saver mode without music), the random-effect item, the navigator keys, the
     // command's caption and the cursor.
     FSlideBefore = SlideshowSwitches();
@@ -212,7 +214,7 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
     StopSlideshowMusic();
     FSlideTicker->ShowNow();
     // Nothing stays over the window for a show that is over.
-    FSkippedNotice->End();
+    EndShowNotices();
 
     const GifImage* gif = FPicture.gif();
     if (gif ? gif->frames.size() > 1 : FSlideMargin != 0)
@@ -246,6 +248,14 @@ void TfrmPhoto::StopSlideshow(QObject* Sender)
             pmnPhotoModeClick(Sender);
     }
     UpdateLabels(Sender);
+}
+
+void TfrmPhoto::EndShowNotices()
+{
+    FSkippedNotice->End();
+    if (FVanished)
+        FVanished->ShowEnded();
+    FShowNotice->End();
 }
 
 void TfrmPhoto::SetSlideshowCursorHidden(bool Hidden)
@@ -289,7 +299,7 @@ void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
         int calls = 0;
         const bool shown = RunStep(
             [&] {
-                TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentRandom());
+                TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentPictureRandom());
                 if (calls++ == 0) {
                     nothingToShow = result.Action == TStepAction::None;
                     anotherFolder = result.FolderChanged || result.ListingChanged;

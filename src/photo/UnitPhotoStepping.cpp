@@ -85,6 +85,7 @@ TStepInput TfrmPhoto::StepInput(bool FromOptionsDialog) const
 
 bool TfrmPhoto::ShowStep(const TStepResult& Result, QObject* Sender)
 {
+    FVanished->TellUnreadable(Result.UnreadableFolders);
     if (Options() && Result.FolderIndex != ListBoxItemIndex(Options()->FolderListBox()))
         SetListBoxItemIndex(Options()->FolderListBox(), Result.FolderIndex);
     if (Result.Action == TStepAction::None)
@@ -149,7 +150,7 @@ void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = Options() && Options()->IsSender(Sender);
     const bool timerStep = FTimerStep;
-    if (!RunStep([&] { return NextPicture(StepModels(), StepInput(fromOptions), CurrentRandom()); }, Sender) &&
+    if (!RunStep([&] { return NextPicture(StepModels(), StepInput(fromOptions), CurrentPictureRandom()); }, Sender) &&
         !fromOptions)
         SkipUnshownPictures(Sender, timerStep);
 }
@@ -161,12 +162,12 @@ void TfrmPhoto::pmnLastPClick(QObject* Sender)
 
 void TfrmPhoto::pmnNextDirClick(QObject* Sender)
 {
-    RunStep([&] { return NextFolder(StepModels(), StepInput(false), CurrentRandom()); }, Sender);
+    RunStep([&] { return NextFolder(StepModels(), StepInput(false), CurrentPictureRandom()); }, Sender);
 }
 
 void TfrmPhoto::pmnLastDirClick(QObject* Sender)
 {
-    RunStep([&] { return PreviousFolder(StepModels(), StepInput(false), CurrentRandom()); }, Sender);
+    RunStep([&] { return PreviousFolder(StepModels(), StepInput(false), CurrentPictureRandom()); }, Sender);
 }
 
 std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folder, const std::string& Filter)

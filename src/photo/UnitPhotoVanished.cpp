@@ -2,6 +2,7 @@
 // (TVanishedWatch, Vanished.h).
 #include "photo/UnitPhoto.h"
 
+#include "photo/ShowNotice.h"
 #include "photo/Vanished.h"
 #include "platform/TTimer.h"
 #include "settings/ListBoxItems.h"
@@ -19,6 +20,10 @@ void TfrmPhoto::CreateVanishedWatch()
     hooks.LoadedFile = [this] { return FLoadedFile; };
     hooks.SlideshowRunning = [this] { return TimerP->Enabled(); };
     hooks.StopSlideshow = [this] { pmnSlidePClick(this); };
+    hooks.DrawsAtRandom = [this] { return StepInput(false).Options.Shuffling(); };
+    hooks.ReadFolderAgain = [this](const std::string& folder, std::vector<std::string> names) {
+        FileListBox1.Assign(folder, std::move(names));
+    };
     hooks.ShowInFolder = [this](const std::string& folder, std::vector<std::string> names, int index,
                                 QObject* sender) {
         const TShownPlace before = ShownPlace();
@@ -29,10 +34,12 @@ void TfrmPhoto::CreateVanishedWatch()
         how.KeepWithoutPicture = pmnFileEdit->Checked();
         return ShowListedFolder(before, sender, how);
     };
-    hooks.NextUsableFolder = [this]() -> std::optional<TUsableFolder> {
+    hooks.ShowNotice = [this](const std::string& text) { FShowNotice->Tell(text); };
+    hooks.NextUsableFolder = [this](std::vector<std::string>& unreadable) -> std::optional<TUsableFolder> {
         if (!Options())
             return std::nullopt;
-        return FindUsableFolder(Options()->FolderList(), ListBoxItemIndex(Options()->FolderListBox()), +1);
+        return FindUsableFolder(Options()->FolderList(), ListBoxItemIndex(Options()->FolderListBox()), +1,
+                                &unreadable);
     };
     hooks.ShowListFolder = [this](TUsableFolder found, QObject* sender) {
         return ShowFolderOfList(found.Index, found.Folder, std::move(found.Names), sender);

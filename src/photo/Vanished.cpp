@@ -45,6 +45,12 @@ std::string VanishedFolderText(const std::string& Folder, bool Exists, TAfterVan
     return text;
 }
 
+std::string UnreadableFolderText(const std::string& Folder)
+{
+    return "フォルダ、 \" " + Folder + " \" を読み取れないので表示できません。\r"
+           "フォルダリストの登録はそのままにしました。";
+}
+
 bool TVanishedNotice::FirstTime(const std::string& Path)
 {
     if (Path == last_)
@@ -55,13 +61,34 @@ bool TVanishedNotice::FirstTime(const std::string& Path)
 
 void TVanishedWatch::Tell(const std::string& Path, const std::string& Text, bool Slideshow)
 {
-    if (!Svc().Messages || !notice_.FirstTime(Path))
+    if (notice_.FirstTime(Path))
+        Say(Text, Slideshow);
+}
+
+void TVanishedWatch::Say(const std::string& Text, bool Slideshow)
+{
+    if (!Svc().Messages)
         return;
-    // A slideshow goes on under a notice that does not wait.
-    if (Slideshow)
+    // A slideshow goes on under a notice that does not wait and does not stay; the one that
+    // tells why a show stopped waits for nothing either, but stays to be read.
+    if (Slideshow && hooks_.SlideshowRunning() && hooks_.ShowNotice)
+        hooks_.ShowNotice(Text);
+    else if (Slideshow)
         Svc().Messages->Notice(Text);
     else
         Svc().Messages->Information(Text);
+}
+
+void TVanishedWatch::TellUnreadable(const std::vector<std::string>& Folders)
+{
+    for (const std::string& folder : Folders)
+        if (unreadableTold_.insert(folder).second)
+            Say(UnreadableFolderText(folder), hooks_.SlideshowRunning());
+}
+
+void TVanishedWatch::ShowEnded()
+{
+    unreadableTold_.clear();
 }
 
 bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
@@ -75,19 +102,30 @@ bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
         // The folder is read again and the picture after the one that went shows.
         if (Gone == hooks_.LoadedFile())
             Tell(Gone, VanishedPictureText(Gone), slideshow);
+        // The name-order neighbour may have been shown in this pass already; the pass goes on
+        // over the new reading instead.
+        if (hooks_.DrawsAtRandom && hooks_.DrawsAtRandom()) {
+            hooks_.ReadFolderAgain(folder, std::move(names));
+            return false;
+        }
         return hooks_.ShowInFolder(folder, std::move(names), next, Sender);
     }
 
     // The folder went, or holds no picture now: the next usable folder of the list.
-    if (std::optional<TUsableFolder> found = hooks_.NextUsableFolder()) {
+    std::vector<std::string> unreadable;
+    std::optional<TUsableFolder> found = hooks_.NextUsableFolder(unreadable);
+    TellUnreadable(unreadable);
+    if (found) {
         Tell(folder, VanishedFolderText(folder, exists, TAfterVanished::NextFolder), slideshow);
         return hooks_.ShowListFolder(std::move(*found), Sender);
     }
+    // The show ends first: the notice that says so is no notice over a show, and stays until
+    // it is read.
+    if (slideshow)
+        hooks_.StopSlideshow();
     Tell(folder,
          VanishedFolderText(folder, exists, slideshow ? TAfterVanished::SlideshowStopped : TAfterVanished::NothingLeft),
          slideshow);
-    if (slideshow)
-        hooks_.StopSlideshow();
     return false;
 }
 

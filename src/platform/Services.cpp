@@ -42,6 +42,7 @@ struct RealServices::Backends {
     QtClock clock;
     QtCallPoster poster;
     StdRandomSource random;
+    StdRandomSource pictureOrder;
     QtWindowBackend windows;
     X11HotKeyService hotKeys;
     MpvMediaPlayer player;
@@ -63,6 +64,7 @@ RealServices::RealServices()
     s.Time = &backends_->clock;
     s.Poster = &backends_->poster;
     s.Random = &backends_->random;
+    s.PictureOrder = &backends_->pictureOrder;
     s.Windows = &backends_->windows;
     s.HotKeys = &backends_->hotKeys;
     s.Player = &backends_->player;
@@ -81,6 +83,14 @@ RandomSource& CurrentRandom()
 {
     if (Svc().Random)
         return *Svc().Random;
+    static StdRandomSource fallback;
+    return fallback;
+}
+
+RandomSource& CurrentPictureRandom()
+{
+    if (Svc().PictureOrder)
+        return *Svc().PictureOrder;
     static StdRandomSource fallback;
     return fallback;
 }

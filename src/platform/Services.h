@@ -28,6 +28,10 @@ struct Services {
     Clock* Time = nullptr; // time and timers
     CallPoster* Poster = nullptr;
     RandomSource* Random = nullptr;
+    // The order of pictures draws from a source of its own: the picture decoded ahead is drawn
+    // from a copy of it, and a draw of anything else (a music track, an effect) in between
+    // must not change which picture the step then takes.
+    RandomSource* PictureOrder = nullptr;
     WindowBackend* Windows = nullptr; // stay-on-top, translucency, minimising
     HotKeyService* HotKeys = nullptr; // the system-wide hot key
     MediaPlayer* Player = nullptr;    // the background music
@@ -44,6 +48,8 @@ Services& Svc();
 
 // The random source in use; a fixed process-wide one when none is installed.
 RandomSource& CurrentRandom();
+// The same for the order of pictures (Services::PictureOrder).
+RandomSource& CurrentPictureRandom();
 
 // Puts a set of services in place and gives the previous set back when it ends.
 class ServicesScope {

@@ -101,6 +101,21 @@ TLabelText DateLabelText(const std::string& picture, bool withTime, const TDateS
     return {};
 }
 
+TLabelText TPictureDate::Text(const std::string& picture, bool withTime, const TDateSource& dateTaken,
+                              const TDateSource& fileDate)
+{
+    if (!known_ || picture != picture_) {
+        known_ = true;
+        picture_ = picture;
+        taken_ = dateTaken ? dateTaken(picture) : std::nullopt;
+        // The file's date is only wanted without a date taken.
+        written_ = !taken_ && fileDate ? fileDate(picture) : std::nullopt;
+    }
+    return DateLabelText(
+        picture, withTime, [this](const std::string&) { return taken_; },
+        [this](const std::string&) { return written_; });
+}
+
 TLabelText MusicLabelText(const std::string& music, bool mark, bool index, TListPosition musics, int tagOrder,
                           const TTagLookup& tags)
 {

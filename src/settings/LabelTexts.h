@@ -64,6 +64,22 @@ std::string FormatLabelDate(const TExifDateTime& date, bool withTime);
 TLabelText DateLabelText(const std::string& picture, bool withTime, const TDateSource& dateTaken,
                          const TDateSource& fileDate);
 
+// The date label's dates of the picture on screen, read from its file once: the labels are laid
+// out again at every track, pause and state change, and each time the same picture answers from
+// what was read. Forget when another picture was loaded (the same path may then be a new file).
+class TPictureDate {
+public:
+    // DateLabelText with the sources asked only the first time for `picture` since Forget.
+    TLabelText Text(const std::string& picture, bool withTime, const TDateSource& dateTaken,
+                    const TDateSource& fileDate);
+    void Forget() { known_ = false; }
+
+private:
+    bool known_ = false;
+    std::string picture_;
+    std::optional<TExifDateTime> taken_, written_;
+};
+
 // Music label: "♪" (mark) + the music list number (index) + for an ".mp3" file with both tags
 // "artist/title" (tag order 1: "title/artist") with a hint naming the order, else the file name
 // without its extension, which is also the hint. Tags are looked up only for ".mp3" files; any

@@ -83,6 +83,13 @@ std::vector<std::string> ListPictureNames(const std::string& folder, bool* exist
     return names;
 }
 
+bool FolderReadable(const std::string& folder)
+{
+    std::error_code ec;
+    fs::directory_iterator probe(fs::path(folder), ec);
+    return !folder.empty() && !ec;
+}
+
 std::string NormalisedFolder(std::string folder)
 {
     while (folder.size() > 1 && folder.back() == '/')

@@ -23,6 +23,9 @@ inline bool NameLess(std::string_view a, std::string_view b) { return CompareNam
 // extension, hidden files left out. A folder that does not exist or cannot be read lists
 // nothing; `exists`, when given, tells whether the folder exists.
 std::vector<std::string> ListPictureNames(const std::string& folder, bool* exists = nullptr);
+// Whether a folder's entries can be listed (false for a folder that is missing, or that exists
+// but the user may not read).
+bool FolderReadable(const std::string& folder);
 
 // A folder path as the lists keep it: without a trailing "/" (the root stays "/").
 std::string NormalisedFolder(std::string folder);

@@ -101,6 +101,34 @@ TEST(LabelTexts, DateIsTheDateTakenElseTheFileDate)
         EXPECT_EQ(DateLabelText("/p/a.jpg", c.time, c.taken, c.file), c.expected);
 }
 
+// The labels are laid out many times over one picture: its file is read once until Forget.
+TEST(LabelTexts, PictureDateReadsEachPictureOnceUntilForgotten)
+{
+    std::vector<std::string> taken, written;
+    const TDateSource exif = [&](const std::string& p) {
+        taken.push_back(p);
+        return p == "/p/a.jpg" ? std::optional(TExifDateTime {2003, 5, 17, 14, 2, 9}) : std::nullopt;
+    };
+    const TDateSource file = [&](const std::string& p) {
+        written.push_back(p);
+        return std::optional(TExifDateTime {2004, 1, 2, 3, 4, 6});
+    };
+    TPictureDate date;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(date.Text("/p/a.jpg", true, exif, file).Text, "2003/05/17 14:02:09");
+        EXPECT_EQ(date.Text("/p/a.jpg", false, exif, file).Text, "2003/05/17");
+    }
+    EXPECT_EQ(taken, (std::vector<std::string> {"/p/a.jpg"}));
+    EXPECT_TRUE(written.empty()) << "the file's date is not wanted with a date taken";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(date.Text("/p/b.jpg", false, exif, file).Text, "File 2004/01/02");
+    EXPECT_EQ(taken.size(), 2u);
+    EXPECT_EQ(written, (std::vector<std::string> {"/p/b.jpg"}));
+    date.Forget();
+    date.Text("/p/b.jpg", false, exif, file);
+    EXPECT_EQ(written.size(), 2u) << "read again once forgotten";
+}
+
 struct TagCalls {
     std::vector<std::string> asked;
     std::optional<TTrackTags> tags;

@@ -9,6 +9,8 @@
 #include <QLabel>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 
 using namespace lumadesk;
 using phototest::PictureWindow;
@@ -219,7 +221,7 @@ TEST_F(Music, UnplayableTrackIsReportedOnceAndSkipped)
     StartWithMusic(&Music::ListOrder, {"a.mp3", "bad.mp3", "c.mp3"}, 0);
     player().Broken.insert(Track("bad.mp3"));
     form->pmnSlideP->Click();
-    platform.Messages.ExpectWarning("BGMを再生できません。\r" + Track("bad.mp3") + "\r(unrecognized file format)");
+    platform.Messages.ExpectInformation("BGMを再生できません。\r" + Track("bad.mp3") + "\r(unrecognized file format)");
     EndTrack();             // a ends, bad is opened and fails
     platform.Advance(200);  // reported, c starts
     EXPECT_EQ(form->FMFile, Track("c.mp3"));
@@ -235,7 +237,7 @@ TEST_F(Music, UnplayableRepeatedTrackLetsPicturesChangeByTime)
     player().Broken.insert(Track("bad.mp3"));
     Interval(5, false);
     form->pmnSlideP->Click();
-    platform.Messages.ExpectWarning("BGMを再生できません。\r" + Track("bad.mp3") + "\r(unrecognized file format)");
+    platform.Messages.ExpectInformation("BGMを再生できません。\r" + Track("bad.mp3") + "\r(unrecognized file format)");
     platform.Advance(200);
     const std::size_t opened = player().Opened.size();
     platform.Advance(5000);
@@ -247,15 +249,21 @@ TEST_F(Music, UnplayableRepeatedTrackLetsPicturesChangeByTime)
 
 TEST_F(Music, PlayerThatCannotStartIsReportedOnceAndPicturesGoOnByTime)
 {
-    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 1);
     player().Unusable = true;
     Interval(5, false);
-    platform.Messages.ExpectWarning("BGMを再生できません。\r" + Track("a.mp3") + "\r(player unavailable)");
+    platform.Messages.ExpectInformation("BGMを再生できません。\r" + Track("b.mp3") + "\r(player unavailable)");
     form->pmnSlideP->Click();
     platform.Advance(5000);
-    EXPECT_EQ(player().Opened.size(), 3u) << "each track tried once";
+    // No track can play without the player: trying each in turn would move the user's choice.
+    EXPECT_EQ(player().Opened.size(), 1u);
     EXPECT_EQ(platform.Messages.Shown().size(), 1u);
     EXPECT_EQ(Shown(), "f/2.bmp");
+    EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 1);
+    EXPECT_EQ(form->FMFile, Track("b.mp3"));
+    form->pmnSlideP->Click();
+    EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 1);
+    EXPECT_EQ(form->FMFile, Track("b.mp3"));
 }
 
 // No track can play when the sound output cannot start, so none is tried after the first: the
@@ -298,6 +306,41 @@ TEST_F(Music, MidiTracksWithoutASoundFontAreToldOnceAndSkipped)
     EXPECT_EQ(Played(), (std::vector<std::string> {"c.mp3", "c.mp3"}));
     EXPECT_EQ(platform.Messages.Shown().size(), 1u);
     EXPECT_EQ(platform.Messages.Notices().size(), 1u);
+}
+
+// The labels are laid out again at every track change and music-state change; the date of the
+// picture on screen is read from its file once, not at each of them.
+TEST_F(Music, TheDateLabelReadsThePicturesDateOncePerPictureShown)
+{
+    StartWithMusic(&Music::ListOrder, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    std::map<std::string, int> taken, written;
+    form->FLabelDateTaken = [&](const std::string& path) -> std::optional<TExifDateTime> {
+        ++taken[path];
+        return std::nullopt;
+    };
+    form->FLabelFileDate = [&](const std::string& path) -> std::optional<TExifDateTime> {
+        ++written[path];
+        return TExifDateTime {2024, 5, 6, 7, 8, 10};
+    };
+    form->pmnSlideP->Click();
+    ASSERT_EQ(Shown(), "f/1.bmp");
+    for (int i = 0; i < 4; ++i) {
+        EndTrack();
+        form->pmnBGMPause->Click();
+        form->pmnBGMPause->Click();
+    }
+    EXPECT_NE(form->lblDate->text().toStdString().find("File 2024/05/06"), std::string::npos);
+    EXPECT_EQ(taken[pictures + "/1.bmp"], 1);
+    EXPECT_EQ(written[pictures + "/1.bmp"], 1);
+
+    platform.Advance(5000);
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    EndTrack();
+    EndTrack();
+    EXPECT_EQ(taken[pictures + "/2.bmp"], 1);
+    EXPECT_EQ(written[pictures + "/2.bmp"], 1);
+    EXPECT_EQ(taken[pictures + "/1.bmp"], 1);
+    form->pmnSlideP->Click();
 }
 
 TEST_F(Music, SlideshowStopEndsTheMusic)

@@ -151,16 +151,45 @@ TEST_F(PreloadWindow, RandomSlideshowDecodesEachDrawAheadWithoutDrawingEarly)
 
     for (int step = 1; step <= 8; ++step) {
         const std::string ahead = Ahead();
-        const std::size_t draws = platform.Random.Draws().size();
+        const std::size_t draws = platform.PictureRandom.Draws().size();
         platform.Advance(2000);
         platform.Workers.RunAll();
         SCOPED_TRACE("step " + std::to_string(step));
         // The look ahead drew from a copy: the step is the one draw from the program's numbers,
         // and it lands on the picture decoded ahead.
-        EXPECT_EQ(platform.Random.Draws().size(), draws + 1);
+        EXPECT_EQ(platform.PictureRandom.Draws().size(), draws + 1);
         EXPECT_EQ(Shown(), ahead);
         EXPECT_EQ(Hits(), step);
     }
+}
+
+// Music in random order draws its next track while a picture is on screen, between the look
+// ahead and the step: the step still lands on the picture decoded ahead.
+TEST_F(PreloadWindow, RandomMusicLeavesThePictureDecodedAheadTheOneShown)
+{
+    const std::string f = Pictures("f", {"1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"});
+    Start(f + "/3.bmp");
+    MusicList({"a.mp3", "b.mp3", "c.mp3", "d.mp3"}, 0);
+    options->RadioButton5->setChecked(true);  // music in random order
+    options->RadioButton13->setChecked(true); // pictures in random order
+    Interval(2);
+    form->pmnSlideP->Click();
+    ASSERT_TRUE(form->TimerP->Enabled());
+    WhileShown();
+
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const std::string ahead = Ahead();
+        ASSERT_FALSE(ahead.empty());
+        // A track ends while the picture is on screen and the next one is drawn.
+        platform.Player.Finish();
+        platform.Advance(1000);
+        platform.Advance(1000);
+        platform.Workers.RunAll();
+        EXPECT_EQ(Shown(), ahead);
+        EXPECT_EQ(Hits(), step);
+    }
+    form->pmnSlideP->Click();
 }
 
 } // namespace

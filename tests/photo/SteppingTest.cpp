@@ -2,8 +2,11 @@
 
 #include "PictureTree.h"
 #include "support/FakeRandom.h"
+#include "support/ObeyFilePermissions.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace lumadesk;
 using namespace phototest;
@@ -172,6 +175,47 @@ TEST(Stepping, NoUsableFolderLeavesEverythingAsItWas)
         EXPECT_EQ(s.Shown(), "F1/b.jpg");
         EXPECT_EQ(s.FileListBox1.Generation(), reading); // not even re-read
         EXPECT_EQ(s.FileListBox1.ItemIndex(), 1);
+    }
+}
+
+// A folder that cannot be read is passed over like a missing one, and the step says which, so
+// that the window can tell; a missing or empty folder is no such folder.
+TEST(Stepping, UnreadableFoldersPassedOverAreNamedInTheResult)
+{
+    struct Case {
+        const char* what;
+        const char* from;
+        enum { Next, NextDir, PreviousDir } command;
+        const char* shown;
+        std::vector<const char*> unreadable;
+    };
+    const Case cases[] = {
+        {"next picture past the folder's end", "F1/b.jpg", Case::Next, "F2/x.jpg", {"Locked"}},
+        {"next folder", "F1/a.jpg", Case::NextDir, "F2/x.jpg", {"Locked"}},
+        {"previous folder does not pass it", "F1/a.jpg", Case::PreviousDir, "F2/x.jpg", {}},
+        {"inside the folder nothing is passed", "F1/a.jpg", Case::Next, "F1/b.jpg", {}},
+    };
+    for (const Case& c : cases) {
+        Stand s;
+        s.Tree.Folder("F1", {"a.jpg", "b.jpg"});
+        s.Tree.Folder("Locked", {"y.jpg"});
+        s.Tree.Folder("Empty", {"notes.txt"});
+        s.Tree.Folder("F2", {"x.jpg"});
+        std::filesystem::permissions(s.Tree.At("Locked"), std::filesystem::perms::none);
+        s.Folders({"F1", "Missing", "Locked", "Empty", "F2"}, 0);
+        s.In.Options.RepeatOneFolder = false;
+        s.Showing(c.from);
+        TStepResult r;
+        {
+            ObeyFilePermissions permissions;
+            r = c.command == Case::Next ? s.Next() : c.command == Case::NextDir ? s.NextDir() : s.PreviousDir();
+        }
+        std::filesystem::permissions(s.Tree.At("Locked"), std::filesystem::perms::owner_all);
+        EXPECT_EQ(s.Shown(), c.shown) << c.what;
+        std::vector<std::string> expected;
+        for (const char* folder : c.unreadable)
+            expected.push_back(s.Tree.At(folder));
+        EXPECT_EQ(r.UnreadableFolders, expected) << c.what;
     }
 }
 

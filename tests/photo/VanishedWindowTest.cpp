@@ -3,6 +3,8 @@
 // list, in the photo stand as in a slideshow.
 #include "PictureWindow.h"
 
+#include "photo/SkippedPictures.h"
+
 #include <QTest>
 
 #include <filesystem>
@@ -191,7 +193,9 @@ TEST_F(VanishedWindow, ASlideshowWithNothingLeftStops)
     platform.Advance(1000);
     EXPECT_FALSE(form->TimerP->Enabled());
     EXPECT_EQ(Shown(), "f/2.bmp");
-    platform.Advance(3000);
+    // The show is over: the notice that says why stays until it is read.
+    platform.Advance(TSkippedPicturesNotice::kShowMs + 3000);
+    EXPECT_TRUE(platform.Messages.NoticeShowing());
     EXPECT_EQ(platform.Messages.Shown().size(), 1u);
 }
 

@@ -37,7 +37,8 @@ TEST(Services, RealServicesFillEverySlot)
     {
         RealServices real;
         const Services& s = Svc();
-        EXPECT_TRUE(s.Messages && s.Modal && s.Screens && s.Time && s.Poster && s.Random);
+        EXPECT_TRUE(s.Messages && s.Modal && s.Screens && s.Time && s.Poster && s.Random && s.PictureOrder);
+        EXPECT_NE(s.PictureOrder, s.Random);
         EXPECT_FALSE(s.Screens->All().empty());
     }
     EXPECT_EQ(Svc().Messages, outer.Messages);

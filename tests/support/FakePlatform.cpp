@@ -12,6 +12,7 @@ FakePlatform::FakePlatform()
     s.Time = &Time;
     s.Poster = &Poster;
     s.Random = &Random;
+    s.PictureOrder = &PictureRandom;
     s.Windows = &Windows;
     s.HotKeys = &HotKeys;
     s.Player = &Player;

@@ -38,7 +38,8 @@ public:
     FakeMonitors Screens; // one 1920 x 1080 monitor at (0, 0) until set
     FakeClock Time;
     FakePoster Poster;
-    FakeRandom Random;
+    FakeRandom Random;        // music, effects
+    FakeRandom PictureRandom; // the order of pictures
     FakeWindowBackend Windows;
     FakeHotKeyService HotKeys;
     FakeMediaPlayer Player;

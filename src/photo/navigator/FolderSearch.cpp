@@ -18,8 +18,7 @@ TFolderScan ScanFolder(const std::string& folder)
     if (folder.empty() || !fs::is_directory(path, ec))
         return scan;
     scan.Exists = true;
-    fs::directory_iterator probe(path, ec);
-    if (ec)
+    if (!FolderReadable(folder))
         return scan;
     scan.Readable = true;
     scan.Names = ListPictureNames(folder);

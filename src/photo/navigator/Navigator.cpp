@@ -1,6 +1,7 @@
 #include "photo/navigator/Navigator.h"
 
 #include "photo/navigator/FolderSearch.h"
+#include "photo/Vanished.h"
 #include "settings/OptionState.h"
 #include "tools/organise/OrganiseRules.h"
 #include "platform/MediaPlayer.h"
@@ -568,8 +569,7 @@ void TNavigator::ListBoxDirClick(int Index)
     if (!scan.Readable) {
         SelectCurrentFolder(false);
         // A folder that cannot be read may come back (a mount, a permission): it stays registered.
-        FHost.ShowInformation("フォルダ、 \" " + folder + " \" を読み取れないので表示できません。\r"
-                              "フォルダリストの登録はそのままにしました。");
+        FHost.ShowInformation(UnreadableFolderText(folder));
         return;
     }
     if (scan.Names.empty()) {
