@@ -308,6 +308,17 @@ TEST(PhotoDisplay, TheStandardSizeStaysInsideTheWorkAreaWhateverTheStoredLongSid
     EXPECT_EQ(std::max(form->geometry().width(), form->geometry().height()), 740);
     form->close();
     EXPECT_EQ(stored().first, form->geometry().size());
+
+    // Moved onto a smaller monitor, the standard size is that monitor's.
+    const QRect small(1024, 0, 800, 600), smallWorkArea(1024, 0, 800, 570);
+    platform.Screens.Set({QRect(0, 0, 1024, 768), small});
+    platform.Screens.SetWorkAreas({workArea, smallWorkArea});
+    form = startWith("Width=400\r\nHeight=300\r\n");
+    form->move(1100, 10);
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    EXPECT_EQ(form->geometry().width(), 570);
+    EXPECT_TRUE(smallWorkArea.contains(form->geometry()))
+        << form->geometry().x() << "," << form->geometry().y() << " " << form->geometry().width();
 }
 
 TEST(PhotoDisplay, ZoomStandardSizeAndCorners)
