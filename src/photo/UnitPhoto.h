@@ -404,7 +404,13 @@ public:
 
 private:
     void ConnectModeCommands();
+    // The first step of every mode change: a transition still running ends, and what waited
+    // for it runs now, in the mode it was made for.
+    void EndTransitionForModeChange();
     void SaveStandGeometry();
+    // The photo-stand window's own bounds: the window's while it stands, the ones kept when it
+    // was left while it is maximised.
+    QRect StandBounds() const;
     void SetCaptionBar(bool On);
     void ShowActualSizeSurface();
     void HideModeScrollBars();

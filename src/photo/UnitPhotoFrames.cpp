@@ -5,6 +5,7 @@
 
 #include "photo/PictureSurface.h"
 #include "platform/MessageService.h"
+#include "platform/Monitors.h"
 #include "platform/Services.h"
 
 #include <filesystem>
@@ -44,7 +45,9 @@ QImage GreyFramePicture()
 
 void TfrmPhoto::CalcStandardSize()
 {
-    const TStandardSize s = lumadesk::CalcStandardSize(FStanderdLongSize, FFrameSize, FStandMargin);
+    // Inside the work area of the window's monitor, whatever long side is stored.
+    const QRect workArea = Svc().Screens ? Svc().Screens->WorkAreaNearestTo(geometry()) : QRect();
+    const TStandardSize s = StandardSizeWithin(FStanderdLongSize, FFrameSize, FStandMargin, workArea.size());
     FStandardShortSize = s.StandardShortSide;
     StandardShortSide = s.StandardShortSide;
     StandardLongSide = s.StandardLongSide;
@@ -178,6 +181,8 @@ void TfrmPhoto::pmnStandPClick(QObject* Sender)
 {
     if (!Shown(FDisplayBitmap))
         return;
+    // The window may stand on another monitor than at the last calculation.
+    CalcStandardSize();
     const TWantSize want =
         StandardWantSize(SizeOf(FDisplayBitmap), TStandardSize{StandardLongSide, StandardShortSide, FMinLongSize});
     FWantWidth = want.WantWidth;

@@ -44,6 +44,18 @@ void TfrmPhoto::ConnectModeCommands()
 
 // ---- Helpers ---------------------------------------------------------------------------------------
 
+void TfrmPhoto::EndTransitionForModeChange()
+{
+    FFade->Stop();
+}
+
+QRect TfrmPhoto::StandBounds() const
+{
+    if (FDisplayMode == TDisplayMode::Stand)
+        return geometry();
+    return QRect(ModeSavedLeft, ModeSavedTop, ModeSavedWidth, ModeSavedHeight);
+}
+
 void TfrmPhoto::SaveStandGeometry()
 {
     const QRect monitor = MonitorBounds();
@@ -158,6 +170,7 @@ void TfrmPhoto::pmnMaxModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::FullScreen)
         return;
+    EndTransitionForModeChange();
     const QRect monitor = MonitorBounds();
     if (FDisplayMode == TDisplayMode::ActualSize) {
         hide();
@@ -222,6 +235,7 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::ActualSize)
         return;
+    EndTransitionForModeChange();
     if (!LeaveOrganiseForMode(true))
         return;
     CloseThumbStripForMode(Sender);
@@ -273,6 +287,7 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     WindowBackend* windows = Svc().Windows;
     if (FDisplayMode == TDisplayMode::Stand)
         return;
+    EndTransitionForModeChange();
     if (!LeaveOrganiseForMode(false))
         return;
     CloseThumbStripForMode(Sender);
@@ -304,7 +319,9 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
         CornerIndex = ModeSavedCorner;
         RestoreCornerPosition();
     } else {
-        move(ModeSavedLeft, ModeSavedTop);
+        // The window's own bounds, as they were kept: a move would place the frame the window
+        // had with its caption bar, and the stand would drift by that frame at every return.
+        setGeometry(QRect(QPoint(ModeSavedLeft, ModeSavedTop), size()));
     }
     StandWindowHeight = height();
     StandWindowWidth = width();

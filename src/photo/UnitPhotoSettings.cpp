@@ -120,7 +120,8 @@ void TfrmPhoto::CollectControlValues()
         c.DirFrom = FOrganise->SourceHistory();
         c.DirTo = FOrganise->TargetHistory();
     }
-    const QRect bounds = geometry();
+    // Full screen and actual size are no place to start in: the stand's own bounds are kept.
+    const QRect bounds = StandBounds();
     c.Left = bounds.x();
     c.Top = bounds.y();
     c.Width = bounds.width();

@@ -87,17 +87,41 @@ QRect Monitors::NearestTo(const QRect& rect) const
     return At(all, NearestMonitor(all, rect));
 }
 
-std::vector<QRect> QtMonitors::All() const
+QRect Monitors::WorkAreaNearestTo(const QRect& rect) const
+{
+    const int index = NearestMonitor(All(), rect);
+    const std::vector<QRect> areas = WorkAreas();
+    if (index < 0 || std::size_t(index) >= areas.size())
+        return At(All(), index);
+    return areas[std::size_t(index)];
+}
+
+namespace {
+
+// Each screen's rectangle of the kind asked, the primary screen first.
+std::vector<QRect> ScreenRects(QRect (QScreen::*rect)() const)
 {
     std::vector<QRect> out;
     QScreen* primary = QGuiApplication::primaryScreen();
     if (primary)
-        out.push_back(primary->geometry());
+        out.push_back((primary->*rect)());
     for (QScreen* s : QGuiApplication::screens()) {
         if (s != primary)
-            out.push_back(s->geometry());
+            out.push_back((s->*rect)());
     }
     return out;
+}
+
+} // namespace
+
+std::vector<QRect> QtMonitors::All() const
+{
+    return ScreenRects(&QScreen::geometry);
+}
+
+std::vector<QRect> QtMonitors::WorkAreas() const
+{
+    return ScreenRects(&QScreen::availableGeometry);
 }
 
 } // namespace lumadesk

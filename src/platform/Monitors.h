@@ -1,6 +1,6 @@
 #pragma once
-// The monitors and their full bounds (never the work area, which leaves out panels): the
-// program places its window over the whole monitor.
+// The monitors and their full bounds: the program places its window over the whole monitor. The
+// work area (the monitor less the desktop's panels) bounds only what the stand may grow to.
 #include <QPoint>
 #include <QRect>
 #include <vector>
@@ -24,12 +24,19 @@ public:
     QRect Primary() const;
     QRect NearestTo(QPoint point) const;
     QRect NearestTo(const QRect& rect) const;
+
+    // The work area of every monitor of All(), in the same order: the monitor less the
+    // desktop's panels. The full bounds where the desktop names none.
+    virtual std::vector<QRect> WorkAreas() const { return All(); }
+    // The work area of the monitor NearestTo(rect); an empty rect when there is no monitor.
+    QRect WorkAreaNearestTo(const QRect& rect) const;
 };
 
 // The screens Qt knows, in logical pixels.
 class QtMonitors : public Monitors {
 public:
     std::vector<QRect> All() const override;
+    std::vector<QRect> WorkAreas() const override;
 };
 
 } // namespace lumadesk

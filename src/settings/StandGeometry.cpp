@@ -89,6 +89,16 @@ TStandardSize CalcStandardSize(int FStanderdLongSize, int FFrameSize, int FStand
     return s;
 }
 
+TStandardSize StandardSizeWithin(int FStanderdLongSize, int FFrameSize, int FStandMargin, QSize WorkArea)
+{
+    int longSide = FStanderdLongSize;
+    if (!WorkArea.isEmpty()) {
+        const int needed = CalcStandardSize(FStanderdLongSize, FFrameSize, FStandMargin).FMinLongSize;
+        longSide = std::min(longSide, std::max(std::min(WorkArea.width(), WorkArea.height()), needed));
+    }
+    return CalcStandardSize(longSide, FFrameSize, FStandMargin);
+}
+
 // ---- Target size -------------------------------------------------------------------------------
 
 int TTargetSize::CompareScaleToOne() const

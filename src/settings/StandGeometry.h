@@ -58,6 +58,12 @@ struct TStandardSize {
 // max(2 (b + mat) + 60, 136). Defaults 328, 12, 24 give 328, 253, 136.
 TStandardSize CalcStandardSize(int FStanderdLongSize, int FFrameSize, int FStandMargin);
 
+// The standard size a stand may take inside a monitor's WorkArea: the long side is at most the
+// work area's shorter side, so that the standard window fits either way up, and at least
+// FMinLongSize; an empty WorkArea (no monitor known) leaves FStanderdLongSize as it is. The
+// stored value itself is not changed: on a larger monitor it applies again.
+TStandardSize StandardSizeWithin(int FStanderdLongSize, int FFrameSize, int FStandMargin, QSize WorkArea);
+
 // ---- Target size of a render -------------------------------------------------------------------
 
 // The size a render resamples the picture to, and the scale s = ScaleNumerator / ScaleDenominator

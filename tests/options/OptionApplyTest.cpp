@@ -359,10 +359,14 @@ TEST_F(OptionApply, OKWithNothingChangedKeepsWhatTheWindowRead)
         EXPECT_EQ(form->TimerP->Interval(), interval) << t.what;
         EXPECT_TRUE(static_cast<const TPhotoFields&>(*form) == fields) << t.what;
         // OK writes the whole file, the window's keys too, so it holds what the window uses: the
-        // values it read, and its bounds as they are now (the stand fits its picture).
+        // values it read, and the stand's bounds as they are now (the stand fits its picture). A
+        // window in full screen (the start-up slideshow of the last case) writes the stand it
+        // comes back to.
         const auto [f, c] = read();
         EXPECT_EQ(c.TimerPInterval, fileControls.TimerPInterval) << t.what;
         EXPECT_TRUE(f == fields) << t.what;
+        if (form->IsMaximised())
+            form->pmnPhotoMode->Click();
         EXPECT_EQ(c.Height, form->height()) << t.what;
         EXPECT_EQ(c.Width, form->width()) << t.what;
         auto withFileBounds = c;

@@ -311,6 +311,22 @@ TEST_F(DisplayModes, ClosingFromFullScreenSavesTheStandBounds)
     EXPECT_NE(ini.find("Left=" + std::to_string(stand.left())), std::string::npos) << ini;
 }
 
+// Actual size, then full screen, then the stand: the stand comes back to its own place, not
+// shifted by the caption bar it had in actual size.
+TEST_F(DisplayModes, TheStandComesBackToItsPlaceFromFullScreenReachedFromActualSize)
+{
+    StartOnSecondMonitor();
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(form->OriginalSizeMode);
+    QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_FALSE(form->OriginalSizeMode);
+    ASSERT_TRUE(form->IsMaximised());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->IsMaximised());
+    EXPECT_EQ(form->geometry().topLeft(), stand.topLeft());
+    EXPECT_EQ(form->geometry(), stand);
+}
+
 // The scroll bars follow every picture the actual size shows: a step by key, and a slideshow step.
 TEST_F(DisplayModes, ActualSizeScrollBarsFollowEachPictureShown)
 {

@@ -7,12 +7,14 @@
 #include "components/Sharpen.h"
 #include "components/picture/BmpCodec.h"
 #include "photo/PictureSurface.h"
+#include "platform/IniFile.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
 
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lumadesk;
@@ -263,6 +265,60 @@ TEST(PhotoDisplay, StyleWithoutPictureRelaysOnlyTheFrame)
     form.pmnZoomInP->Click();
     form.pmnStandP->Click();
     EXPECT_EQ(form.geometry(), window);
+}
+
+// A standard long side stored far beyond the monitor (8192 on a 1024 x 768 monitor whose panel
+// leaves 740 pixels): Space gives the largest standard window the work area holds, the close
+// writes that window, and a start from bounds as large as the stored side opens within the work
+// area too. The stored side itself stays the user's choice.
+TEST(PhotoDisplay, TheStandardSizeStaysInsideTheWorkAreaWhateverTheStoredLongSide)
+{
+    FakePlatform platform;
+    const QRect workArea(0, 0, 1024, 740);
+    platform.Screens.Set({QRect(0, 0, 1024, 768)});
+    platform.Screens.SetWorkAreas({workArea});
+    StartFolder start("Fit");
+    auto startWith = [&](const std::string& bounds) {
+        start.folder.Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\n" + bounds +
+                                               "StanderdLongSize=8192\r\nGFile=" + start.picture + "\r\n");
+        auto form = std::make_unique<TfrmPhoto>(start.folder.Paths);
+        form->FormCreate(form.get());
+        form->show();
+        return form;
+    };
+    auto stored = [&] {
+        IniFile ini;
+        EXPECT_TRUE(ini.Load(start.folder.Paths.SettingsFile()));
+        return std::make_pair(QSize(ini.ReadInteger("Photo", "Width", -1), ini.ReadInteger("Photo", "Height", -1)),
+                              ini.ReadInteger("Photo", "StanderdLongSize", -1));
+    };
+
+    auto form = startWith("Width=400\r\nHeight=300\r\n");
+    ASSERT_EQ(form->geometry().size(), QSize(400, 307));
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    EXPECT_EQ(form->geometry().size(), QSize(740, 562)); // 740 long, Trunc(712 x 0.75) + 28 short
+    EXPECT_TRUE(workArea.contains(form->geometry())) << form->geometry().x() << "," << form->geometry().y();
+    form->close();
+    EXPECT_EQ(stored(), std::make_pair(QSize(740, 562), 8192));
+
+    // What an earlier run wrote back: the window as large as the stored side.
+    form = startWith("Width=8192\r\nHeight=5130\r\n");
+    EXPECT_TRUE(workArea.contains(form->geometry()))
+        << form->geometry().width() << " x " << form->geometry().height();
+    EXPECT_EQ(std::max(form->geometry().width(), form->geometry().height()), 740);
+    form->close();
+    EXPECT_EQ(stored().first, form->geometry().size());
+
+    // Moved onto a smaller monitor, the standard size is that monitor's.
+    const QRect small(1024, 0, 800, 600), smallWorkArea(1024, 0, 800, 570);
+    platform.Screens.Set({QRect(0, 0, 1024, 768), small});
+    platform.Screens.SetWorkAreas({workArea, smallWorkArea});
+    form = startWith("Width=400\r\nHeight=300\r\n");
+    form->move(1100, 10);
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    EXPECT_EQ(form->geometry().width(), 570);
+    EXPECT_TRUE(smallWorkArea.contains(form->geometry()))
+        << form->geometry().x() << "," << form->geometry().y() << " " << form->geometry().width();
 }
 
 TEST(PhotoDisplay, ZoomStandardSizeAndCorners)

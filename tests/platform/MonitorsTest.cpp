@@ -85,3 +85,31 @@ TEST(QtMonitors, PrimaryComesFirst)
     EXPECT_EQ(all.front(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_EQ(all.size(), std::size_t(QGuiApplication::screens().size()));
 }
+
+TEST(QtMonitors, WorkAreasFollowTheMonitorsOrder)
+{
+    QtMonitors m;
+    const auto areas = m.WorkAreas();
+    ASSERT_EQ(areas.size(), m.All().size());
+    EXPECT_EQ(areas.front(), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+// The work area of the monitor that holds a rectangle; the monitor's full bounds where no work
+// area is known for it.
+TEST(Monitors, WorkAreaOfTheNearestMonitor)
+{
+    FakeMonitors m(kDesk);
+    EXPECT_EQ(m.WorkAreaNearestTo(QRect(-600, 300, 635, 477)), kDesk[1]);
+    m.SetWorkAreas({QRect(0, 0, 1920, 1040), kDesk[1], QRect(960, -740, 1024, 740)});
+    struct Case { QRect rect; QRect workArea; };
+    for (const Case& c : {Case{QRect(100, 100, 635, 477), QRect(0, 0, 1920, 1040)},
+                          Case{QRect(-600, 300, 635, 477), kDesk[1]},
+                          Case{QRect(1000, -400, 300, 600), QRect(960, -740, 1024, 740)},
+                          Case{QRect(5000, 5000, 10, 10), QRect(0, 0, 1920, 1040)}}) {
+        EXPECT_EQ(m.WorkAreaNearestTo(c.rect), c.workArea) << c.rect.x() << "," << c.rect.y();
+    }
+    m.SetWorkAreas({QRect(0, 0, 1920, 1040)}); // known for the primary only
+    EXPECT_EQ(m.WorkAreaNearestTo(QRect(1000, -400, 300, 600)), kDesk[2]);
+    FakeMonitors none(std::vector<QRect>{});
+    EXPECT_TRUE(none.WorkAreaNearestTo(QRect(0, 0, 10, 10)).isNull());
+}

@@ -79,6 +79,26 @@ TEST(StandardSize, ShortSideAndSmallestLongSide)
     }
 }
 
+// The standard window stands either way up inside the monitor's work area: a stored long side
+// beyond the work area's shorter side is used at that side, but never below what the frame and
+// the mat need; with no work area known the stored side stays.
+TEST(StandardSize, LongSideAtMostTheWorkAreaAllows)
+{
+    struct Case { const char* name; int longSide, frame, mat; QSize workArea; TStandardSize expected; };
+    for (const Case& c : {
+             Case{"fits", 328, 12, 24, {1920, 1050}, {328, 253, 136}},
+             Case{"huge stored value", 8192, 12, 24, {1024, 740}, {740, 562, 136}},
+             Case{"exactly the work area", 740, 12, 24, {1024, 740}, {740, 562, 136}},
+             Case{"one above", 741, 12, 24, {1024, 740}, {740, 562, 136}},
+             Case{"portrait monitor", 1400, 12, 24, {1080, 1890}, {1080, 817, 136}},
+             Case{"chosen on a taller monitor", 1400, 0, 0, {1920, 1050}, {1050, 788, 136}},
+             Case{"work area below what the frame needs", 8192, 25, 60, {200, 150}, {234, 189, 234}},
+             Case{"no work area known", 8192, 12, 24, {}, {8192, 6151, 136}},
+         }) {
+        EXPECT_EQ(StandardSizeWithin(c.longSide, c.frame, c.mat, c.workArea), c.expected) << c.name;
+    }
+}
+
 TEST(TargetSize, FitInsideAnArea)
 {
     struct Case { int w, h; QSize area; TTargetSize expected; };

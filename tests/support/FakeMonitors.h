@@ -16,9 +16,13 @@ public:
     }
     void Set(std::vector<QRect> monitors) { monitors_ = std::move(monitors); }
     std::vector<QRect> All() const override { return monitors_; }
+    // Work areas, one per monitor in the same order; until set, each monitor's full bounds.
+    void SetWorkAreas(std::vector<QRect> areas) { workAreas_ = std::move(areas); }
+    std::vector<QRect> WorkAreas() const override { return workAreas_.empty() ? monitors_ : workAreas_; }
 
 private:
     std::vector<QRect> monitors_;
+    std::vector<QRect> workAreas_;
 };
 
 } // namespace lumadesk
