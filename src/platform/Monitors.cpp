@@ -100,4 +100,15 @@ std::vector<QRect> QtMonitors::All() const
     return out;
 }
 
+QRect QtMonitors::WorkArea(const QRect& Monitor) const
+{
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->geometry() == Monitor) {
+            const QRect area = s->availableGeometry();
+            return area.isEmpty() ? Monitor : area;
+        }
+    }
+    return Monitor;
+}
+
 } // namespace lumadesk

@@ -1,6 +1,7 @@
 #pragma once
-// The monitors and their full bounds (never the work area, which leaves out panels): the
-// program places its window over the whole monitor.
+// The monitors, their full bounds and their work areas (the bounds less the panels): the program
+// places its frameless window over the whole monitor, and a window with a caption bar in the
+// work area, as a maximised window.
 #include <QPoint>
 #include <QRect>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     virtual ~Monitors() = default;
     // Full bounds of every monitor, the primary one first.
     virtual std::vector<QRect> All() const = 0;
+    // The part of the monitor with these bounds that panels leave to windows; the whole
+    // monitor when the desktop names no work area.
+    virtual QRect WorkArea(const QRect& Monitor) const { return Monitor; }
 
     // The primary monitor's bounds; an empty rect when there is no monitor.
     QRect Primary() const;
@@ -30,6 +34,7 @@ public:
 class QtMonitors : public Monitors {
 public:
     std::vector<QRect> All() const override;
+    QRect WorkArea(const QRect& Monitor) const override;
 };
 
 } // namespace lumadesk

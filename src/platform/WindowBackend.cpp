@@ -144,6 +144,13 @@ void QtWindowBackend::Restore(QWidget& Window)
     Flush();
 }
 
+void QtWindowBackend::SetMaximised(QWidget& Window, bool On)
+{
+    // A shown window asks the window manager; a hidden one takes the state when it is shown.
+    const Qt::WindowStates state = Window.windowState();
+    Window.setWindowState(On ? state | Qt::WindowMaximized : state & ~Qt::WindowMaximized);
+}
+
 void QtWindowBackend::BringToFront(QWidget& Window)
 {
     Window.raise();
