@@ -149,8 +149,8 @@ protected:
 
 // Under a window manager the caption bar of actual size, with the picture's size and path, lies
 // on the screen: the window manager fits the window with its frame to the work area (the whole
-// screen here, as no panel runs), and the picture area is what the caption bar leaves. Back in
-// the photo-stand window, it stands where it stood.
+// screen here, as no panel runs), the picture area is what the caption bar leaves, and the
+// window stays above others. Back in the photo-stand window, it stands where it stood.
 TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManager)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
@@ -183,6 +183,10 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
     const QRect client = Geometry(actual);
     EXPECT_TRUE(Screen().contains(client));
     EXPECT_GT(client.top(), 0) << "no room for the caption bar above the picture";
+    EXPECT_TRUE(PollUntil([&] {
+        const auto state = WmState(actual);
+        return std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();
+    })) << "actual size is not above other windows";
 
     PressKey(actual, "Escape");
     EXPECT_TRUE(PollUntil([&] {
