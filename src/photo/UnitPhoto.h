@@ -674,6 +674,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // In actual size the window manager gives the client size of the maximised window.
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -777,6 +779,8 @@ public:
 
     bool IsMaximised() const;
     QRect MonitorBounds() const;
+    // The part of that monitor the panels leave to windows.
+    QRect MonitorWorkArea() const;
     TDisplayState CurrentDisplayState() const;
     // Starts decoding the picture the next-picture command would show now (UnitPhotoPreload.cpp).
     void PreloadNextPicture();

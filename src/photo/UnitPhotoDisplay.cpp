@@ -104,6 +104,12 @@ QRect TfrmPhoto::MonitorBounds() const
     return monitor.isEmpty() ? QRect(QPoint(0, 0), size()) : monitor;
 }
 
+QRect TfrmPhoto::MonitorWorkArea() const
+{
+    const QRect monitor = MonitorBounds();
+    return Svc().Screens ? Svc().Screens->WorkArea(monitor) : monitor;
+}
+
 TDisplayState TfrmPhoto::CurrentDisplayState() const
 {
     TDisplayState s;

@@ -144,6 +144,9 @@ void TfrmPhoto::PostCheckLists()
 
 void TfrmPhoto::WMCheckLists()
 {
+    // An end under way: nobody is there to answer, and the close keeps the lists as they were.
+    if (FSessionEnding)
+        return;
     FListsChecked = true;
     TOptionState* options = Options();
     const int missingBGM = options ? options->MissingMusicCount() : 0;
@@ -283,9 +286,14 @@ void TfrmPhoto::SaveListsForExit()
     const TOptionState* options = Options();
     if (!options)
         return;
+    // A list whose missing entries were dropped at the start but not yet agreed to go (the
+    // program ends before the start-up question was answered) keeps its file as it was: the
+    // entries may be on a drive that is not plugged in.
     std::string report;
-    NoteListSave(report, options->SaveMusicListFile());
-    NoteListSave(report, options->SaveFolderListFile());
+    if (options->MissingMusicCount() == 0)
+        NoteListSave(report, options->SaveMusicListFile());
+    if (options->MissingFolderCount() == 0)
+        NoteListSave(report, options->SaveFolderListFile());
     if (!report.empty())
         ShowInformation(report);
 }

@@ -1,7 +1,10 @@
 // The display modes of the main window: the photo-stand window, full screen and actual size.
-// Full screen and actual size cover the whole monitor that holds the window (its full bounds, not
-// the work area), placed by the program itself so that no window manager is needed. The photo-
-// stand window's bounds are kept when it is left and give its place back when it returns.
+// Full screen covers the whole monitor that holds the window (its full bounds, not the work area),
+// placed by the program itself so that no window manager is needed. Actual size has a caption bar
+// that the window manager draws above the client area, so it is a maximised window: the window
+// manager fits it, caption bar included, into the monitor's work area; with no window manager it
+// keeps the work area it asked for. The photo-stand window's bounds are kept when it is left and
+// give its place back when it returns.
 #include "photo/PictureSurface.h"
 #include "photo/Stepping.h"
 #include "photo/UnitPhoto.h"
@@ -134,6 +137,16 @@ void TfrmPhoto::ShowActualSizeSurface()
     FModeVScroll->raise();
 }
 
+void TfrmPhoto::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (FDisplayMode != TDisplayMode::ActualSize || ScrollBox1->geometry() == rect())
+        return;
+    ScrollBox1->setGeometry(rect());
+    ShowActualSizeSurface();
+    UpdateLabels(this);
+}
+
 void TfrmPhoto::HideModeScrollBars()
 {
     if (FModeHScroll) {
@@ -175,6 +188,8 @@ void TfrmPhoto::pmnMaxModeClick(QObject* Sender)
     if (FDisplayMode == TDisplayMode::ActualSize) {
         hide();
         SetCaptionBar(false);
+        if (windows)
+            windows->SetMaximised(*this, false);
         RegisterHotKey();
         HideModeScrollBars();
         FDisplayMode = TDisplayMode::FullScreen;
@@ -239,7 +254,7 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     if (!LeaveOrganiseForMode(true))
         return;
     CloseThumbStripForMode(Sender);
-    const QRect monitor = MonitorBounds();
+    const QRect workArea = MonitorWorkArea();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
     hide();
     if (!fromStand && (FNavigator->DirShown() || FNavigator->MusicShown())) {
@@ -260,7 +275,7 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     FDisplayMode = TDisplayMode::ActualSize;
     OriginalSizeMode = true;
     ApplyBackColor();
-    setGeometry(monitor);
+    setGeometry(workArea);
     ScrollBox1->SetTiled(false);
     ScrollBox1->setGeometry(rect());
     DisplayPicture();
@@ -275,6 +290,10 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     UpdateLabels(Sender);
     ReapplyTranslucency(this);
     show();
+    // Asked of the shown window: a window manager that has not yet seen the window hidden
+    // forgets a state written before it showed again.
+    if (windows)
+        windows->SetMaximised(*this, true);
     if (fromStand && windows)
         windows->SetTopmost(*this, true);
     ShowToolDialogsAgain();
@@ -301,6 +320,8 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     ApplyBackColor();
     if (fromActualSize) {
         SetCaptionBar(false);
+        if (windows)
+            windows->SetMaximised(*this, false);
         RegisterHotKey();
         setWindowTitle(QStringLiteral("Lumadesk"));
         HideModeScrollBars();

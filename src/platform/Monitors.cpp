@@ -96,6 +96,16 @@ QRect Monitors::WorkAreaNearestTo(const QRect& rect) const
     return areas[std::size_t(index)];
 }
 
+QRect Monitors::WorkArea(const QRect& Monitor) const
+{
+    const std::vector<QRect> monitors = All();
+    const std::vector<QRect> areas = WorkAreas();
+    for (std::size_t i = 0; i < monitors.size() && i < areas.size(); ++i)
+        if (monitors[i] == Monitor)
+            return areas[i].isEmpty() ? Monitor : areas[i];
+    return Monitor;
+}
+
 namespace {
 
 // Each screen's rectangle of the kind asked, the primary screen first.

@@ -1,6 +1,7 @@
 #pragma once
 // The monitors and their full bounds: the program places its window over the whole monitor. The
-// work area (the monitor less the desktop's panels) bounds only what the stand may grow to.
+// work area (the monitor less the desktop's panels) bounds what the stand may grow to and
+// where a window with a caption bar goes, as a maximised window.
 #include <QPoint>
 #include <QRect>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     virtual ~Monitors() = default;
     // Full bounds of every monitor, the primary one first.
     virtual std::vector<QRect> All() const = 0;
+    // The part of the monitor with these bounds that panels leave to windows; the whole
+    // monitor when it is not one of All() or the desktop names no work area.
+    QRect WorkArea(const QRect& Monitor) const;
 
     // The primary monitor's bounds; an empty rect when there is no monitor.
     QRect Primary() const;

@@ -96,6 +96,57 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on)
     }
 }
 
+// Adds a state to _NET_WM_STATE or takes it away: asked of the window manager for a mapped
+// window (the property is then the manager's), and written into the property of a window not
+// mapped (Qt keeps it when mapping) or when no manager runs to answer.
+void AskWindowState(QWidget& Window, const char* Name, bool On)
+{
+    xcb_connection_t* c = XcbConnection();
+    if (!c)
+        return;
+    const auto window = xcb_window_t(Window.winId());
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const xcb_atom_t wanted = Atom(c, Name);
+    if (state == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE)
+        return;
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &free);
+    const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    if (mapped) {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &free);
+        if (geometry) {
+            xcb_client_message_event_t message {};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = window;
+            message.type = state;
+            message.data.data32[0] = On ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+            message.data.data32[1] = wanted;
+            message.data.data32[3] = 1; // from an application
+            xcb_send_event(c, 0, geometry->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&message));
+        }
+    }
+    if (!mapped || !SelectionOwned("WM_S")) {
+        std::vector<xcb_atom_t> atoms;
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr),
+            &free);
+        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+            atoms.assign(data, data + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
+        }
+        std::erase(atoms, wanted);
+        if (On)
+            atoms.push_back(wanted);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
+                            atoms.data());
+    }
+    Flush();
+}
+
 } // namespace
 
 TWindowCapabilities QtWindowBackend::Probe() const
@@ -109,6 +160,10 @@ TWindowCapabilities QtWindowBackend::Probe() const
 void QtWindowBackend::SetTopmost(QWidget& Window, bool On)
 {
     SetFlag(Window, Qt::WindowStaysOnTopHint, On);
+    // A window shown again after a change of frame can lose the state to a window manager that
+    // saw it hidden late, while the flag stays set: ask once more.
+    if (Window.isVisible())
+        AskWindowState(Window, "_NET_WM_STATE_ABOVE", On);
 }
 
 void QtWindowBackend::SetOpacity(QWidget& Window, int Alpha)
@@ -144,6 +199,13 @@ void QtWindowBackend::Restore(QWidget& Window)
     Flush();
 }
 
+void QtWindowBackend::SetMaximised(QWidget& Window, bool On)
+{
+    // A shown window asks the window manager; a hidden one takes the state when it is shown.
+    const Qt::WindowStates state = Window.windowState();
+    Window.setWindowState(On ? state | Qt::WindowMaximized : state & ~Qt::WindowMaximized);
+}
+
 void QtWindowBackend::BringToFront(QWidget& Window)
 {
     Window.raise();
@@ -152,51 +214,7 @@ void QtWindowBackend::BringToFront(QWidget& Window)
 
 void QtWindowBackend::SetSkipTaskbar(QWidget& Window, bool On)
 {
-    xcb_connection_t* c = XcbConnection();
-    if (!c)
-        return;
-    const auto window = xcb_window_t(Window.winId());
-    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
-        return;
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &free);
-    const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-    if (mapped) {
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &free);
-        if (geometry) {
-            xcb_client_message_event_t message {};
-            message.response_type = XCB_CLIENT_MESSAGE;
-            message.format = 32;
-            message.window = window;
-            message.type = state;
-            message.data.data32[0] = On ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
-            message.data.data32[1] = skip;
-            message.data.data32[3] = 1; // from an application
-            xcb_send_event(c, 0, geometry->root,
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&message));
-        }
-    }
-    // The property itself belongs to the window manager once the window is mapped.
-    if (!mapped || !SelectionOwned("WM_S")) {
-        std::vector<xcb_atom_t> atoms;
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr),
-            &free);
-        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-            atoms.assign(data, data + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
-        }
-        std::erase(atoms, skip);
-        if (On)
-            atoms.push_back(skip);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
-                            atoms.data());
-    }
-    Flush();
+    AskWindowState(Window, "_NET_WM_STATE_SKIP_TASKBAR", On);
 }
 
 } // namespace lumadesk

@@ -36,6 +36,10 @@ public:
     virtual void Minimise(QWidget& Window) = 0;
     // Back from minimised, to the size and mode (full screen included) it had.
     virtual void Restore(QWidget& Window) = 0;
+    // Asks the window manager to fit the window, its frame and caption bar included, to the work
+    // area of its monitor, as it does for a maximised window; or lets it go back to the geometry
+    // it is given. Without a window manager the window keeps the geometry it was given.
+    virtual void SetMaximised(QWidget& Window, bool On) = 0;
     // Raises the window and gives it the keyboard (the desktop may refuse the focus).
     virtual void BringToFront(QWidget& Window) = 0;
     // Keeps the window out of the taskbar (and the window switcher), or puts it back. Works on
@@ -54,6 +58,7 @@ public:
     bool IsMinimised(const QWidget& Window) const override;
     void Minimise(QWidget& Window) override;
     void Restore(QWidget& Window) override;
+    void SetMaximised(QWidget& Window, bool On) override;
     void BringToFront(QWidget& Window) override;
     // _NET_WM_STATE_SKIP_TASKBAR: written into the property of a window not mapped (Qt keeps it
     // when mapping); asked of the window manager for a mapped one, and written as well when no

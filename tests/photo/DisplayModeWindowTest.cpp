@@ -221,6 +221,54 @@ TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
     EXPECT_EQ(form->ScrollBox1->ScrollPosition(), QPoint(0, 0));
 }
 
+// With a caption bar the window is a maximised one: it asks for the work area (a panel above and
+// one below the second monitor) and the window manager's maximise, which fits the caption bar
+// into it as well. The frameless modes leave the maximise again: full screen covers the panels.
+TEST_F(DisplayModes, ActualSizeFillsTheWorkAreaAsAMaximisedWindow)
+{
+    const QRect work = kSecond.adjusted(0, 30, 0, -40);
+    platform.Screens.SetWorkArea(kSecond, work);
+    StartOnSecondMonitor();
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(form->OriginalSizeMode);
+    EXPECT_EQ(form->geometry(), work);
+    EXPECT_TRUE(platform.Windows.Of(*form).Maximised);
+    EXPECT_EQ(form->ScrollBox1->geometry(), QRect(QPoint(0, 0), work.size()));
+
+    QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_FALSE(form->OriginalSizeMode);
+    EXPECT_FALSE(platform.Windows.Of(*form).Maximised);
+    EXPECT_EQ(form->geometry(), kSecond);
+
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(platform.Windows.Of(*form).Maximised);
+    EXPECT_EQ(form->geometry(), work);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(platform.Windows.Of(*form).Maximised);
+    EXPECT_EQ(form->geometry(), stand);
+}
+
+// The window manager gives the maximised window its client size once it has framed it: the
+// picture surface and its scroll bars follow that size.
+TEST_F(DisplayModes, ActualSizeFollowsTheSizeTheWindowManagerGives)
+{
+    platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
+    const std::string dir = folder.Path("big");
+    QDir().mkpath(QString::fromStdString(dir));
+    fixtures::WriteFile(dir, "big.bmp", EncodeBmp(fixtures::PatternBitmap(3000, 2000)));
+    Start(dir + "/big.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n");
+    form->show();
+    form->pmnOriginalMode->Click();
+    ASSERT_EQ(form->size(), kSecond.size());
+
+    form->setGeometry(kSecond.adjusted(1, 20, -1, -5)); // framed: a 20-pixel caption bar
+    EXPECT_EQ(form->ScrollBox1->geometry(), QRect(0, 0, 1278, 999));
+    const int extent = form->FModeVScroll->width();
+    EXPECT_EQ(form->FModeHScroll->maximum(), 3000 - (1278 - extent));
+    EXPECT_EQ(form->FModeVScroll->maximum(), 2000 - (999 - extent));
+    EXPECT_EQ(form->FModeVScroll->geometry(), QRect(1278 - extent, 0, extent, 999 - extent));
+}
+
 TEST_F(DisplayModes, ThePhotoStandWindowComesBackTurnedToThePictureInItsCorner)
 {
     platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});

@@ -209,6 +209,33 @@ TEST_F(PhotoLifecycle, ClosingTheQuestionAsksAgainUntilAnswered)
     EXPECT_EQ(closedCount, 0);
 }
 
+// An end (a log-out, a signal) while the question still waits for its answer: the entries the
+// question is about may be on a drive not plugged in, and nobody agreed to drop them.
+TEST_F(PhotoLifecycle, AnEndBeforeTheQuestionIsAnsweredKeepsTheListsAsTheyWere)
+{
+    const std::string dir = Folder("写真");
+    const std::string music = File("曲.wav");
+    const std::vector<std::string> dirs {dir, folder.Path("外付")};
+    const std::vector<std::string> tracks {music, folder.Path("外付/消えた曲.wav")};
+    folder.Write("Dir.dat", Lines(dirs));
+    folder.Write("BGM.dat", Lines(tracks));
+    Settings("");
+    Start();
+    const std::string question = std::string("BGMリストの 1 個のファイルは存在しません。\r"
+                                             "フォルダリストの 1 個のフォルダは存在しません。\r") + kQuestionTail;
+    platform.Messages.ExpectConfirmationDefaultNo(question, MsgResult::Closed);
+    platform.Messages.ExpectPlain(kAnswerNotice);
+    form->show();
+    ASSERT_TRUE(platform.Poster.RunOne());
+    platform.Messages.Verify();
+
+    form->SessionEnding();
+
+    EXPECT_EQ(closedCount, 1);
+    EXPECT_EQ(folder.Read("Dir.dat"), Lines(dirs));
+    EXPECT_EQ(folder.Read("BGM.dat"), Lines(tracks));
+}
+
 TEST_F(PhotoLifecycle, LaterShowsQueueTheCheckOnlyWhileSomethingIsPending)
 {
     Settings("");

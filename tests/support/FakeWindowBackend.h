@@ -17,6 +17,7 @@ public:
         bool ClickThrough = false;
         bool Minimised = false;
         bool SkipTaskbar = false;
+        bool Maximised = false;
     };
 
     // Everything available until a test says otherwise.
@@ -29,7 +30,8 @@ public:
         return it == states_.end() ? State {} : it->second;
     }
     // Calls so far: "topmost on", "topmost off", "opacity 191", "click-through on",
-    // "click-through off", "minimise", "restore", "front", "skip-taskbar on", "skip-taskbar off".
+    // "click-through off", "minimise", "restore", "front", "skip-taskbar on", "skip-taskbar off",
+    // "maximise on", "maximise off".
     std::vector<std::string> Log;
 
     TWindowCapabilities Probe() const override { return Capabilities; }
@@ -58,6 +60,11 @@ public:
     {
         states_[&window].Minimised = false;
         Log.push_back("restore");
+    }
+    void SetMaximised(QWidget& window, bool on) override
+    {
+        states_[&window].Maximised = on;
+        Log.push_back(on ? "maximise on" : "maximise off");
     }
     void BringToFront(QWidget& window) override { Log.push_back("front"); }
     void SetSkipTaskbar(QWidget& window, bool on) override

@@ -1,4 +1,4 @@
-// The strip's geometry, selection label, hints and pop-up menu rules.
+// The strip's geometry, selection label and pop-up menu rules (the hints: ThumbStripTest).
 #include "tools/thumbs/StripRules.h"
 
 #include <gtest/gtest.h>
@@ -38,29 +38,6 @@ TEST(StripRules, SelectionLabel)
     EXPECT_EQ(SelectionLabel(12, 12), "Selected : 12 All");
     EXPECT_EQ(SelectionLabel(11, 12), "Selected : 11");
     EXPECT_EQ(SelectionLabel(0, 0), "Selected : 0");
-}
-
-TEST(StripRules, Hints)
-{
-    const struct {
-        const char* button;
-        const char* hint;
-    } cases[] = {
-        {"sbtnFirstPage", "※ サムネイルを最初のページにします。"},
-        {"sbtnPreviousPage", "※ サムネイルを前のページにします。"},
-        {"sbtnPrevG", "※ 前の画像を表示します。"},
-        {"sbtnNextG", "※ 次の画像を表示します。"},
-        {"sbtnNextPage", "※ サムネイルを次のページにします。"},
-        {"sbtnLastPage", "※ サムネイルを最後のページにします。"},
-        // The other three buttons have no hint of their own.
-        {"sbtnThumbChange", ""},
-        {"sbtnOpen", ""},
-        {"sbtnThumbClose", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(StripButtonHint(c.button), c.hint) << c.button;
-    EXPECT_EQ(std::string(kStripDefaultHint),
-              "※ ファイルの複数選択は[Ctrl]キー＋クリック（個別）、[Shift]キー＋クリック（範囲）です。");
 }
 
 TEST(StripRules, ThumbnailMenu)

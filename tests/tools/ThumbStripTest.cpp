@@ -12,6 +12,9 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+
 namespace {
 
 using namespace lumadesk;
@@ -32,6 +35,41 @@ TEST(ThumbStrip, HintLineFollowsTheButtonUnderTheMouse)
     strip.PlaceThumbnails(QRect(8, 8, 400, 300));
     EXPECT_EQ(strip.ImgPanel1->geometry(), QRect(8, 8, 400, 300));
     EXPECT_GT(strip.sbtnFirstPage->y(), 308); // the buttons under the thumbnails
+}
+
+// Each of the six paging and stepping buttons tells on the hint line what it does, in words of
+// its own: the page buttons speak of thumbnail pages, the step buttons of pictures, each naming
+// its direction. The other three leave the line as it was.
+TEST(ThumbStrip, EachPagingAndSteppingButtonHasAHintOfItsOwn)
+{
+    QWidget parent;
+    TThumbStrip strip(&parent);
+    const struct {
+        QToolButton* button;
+        const char* subject;
+        const char* direction;
+    } own[] = {
+        {strip.sbtnFirstPage, "サムネイル", "最初のページ"}, {strip.sbtnPreviousPage, "サムネイル", "前のページ"},
+        {strip.sbtnNextPage, "サムネイル", "次のページ"},    {strip.sbtnLastPage, "サムネイル", "最後のページ"},
+        {strip.sbtnPrevG, "画像", "前の"},                  {strip.sbtnNextG, "画像", "次の"},
+    };
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    std::set<QString> hints;
+    for (const auto& c : own) {
+        strip.Label13->setText(QString::fromUtf8(kStripDefaultHint));
+        QCoreApplication::sendEvent(c.button, &enter);
+        const QString hint = strip.Label13->text();
+        EXPECT_TRUE(hint.startsWith(QStringLiteral("※ "))) << hint.toStdString();
+        EXPECT_TRUE(hint.contains(QString::fromUtf8(c.subject))) << hint.toStdString();
+        EXPECT_TRUE(hint.contains(QString::fromUtf8(c.direction))) << hint.toStdString();
+        hints.insert(hint);
+    }
+    EXPECT_EQ(hints.size(), std::size(own)) << "two buttons share a hint";
+    for (QToolButton* other : {strip.sbtnThumbChange, strip.sbtnOpen, strip.sbtnThumbClose}) {
+        strip.Label13->setText(QStringLiteral("before"));
+        QCoreApplication::sendEvent(other, &enter);
+        EXPECT_EQ(strip.Label13->text(), QStringLiteral("before")) << other->objectName().toStdString();
+    }
 }
 
 TEST(AboutBox, LinkLookWhileTheMouseIsOnIt)

@@ -2,7 +2,6 @@
 // dialog, the two alternating files, failures, show desktop, display settings and properties.
 #include "photo/PictureWindow.h"
 
-#include "components/BitmapUtils.h"
 #include "tools/wallpaper/WallDialog.h"
 #include "tools/wallpaper/Wallpaper.h"
 #include "tools/wallpaper/WallpaperFile.h"
@@ -12,10 +11,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <cstring>
 #include <filesystem>
 
 using namespace lumadesk;
-using fixtures::SamePixels;
 using phototest::PictureWindow;
 namespace fs = std::filesystem;
 
@@ -32,26 +31,39 @@ protected:
     {
         pictures = Pictures("f", {"a.png", "b.png"});
         Start(pictures + "/a.png");
-        sourceBytes = folder.Read("f/a.png");
     }
     Bitmap24 Loaded() const { return *form->FPicture.bitmap(); }
     std::string First() const { return folder.Paths.WallpaperFile(); }
     std::string Second() const { return SecondWallpaperFile(First()); }
     bool Minimised() const { return platform.Windows.Of(*form).Minimised; }
     std::string pictures;
-    std::string sourceBytes;
 };
 
+// A 40 x 30 picture, orange on the left half and blue on the right; negative, they become
+// (55, 155, 255) and (255, 205, 5).
 TEST_F(WallpaperWindow, OwnSizeSetsThePictureWithItsEffectThenShowsTheDesktop)
 {
-    StartWithPicture();
-    form->pmnSepia->Click();
+    const std::string dir = Pictures("h", {});
+    Bitmap24 halves(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            std::memcpy(halves.pixel(x, y), x < 20 ? "\x00\x64\xc8" : "\xfa\x32\x00", 3); // BGR
+    fixtures::WriteFile(dir, "a.png", EncodePng(halves));
+    Start(dir + "/a.png");
+    const std::string sourceBytes = folder.Read("h/a.png");
+    form->pmnNegaPosi->Click();
     form->pmnWallOP->Click();
     ASSERT_EQ(platform.Desktop.Log, (std::vector<std::string> {"wallpaper " + First(), "show desktop"}));
     // The file was complete when the desktop got it, and holds the effect at the picture's size.
-    EXPECT_TRUE(SamePixels(Decoded(platform.Desktop.WallpaperBytes[0]), form->ApplyColorEffect(Loaded())));
+    const Bitmap24 wall = Decoded(platform.Desktop.WallpaperBytes[0]);
+    ASSERT_EQ(wall.width(), 40);
+    ASSERT_EQ(wall.height(), 30);
+    for (const QPoint at : {QPoint(0, 0), QPoint(19, 29), QPoint(10, 15)})
+        EXPECT_EQ(fixtures::PixelOf(wall, at.x(), at.y()), (fixtures::Rgb {55, 155, 255})) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(20, 0), QPoint(39, 29), QPoint(30, 15)})
+        EXPECT_EQ(fixtures::PixelOf(wall, at.x(), at.y()), (fixtures::Rgb {255, 205, 5})) << at.x() << "," << at.y();
     EXPECT_TRUE(Minimised());
-    EXPECT_EQ(folder.Read("f/a.png"), sourceBytes); // the picture file itself is never changed
+    EXPECT_EQ(folder.Read("h/a.png"), sourceBytes); // the picture file itself is never changed
 }
 
 TEST_F(WallpaperWindow, TheFileAlternatesBetweenTwoNamesAndTheOldOneGoes)
@@ -90,10 +102,19 @@ TEST_F(WallpaperWindow, NoPictureNoWallpaper)
     EXPECT_TRUE(platform.Desktop.Log.empty());
 }
 
+// The picture is dark grey but for its bottom right part (from column 20 and row 18), which is
+// orange; the crop takes just that part, so the negative wallpaper is (55, 155, 255) all over:
+// one pixel from outside the crop, or a missing effect, shows.
 TEST_F(WallpaperWindow, TheDialogCropsStretchesToTheScreenAndSets)
 {
-    StartWithPicture(); // 40 x 30: the screen's 16:9 frame spans the width
-    form->pmnGrayScale->Click();
+    const std::string dir = Pictures("c", {});
+    Bitmap24 corner(40, 30); // 40 x 30: the screen's 16:9 frame spans the width
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            std::memcpy(corner.pixel(x, y), x >= 20 && y >= 18 ? "\x00\x64\xc8" : "\x28\x28\x28", 3); // BGR
+    fixtures::WriteFile(dir, "a.png", EncodePng(corner));
+    Start(dir + "/a.png");
+    form->pmnNegaPosi->Click();
     form->pmnWallDispP->Click();
     TfrmWall* dialog = form->FWallpaper->Dialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
@@ -114,14 +135,16 @@ TEST_F(WallpaperWindow, TheDialogCropsStretchesToTheScreenAndSets)
     dialog->btnTrim->click();
     ASSERT_TRUE(dialog->Trimmed());
 
-    Bitmap24 cut(a.Width(), a.Height());
-    for (int y = 0; y < a.Height(); ++y)
-        std::memcpy(cut.row(y), Loaded().pixel(a.X0, a.Y0 + y), 3 * std::size_t(a.Width()));
-    const Bitmap24 expected = form->ApplyColorEffect(StretchBitmapBilinear(cut, 1920, 1080));
-
     dialog->btnWall->click();
     ASSERT_EQ(platform.Desktop.Log, (std::vector<std::string> {"wallpaper " + First(), "show desktop"}));
-    EXPECT_TRUE(SamePixels(Decoded(platform.Desktop.WallpaperBytes[0]), expected));
+    const Bitmap24 wall = Decoded(platform.Desktop.WallpaperBytes[0]);
+    ASSERT_EQ(wall.width(), 1920);
+    ASSERT_EQ(wall.height(), 1080);
+    int others = 0;
+    for (int y = 0; y < wall.height(); ++y)
+        for (int x = 0; x < wall.width(); ++x)
+            others += fixtures::PixelOf(wall, x, y) != fixtures::Rgb {55, 155, 255};
+    EXPECT_EQ(others, 0) << "pixels that are not the negative of the cropped part";
     EXPECT_FALSE(dialog->isVisible()); // show desktop closed it
     EXPECT_TRUE(Minimised());
 

@@ -1,10 +1,14 @@
 // The running program's main window on a real X server: keys in full screen keep the window over
 // the whole screen whether or not the menu was ever opened, and the window leaves the taskbar
-// while a tray holds the program's icon (the test plays the tray by owning its selection).
+// while a tray holds the program's icon (the test plays the tray by owning its selection), and
+// under a window manager actual size shows its caption bar on the screen.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "x11/X11Harness.h"
 
+#include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -104,8 +108,92 @@ protected:
         return tray;
     }
 
+    // The window manager's frame around a client window: its ancestor just below the root.
+    Window Frame(Window window)
+    {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        while (XQueryTree(display_, window, &root, &parent, &children, &count)) {
+            if (children)
+                XFree(children);
+            if (parent == root || parent == 0)
+                break;
+            window = parent;
+        }
+        return window;
+    }
+
+    // A window manager has started once it has named its check window and the work area on the
+    // root window (the work area comes last).
+    bool WindowManagerRuns()
+    {
+        for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"}) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            const bool named = XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False),
+                                                  0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                                                  &data) == Success
+                && count > 0;
+            if (data)
+                XFree(data);
+            if (!named)
+                return false;
+        }
+        return true;
+    }
+
     QProcess* program_ = nullptr;
 };
+
+// Under a window manager the caption bar of actual size, with the picture's size and path, lies
+// on the screen: the window manager fits the window with its frame to the work area (the whole
+// screen here, as no panel runs), the picture area is what the caption bar leaves, and the
+// window stays above others. Back in the photo-stand window, it stands where it stood.
+TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManager)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+    QTemporaryDir home;
+    QProcess wm;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    wm.setProcessEnvironment(env);
+    wm.start(QStringLiteral("openbox"), {});
+    ASSERT_TRUE(wm.waitForStarted(5000));
+    struct Stop {
+        QProcess& p;
+        ~Stop() { p.terminate(); p.waitForFinished(5000); }
+    } stop {wm};
+    ASSERT_TRUE(PollUntil([&] { return WindowManagerRuns(); })) << "openbox did not start";
+
+    const Window window = Launch();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(PollUntil([&] { return Frame(window) != window; })) << "the window was not framed";
+    const QRect stand = Geometry(window);
+    PressKey(window, "ctrl+o");
+    Window actual = 0;
+    ASSERT_TRUE(PollUntil([&] {
+        const QStringList ids = Windows(QStringLiteral("Lumadesk - 実寸表示.*"));
+        actual = ids.isEmpty() ? 0 : Window(ids.front().toULong());
+        return actual != 0 && Geometry(Frame(actual)) == Screen();
+    })) << "the frame of actual size does not fill the screen: it is at " << Geometry(Frame(actual)).top()
+        << ", " << Geometry(Frame(actual)).height() << " high";
+    const QRect client = Geometry(actual);
+    EXPECT_TRUE(Screen().contains(client));
+    EXPECT_GT(client.top(), 0) << "no room for the caption bar above the picture";
+    EXPECT_TRUE(PollUntil([&] {
+        const auto state = WmState(actual);
+        return std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();
+    })) << "actual size is not above other windows";
+
+    PressKey(actual, "Escape");
+    EXPECT_TRUE(PollUntil([&] {
+        const QStringList ids = Windows(QStringLiteral("Lumadesk"));
+        return !ids.isEmpty() && Geometry(Window(ids.front().toULong())) == stand;
+    })) << "the photo-stand window came back elsewhere";
+}
 
 TEST_F(MainWindowOnX11, ZoomAndStandardSizeKeysLeaveFullScreenOverTheWholeScreen)
 {

@@ -34,6 +34,36 @@ std::string BaseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A file name in its caption box: one pixel in from the box's top left corner.
+void DrawCaption(QPainter& p, const QRect& Box, const QString& Text)
+{
+    p.drawText(Box.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+}
+
+// The height of a caption box that holds a name as drawn in this font: at least the font's
+// line below the one-pixel offset, and down to the lowest pixel the deepest-reaching characters
+// colour (underscores and tails, whose smoothed edges can reach past the font's descent).
+int CaptionLineHeight(const QFont& Font)
+{
+    const QFontMetrics metrics(Font);
+    const int line = 1 + metrics.height();
+    QImage scratch(4 * metrics.height() + 8, 2 * line + 8, QImage::Format_Grayscale8);
+    scratch.fill(0);
+    {
+        QPainter p(&scratch);
+        p.setFont(Font);
+        p.setPen(Qt::white);
+        DrawCaption(p, scratch.rect(), QStringLiteral("_gjpqy|\u00c7\u0173\u3050"));
+    }
+    int bottom = 0;
+    for (int y = scratch.height() - 1; y >= 0 && bottom == 0; --y) {
+        const uchar* row = scratch.constScanLine(y);
+        if (std::any_of(row, row + scratch.width(), [](uchar v) { return v != 0; }))
+            bottom = y + 1;
+    }
+    return std::max(line, bottom);
+}
+
 } // namespace
 
 struct TImgPanel::LoadResult {
@@ -148,7 +178,7 @@ void TImgPanel::UpdateGrid()
     FGrid.ImageHeight = FView.ImageHeight;
     FGrid.ImageSpace = FView.ImageSpace;
     FGrid.FrameWidth = FView.FrameWidth;
-    FGrid.CaptionHeight = FCaptionHeight >= 0 ? FCaptionHeight : QFontMetrics(font()).height();
+    FGrid.CaptionHeight = FCaptionHeight >= 0 ? FCaptionHeight : CaptionLineHeight(font());
     FGrid.Realign();
 }
 
@@ -471,15 +501,14 @@ void TImgPanel::paintEvent(QPaintEvent*)
             continue;
         const Item& item = FItems[static_cast<std::size_t>(i)];
         const QRect box(r.Left, r.Top, r.Width, r.Height);
-        // Caption under the picture, clipped to its line.
+        // Caption under the picture, clipped to its box.
         if (FView.ShowFileName) {
             const QRect caption(box.left() + inset, box.top() + inset + h, w, box.height() - 2 * inset - h);
             p.save();
             p.setClipRect(caption);
             p.setPen(FTextColor);
             p.setFont(font());
-            p.drawText(caption.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       QString::fromStdString(BaseName(item.FileName)));
+            DrawCaption(p, caption, QString::fromStdString(BaseName(item.FileName)));
             p.restore();
         }
         // Frame: four strips along the box's edges.
@@ -510,7 +539,7 @@ void TImgPanel::resizeEvent(QResizeEvent*)
 
 void TImgPanel::changeEvent(QEvent* event)
 {
-    // The caption line is as high as the font: a new font makes the cells again.
+    // The caption box follows the font: a new font makes the cells again.
     if (event->type() == QEvent::FontChange && FCaptionHeight < 0) {
         UpdateGrid();
         PageChanged();

@@ -64,7 +64,7 @@ public:
     void SetVideoFrameSource(std::function<QImage(const std::string&, int)> Source);
     // The loader's settings as a copy a test can read.
     const TImgUtil& ImgUtil() const { return FView.ImgUtil; }
-    // The caption line's height; by default the font's.
+    // The caption box's height; by default enough for a name as drawn in the panel's font.
     void SetCaptionHeight(int Height);
     // The panel's own background (around the boxes) and the caption text.
     void SetColors(const QColor& Background, const QColor& Text);

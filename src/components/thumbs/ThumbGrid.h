@@ -25,7 +25,7 @@ public:
     int ImageHeight = 90;
     int ImageSpace = 3;
     int FrameWidth = 2;
-    int CaptionHeight = 12; // the height of a caption line in the panel's font
+    int CaptionHeight = 12; // the height of the caption box under each picture
 
     int CellWidth() const { return ImageWidth + 2 * FrameWidth; }
     int CellHeight() const { return ImageHeight + 2 * FrameWidth + CaptionHeight; }

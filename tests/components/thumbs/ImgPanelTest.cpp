@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -251,21 +253,74 @@ TEST_F(ImgPanelTest, NewBackgroundOrSizeMakesTheThumbnailsAgain)
     EXPECT_EQ(panel.ColCount(), 300 / 79);
 }
 
-// The caption line follows the panel's font, also a font given after the panel was made (the
-// window and the options' font page set it late): a line shorter than the font cuts off the
-// bottom of the file names.
-TEST(ImgPanelCaption, LineFollowsAFontSetLater)
+// The rows of a caption strip that hold any pixel other than the background.
+std::vector<int> InkRows(const QImage& image, const QRect& strip, QRgb back)
 {
-    TImgPanel panel;
-    panel.SetImageSize(90, 90);
-    panel.resize(300, 400);
-    for (const int pixels : {30, 9}) {
-        QFont font = panel.font();
-        font.setPixelSize(pixels);
+    std::vector<int> rows;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            if (image.pixel(x, y) != back) {
+                rows.push_back(y - strip.top());
+                break;
+            }
+    return rows;
+}
+
+struct CaptionCase {
+    const char* Family;
+    int Pixels;
+    const char* Name;
+};
+
+// A file name under its thumbnail shows whole, the underscore and the tails of g, j, p, q and y
+// included ("03_sea.tiff" has no ink below the line but its underscore), in the window's own caption font and in a small and a large one, also when the font
+// is given after the panel was made (as the window and the font page do). The panel is painted
+// and its pixels read; the reference is the same name drawn with no clip at all.
+TEST(ImgPanelCaption, FileNamesShowWholeUnderTheirPicture)
+{
+    const CaptionCase cases[] = {
+        {"ＭＳ Ｐゴシック", 12, "01_land.jpg"}, {"ＭＳ Ｐゴシック", 12, "02_jog_pq.jpg"},
+        {"DejaVu Sans", 9, "03_sea.tiff"},      {"DejaVu Sans", 30, "gyp_q.png"},
+        {"IPAPGothic", 12, "yy_jj.bmp"},
+    };
+    QTemporaryDir dir;
+    const QRgb back = qRgb(0, 0, 0);
+    for (const CaptionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Family) + " " + std::to_string(c.Pixels) + " " + c.Name);
+        const std::string file = fixtures::WriteFile(dir.path().toStdString(), c.Name, EncodeBmp(Bitmap24(8, 8)));
+        TImgPanel panel;
+        panel.SetImageSize(90, 90);
+        panel.resize(300, 400);
+        panel.SetColors(QColor(back), Qt::white);
+        panel.SetFrameColor(QColor(back));
+        panel.AddFiles({file});
+        QFont font(QString::fromUtf8(c.Family));
+        font.setPixelSize(c.Pixels);
         panel.setFont(font);
-        const int line = QFontMetrics(panel.font()).height();
-        EXPECT_EQ(panel.Grid().CaptionHeight, line) << pixels;
-        EXPECT_EQ(panel.Grid().CellHeight(), 90 + 2 * panel.Grid().FrameWidth + line) << pixels;
+
+        QImage painted(panel.size(), QImage::Format_RGB32);
+        panel.render(&painted);
+        TGridRect box;
+        ASSERT_TRUE(panel.Grid().BoxRect(0, box));
+        const int inset = panel.Grid().FrameWidth;
+        // Everything of the box below its picture area: the caption and the bottom frame.
+        const QRect strip(box.Left + inset, box.Top + inset + 90, 90, box.Height - inset - 90);
+        const std::vector<int> shown = InkRows(painted, strip, back);
+
+        QImage free(90, 4 * c.Pixels, QImage::Format_RGB32);
+        free.fill(back);
+        {
+            QPainter p(&free);
+            p.setFont(panel.font());
+            p.setPen(Qt::white);
+            p.drawText(QRect(1, 1, 89, free.height() - 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       QString::fromUtf8(c.Name));
+        }
+        const std::vector<int> whole = InkRows(free, free.rect(), back);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(shown, whole) << "caption strip " << strip.height() << " rows high";
+        // Below the text's last row the strip still has the background before the frame.
+        EXPECT_LT(whole.back(), strip.height() - inset);
     }
 }
 
