@@ -12,14 +12,19 @@ std::string SkippedPicturesText(const std::vector<TSkippedPicture>& Pictures, st
     if (Pictures.size() == 1)
         return "次の画像は壊れているか形式が違うため表示できません。スライドショーはこの画像を飛ばして続けます。\r" +
                Pictures[0].File + "\r(" + Pictures[0].Reason + ")";
-    std::string text = "次の " + std::to_string(Pictures.size()) +
-                       " 個の画像は壊れているか形式が違うため表示できません。スライドショーはこれらの画像を飛ばして続けます。";
+    return WithPicturesListed("次の " + std::to_string(Pictures.size()) +
+                                  " 個の画像は壊れているか形式が違うため表示できません。スライドショーはこれらの画像を飛ばして続けます。",
+                              Pictures, MaxListed);
+}
+
+std::string WithPicturesListed(std::string Text, const std::vector<TSkippedPicture>& Pictures, std::size_t MaxListed)
+{
     const std::size_t listed = std::min(Pictures.size(), std::max<std::size_t>(MaxListed, 1));
     if (listed < Pictures.size())
-        text += "\r(ほか " + std::to_string(Pictures.size() - listed) + " 個)";
+        Text += "\r(ほか " + std::to_string(Pictures.size() - listed) + " 個)";
     for (std::size_t i = Pictures.size() - listed; i < Pictures.size(); ++i)
-        text += "\r" + Pictures[i].File + " (" + Pictures[i].Reason + ")";
-    return text;
+        Text += "\r" + Pictures[i].File + " (" + Pictures[i].Reason + ")";
+    return Text;
 }
 
 void TSkippedPicturesNotice::Add(const std::string& File, const std::string& Reason)

@@ -19,6 +19,9 @@ struct TSkippedPicture {
 // The notice's text: one picture named with its reason on the lines below; several listed one
 // a line, the last ones met when there are more than MaxListed, with how many more came before.
 std::string SkippedPicturesText(const std::vector<TSkippedPicture>& Pictures, std::size_t MaxListed = 10);
+// Text followed by the last MaxListed pictures, a line each with its reason, and how many more
+// there were before them.
+std::string WithPicturesListed(std::string Text, const std::vector<TSkippedPicture>& Pictures, std::size_t MaxListed);
 
 class TSkippedPicturesNotice {
 public:
