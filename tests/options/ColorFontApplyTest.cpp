@@ -13,6 +13,8 @@
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QFontDialog>
 #include <QLabel>
 #include <QListView>
@@ -72,7 +74,7 @@ TEST_F(ColorFontApply, OKShowsTheNewColoursAndFontsInTheWindowAndItsNavigator)
         o.btnFontDlgClick();
         SetComboIndex(o.FontPage->cbFont, 6);
         o.Button24Click();
-        o.btnOKPClick();
+        QTest::mouseClick(o.btnOKP, Qt::LeftButton);
     });
     form->pmnOption->Click();
     platform.Modal.Verify();

@@ -278,14 +278,14 @@ TEST_F(ColorPageTest, OKGivesEveryColourToTheWindowAndCancelRestoresThemAll)
     for (int i = 0; i < kColorItemCount; ++i)
         chosen[i] = 0x00010000u * static_cast<TColorRef>(i + 1) + 7;
     page->SetColors(chosen);
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     EXPECT_EQ(page->Colors(), start);
     EXPECT_EQ(ColorsOf(host.Fields, host.Controls), start) << "Cancel changes nothing in the window";
 
     dlg->FormShow();
     page->SetColors(chosen);
     host.WindowLog.clear();
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(ColorsOf(host.Fields, host.Controls), chosen);
     EXPECT_EQ(PanelColor(dlg->pnlTBk), chosen[21]);
     EXPECT_EQ(host.WindowLog, (std::vector<std::string> {"interval 8000", "apply", "colours and fonts", "save"}));
@@ -319,7 +319,7 @@ TEST_F(ColorPageTest, PickerSamplesEveryQuarterSecondUntilShiftAndNeverKeepsTheP
     QTest::mouseClick(page->sbPicker, Qt::LeftButton);
     EXPECT_EQ(platform.Picker.GrabbedBy, nullptr);
     QTest::mouseClick(page->sbPicker, Qt::LeftButton);
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     EXPECT_FALSE(page->PickerRunning());
     EXPECT_FALSE(page->sbPicker->isChecked());
     EXPECT_EQ(platform.Picker.GrabbedBy, nullptr);

@@ -8,6 +8,7 @@
 #include "support/FakePlatform.h"
 #include "support/ListClicks.h"
 
+#include <QPushButton>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -131,7 +132,7 @@ TEST_F(FontPageTest, ChoosingAFontMarksTheItemOnceAndOKGivesItToTheWindow)
     EXPECT_EQ(page->cbFont->currentIndex(), 5);
 
     const TPhotoControlValues before = host.Controls;
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(host.Controls.DateFont.Name, "DejaVu Sans Mono");
     EXPECT_EQ(host.Controls.DateFont.Size, 14);
     EXPECT_EQ(host.Controls.DateFont.Style, 2);
@@ -189,7 +190,7 @@ TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
     EXPECT_EQ(page->cbFont->currentIndex(), 3);
     EXPECT_EQ(page->edtAfter->text().toStdString(), FontDescription(DefaultFontSpec()));
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(FontsOf(host.Controls), [] {
         TFontSet all;
         all.fill(DefaultFontSpec());
@@ -218,7 +219,7 @@ TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
 
     dlg->Button25Click();
     const TPhotoControlValues before = host.Controls;
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     EXPECT_EQ(FontsOf(host.Controls), FontsOf(before));
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), FontItems()[i].Caption) << i;

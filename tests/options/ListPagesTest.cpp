@@ -126,7 +126,7 @@ TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
         EXPECT_EQ(dlg->ListsEdited, s.edited) << s.what;
     }
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(ReadAll(tmp.At("Dir.dat")), c + "\r\n");
 }
 
@@ -236,7 +236,7 @@ TEST_F(ListPages, MusicEditsRenumberTheNamesAndOKStoresTheList)
     dlg->btnUpClick();
     EXPECT_EQ(dlg->FBGMNameList[99], "♪100. y");
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     Lines expected(songs.begin() + 1, songs.end());
     expected.insert(expected.end(), {y, x});
     std::string stored;
@@ -320,7 +320,7 @@ TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)
     WriteRaw(tmp.At("BGM.dat"), s1 + "\r\n" + s2 + "\r\n");
     const auto dlg = Create();
     dlg->CheckBox1->setChecked(true); // music in use from here on
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     dlg->FormShow();
     using Handler = void (TfrmPOption::*)();
     for (auto [child, list, page, dblClick] :
@@ -330,7 +330,7 @@ TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)
         dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(child));
         ((*dlg).*dblClick)(); // nothing selected
         EXPECT_EQ(Buttons(*page), "---ar");
-        dlg->btnCancelPClick();
+        QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
         dlg->FormShow();
         ASSERT_EQ(ListBoxItemIndex(list), 0) << "the first entry is selected on showing";
         EXPECT_EQ(Buttons(*page), "udxar");

@@ -3,6 +3,8 @@
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -275,7 +277,7 @@ TEST_F(OptionDialog, CancelWithoutListEditsWritesNeitherFile)
     host.Folder = d;
     const auto dlg = Create();
 
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
 
     EXPECT_EQ(ReadAll(DirDat()), dirBytes);
     EXPECT_EQ(ReadAll(BGMDat()), bgmBytes);
@@ -313,7 +315,7 @@ TEST_F(OptionDialog, CancelAfterAListEditWritesBothFilesByteForByte)
 
     delete dlg->ListBox2->takeItem(2); // the folder page's delete
     dlg->ListsEdited = true;
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
 
     EXPECT_EQ(ReadAll(DirDat()), folders[0] + "\r\n" + folders[1] + "\r\n");
     EXPECT_EQ(ReadAll(BGMDat()), song + "\r\n");
@@ -339,7 +341,7 @@ TEST_F(OptionDialog, FolderListIsStoredWithTheShownFolderWhenEmpty)
     for (const Case& c : cases) {
         host.Folder = c.shown;
         const auto dlg = Create();
-        dlg->btnOKPClick();
+        QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
         EXPECT_EQ(ReadAll(DirDat()), c.dirDat) << c.what;
         EXPECT_EQ(ReadAll(BGMDat()), "") << c.what;
         std::filesystem::remove(DirDat());
@@ -357,7 +359,7 @@ TEST_F(OptionDialog, ClosingShowsTheFolderChosenInTheList)
     const auto dlg = Create();
     SetListBoxItemIndex(dlg->ListBox2, 1);
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
 
     EXPECT_EQ(host.NextSender, dlg.get());
     EXPECT_EQ(host.Log, (Lines {"next", "height 226", "thumb", "dirlist", "dirlist", "height 226", "scroll",
@@ -367,7 +369,7 @@ TEST_F(OptionDialog, ClosingShowsTheFolderChosenInTheList)
     SetListBoxItemIndex(dlg->ListBox2, 0);
     host.ThumbOn = false;
     host.NavigatorVisible = false;
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(host.Log, (Lines {"topmost", "tray on"})) << "the shown folder is selected: nothing to show";
 }
 
@@ -390,7 +392,7 @@ TEST_F(OptionDialog, EffectIsAppliedAgainOrBroughtBack)
         const auto dlg = Create();
         dlg->OptionsSnapshot.EffectMenuIndex = c.atShow;
         host.Log.clear();
-        c.ok ? dlg->btnOKPClick() : dlg->btnCancelPClick();
+        c.ok ? QTest::mouseClick(dlg->btnOKP, Qt::LeftButton) : QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
         Lines expected = {"topmost", "tray on"};
         expected.insert(expected.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(host.Log, expected) << (c.ok ? "OK" : "Cancel") << " " << c.atShow.value_or(-1) << " "
@@ -411,7 +413,7 @@ TEST_F(OptionDialog, FailedListWritesKeepTheOldFilesAndAreReportedOnce)
     dlg->ListsEdited = true;
     {
         FileSizeLimit limit(16);
-        dlg->btnCancelPClick();
+        QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     }
     EXPECT_EQ(ReadAll(DirDat()), "old\r\n");
     EXPECT_EQ(ReadAll(BGMDat()), "old\r\n");
@@ -430,7 +432,7 @@ TEST_F(OptionDialog, PathWithALineBreakIsNotWrittenAndIsReported)
     SetListBoxItems(dlg->ListBox2, {d, odd});
     SetListBoxItemIndex(dlg->ListBox2, 0);
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
 
     EXPECT_EQ(ReadAll(DirDat()), d + "\r\n");
     EXPECT_EQ(dlg->FolderList(), (Lines {d, odd})) << "the list itself is unchanged";
@@ -445,7 +447,7 @@ TEST_F(OptionDialog, ListFileThatCouldNotBeReadIsNotWrittenOver)
     const auto dlg = Create();
     ASSERT_EQ(dlg->FListLoadErrors.size(), 1u);
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
 
     EXPECT_TRUE(std::filesystem::is_directory(tmp.At("Dir.dat/inside")));
     ASSERT_EQ(host.Messages.size(), 1u);

@@ -2,6 +2,7 @@
 // thumbnail strip holds the shown folder's pictures with the shown one selected, and the count
 // label numbers the picture on screen.
 #include "PictureWindow.h"
+#include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
 #include "photo/FolderShow.h"
@@ -81,11 +82,7 @@ public:
         form->pmnSave->Click();
         platform.Workers.RunAll();
     }
-    void ClickThumbnail(int index)
-    {
-        form->ImgPanel1->Select(index, true);
-        form->ImgPanel1Click(form->ImgPanel1);
-    }
+    void ClickThumbnail(int index) { testsupport::ClickThumbnail(form->ImgPanel1, index); }
     // The picture or folder goes from the disk; the window says so when it notices, if it
     // was on screen.
     void Vanish(const std::string& path, const std::string& said = {})

@@ -3,6 +3,7 @@
 // the entry's centre, so the list's own mouse handling chooses the row (a row set from code skips
 // the order in which a real press makes an entry current and then selected).
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,18 @@ inline void DoubleClickListEntry(QAbstractItemView* list, int row)
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Entry `row` chosen from a combo box's drop-down list as the user does it: the list opens and a
+// click on the entry closes it (a choice the combo reports even when the entry was shown already).
+inline void ChooseComboEntry(QComboBox* combo, int row)
+{
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QPoint at = ListEntryPoint(list, row);
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(list->isVisible()) << "the drop-down list stays open";
 }
 
 } // namespace testsupport
