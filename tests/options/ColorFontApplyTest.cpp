@@ -71,9 +71,9 @@ TEST_F(ColorFontApply, OKShowsTheNewColoursAndFontsInTheWindowAndItsNavigator)
             static_cast<QFontDialog&>(f).setCurrentFont(chosen);
             f.accept();
         });
-        o.btnFontDlgClick();
+        QTest::mouseClick(o.FontPage->btnFontDlg, Qt::LeftButton);
         SetComboIndex(o.FontPage->cbFont, 6);
-        o.Button24Click();
+        QTest::mouseClick(o.FontPage->Button24, Qt::LeftButton);
         QTest::mouseClick(o.btnOKP, Qt::LeftButton);
     });
     form->pmnOption->Click();

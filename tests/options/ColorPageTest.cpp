@@ -165,7 +165,7 @@ protected:
             dialog.setCurrentColor(colour);
             dialog.accept();
         });
-        dlg->sbColordlgClick();
+        QTest::mouseClick(dlg->ColorPage->sbColordlg, Qt::LeftButton);
         platform.Modal.Verify();
     }
 
@@ -184,19 +184,19 @@ TEST_F(ColorPageTest, ApplyNeedsAColourAndUndoTakesBackTheLastApplication)
     const TColorSet atShow = page->Colors();
     Select(3);
     platform.Messages.ExpectInformation("[カラーダイアログ]又は[スポイト]で色を選択してから実行してください。");
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     EXPECT_EQ(page->Colors(), atShow);
     EXPECT_FALSE(page->btnUndoColor->isEnabled());
 
     ColourDialog(QColor(1, 2, 3), atShow[3]);
     ASSERT_EQ(page->SelColor(), 0x030201u);
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     EXPECT_EQ(page->Colors()[3], 0x030201u);
     EXPECT_TRUE(page->btnUndoColor->isEnabled());
     Select(5);
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     Select(0);
-    dlg->btnUndoColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnUndoColor, Qt::LeftButton);
     EXPECT_EQ(page->ComboBox1->currentIndex(), 5) << "undo selects the item it takes back";
     EXPECT_EQ(page->Colors()[5], atShow[5]);
     EXPECT_EQ(page->Colors()[3], 0x030201u) << "only one step is taken back";
@@ -204,7 +204,7 @@ TEST_F(ColorPageTest, ApplyNeedsAColourAndUndoTakesBackTheLastApplication)
 
     ColourDialog(QColor(), atShow[5]);
     EXPECT_EQ(page->SelColor(), 0x030201u) << "a cancelled dialog changes nothing";
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     dlg->FormShow();
     EXPECT_FALSE(page->btnUndoColor->isEnabled()) << "each showing starts without an undo";
 }
@@ -218,10 +218,10 @@ TEST_F(ColorPageTest, DefaultsForOneItemOrAllAndAllTicksTheLabelBackgrounds)
     EXPECT_FALSE(page->Preview->UseLabelBk());
 
     Select(7);
-    dlg->btnDefColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnDefColor, Qt::LeftButton);
     EXPECT_EQ(page->Colors()[7], DefaultColors()[7]);
     EXPECT_EQ(page->Colors()[6], 0x00123456u);
-    dlg->btnAllDefClick();
+    QTest::mouseClick(dlg->ColorPage->btnAllDef, Qt::LeftButton);
     EXPECT_EQ(page->Colors(), DefaultColors());
     EXPECT_TRUE(dlg->chkUseLabelBk->isChecked());
     EXPECT_TRUE(page->Preview->UseLabelBk());

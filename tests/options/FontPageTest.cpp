@@ -98,7 +98,7 @@ protected:
             dialog.setCurrentFont(font);
             dialog.accept();
         });
-        dlg->btnFontDlgClick();
+        QTest::mouseClick(dlg->FontPage->btnFontDlg, Qt::LeftButton);
         platform.Modal.Verify();
     }
 
@@ -184,7 +184,7 @@ TEST_F(FontPageTest, TheListSamplesNameTheEntriesChosenNow)
 TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
 {
     Select(3);
-    dlg->Button25Click();
+    QTest::mouseClick(dlg->FontPage->Button25, Qt::LeftButton);
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), MarkedCaption(FontItems()[i].Caption)) << i;
     EXPECT_EQ(page->cbFont->currentIndex(), 3);
@@ -201,9 +201,9 @@ TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
 TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
 {
     Select(6);
-    dlg->Button24Click();
+    QTest::mouseClick(dlg->FontPage->Button24, Qt::LeftButton);
     EXPECT_EQ(Caption(6), "● フォルダ名の文字（フォルダリスト）");
-    dlg->Button23Click();
+    QTest::mouseClick(dlg->FontPage->Button23, Qt::LeftButton);
     EXPECT_EQ(Caption(6), "フォルダ名の文字（フォルダリスト）");
     EXPECT_FALSE(page->FontChanged[6]);
     EXPECT_TRUE(page->lblAftFont->isHidden());
@@ -212,12 +212,12 @@ TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
     host.LabelTexts = {};
     dlg->FormShow();
     Select(0);
-    dlg->Button24Click();
-    dlg->Button23Click();
+    QTest::mouseClick(dlg->FontPage->Button24, Qt::LeftButton);
+    QTest::mouseClick(dlg->FontPage->Button23, Qt::LeftButton);
     EXPECT_FALSE(page->FontChanged[0]);
     EXPECT_EQ(Caption(0), "画像ファイル/フォルダ名の文字（ラベル）");
 
-    dlg->Button25Click();
+    QTest::mouseClick(dlg->FontPage->Button25, Qt::LeftButton);
     const TPhotoControlValues before = host.Controls;
     QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     EXPECT_EQ(FontsOf(host.Controls), FontsOf(before));
