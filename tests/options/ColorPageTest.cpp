@@ -8,6 +8,7 @@
 #include "options/pages/ColorPage.h"
 #include "options/pages/ColorPreview.h"
 #include "support/FakePlatform.h"
+#include "support/ListClicks.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -231,8 +232,7 @@ TEST_F(ColorPageTest, ComboChoosesTheSheetAndAClickOnAnElementSelectsItsItem)
 {
     const std::pair<int, int> combo[] = {{14, 1}, {25, 1}, {4, 0}, {26, 0}, {20, 1}};
     for (const auto& [item, sheet] : combo) {
-        page->ComboBox1->setCurrentIndex(item);
-        emit page->ComboBox1->activated(item);
+        testsupport::ChooseComboEntry(page->ComboBox1, item);
         EXPECT_EQ(page->PageControl3->currentIndex(), sheet) << item;
     }
 
