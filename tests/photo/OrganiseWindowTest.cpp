@@ -260,18 +260,18 @@ TEST_F(OrganiseWindow, OtherDisplayModesFirstLeaveTheMode)
     Enter();
     // The photo stand: refused while the folder is not registered.
     platform.Messages.ExpectInformation(LeaveUnregisteredText(src));
-    form->pmnPhotoModeClick(form.get());
+    form->pmnPhotoMode->Click();
     EXPECT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
     EXPECT_TRUE(form->pmnFileEdit->Checked());
 
     // Actual size offers to register the folder: No changes nothing, Yes registers and goes on.
     platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::No);
-    form->pmnOriginalModeClick(form.get());
+    form->pmnOriginalMode->Click();
     EXPECT_FALSE(form->OriginalSizeMode);
     EXPECT_TRUE(form->pmnFileEdit->Checked());
 
     platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::Yes);
-    form->pmnOriginalModeClick(form.get());
+    form->pmnOriginalMode->Click();
     EXPECT_TRUE(form->OriginalSizeMode);
     EXPECT_FALSE(form->pmnFileEdit->Checked());
     EXPECT_EQ(folder.Read("Dir.dat"), dst + "\r\n" + src + "\r\n");

@@ -10,6 +10,7 @@
 #include "support/FakePlatform.h"
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
+#include "WindowStyleTexts.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -23,11 +24,7 @@ using namespace lumadesk;
 
 namespace {
 
-const char kClickThroughQuestion[] =
-    "Lumadeskを透過機能付きの半透明スタイルにします。\r\r"
-    "※ マウスはLumadeskを透過して、下のウィンドウにアクセスします。\r"
-    "※ Lumadeskを操作する場合は、タスクトレイアイコンの右クリックメニューを使用してください。\r\r"
-    "透過付き半透明スタイルにしてもよろしいですか？";
+using phototest::kClickThroughQuestion;
 const char kNoTrayNotice[] = "タスクトレイアイコンを表示できないため、透過付き半透明スタイルは使用できません。";
 
 using Log = std::vector<std::string>;

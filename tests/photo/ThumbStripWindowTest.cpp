@@ -97,7 +97,7 @@ TEST_F(ThumbStripWindow, TheFolderListShowsAboveThePictureAndTurningItOffClosesT
 TEST_F(ThumbStripWindow, OpeningInActualSizeGivesTheFittedFullScreen)
 {
     StartIn("a.jpg");
-    form->pmnOriginalModeClick(form.get());
+    form->pmnOriginalMode->Click();
     ASSERT_TRUE(form->OriginalSizeMode);
     OpenStrip();
     EXPECT_FALSE(form->OriginalSizeMode);
@@ -193,11 +193,11 @@ TEST_F(ThumbStripWindow, SteppingSelectsTheShownPicturesThumbnail)
 {
     StartIn("a.jpg");
     OpenStrip();
-    form->pmnNextPClick(form.get());
+    form->pmnNextP->Click();
     EXPECT_EQ(form->FGFile, Path("b.jpg"));
     EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{1});
-    form->pmnLastPClick(form.get());
-    form->pmnLastPClick(form.get()); // wraps to the last picture
+    form->pmnLastP->Click();
+    form->pmnLastP->Click(); // wraps to the last picture
     EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{3});
 }
 
@@ -241,17 +241,17 @@ TEST_F(ThumbStripWindow, LeavingFullScreenOrStartingASlideshowClosesTheStrip)
 {
     StartIn("a.jpg");
     OpenStrip();
-    form->pmnPhotoModeClick(form.get());
+    form->pmnPhotoMode->Click();
     EXPECT_FALSE(form->pmnThumb->Checked());
     EXPECT_FALSE(form->pmnNaviP->Checked());
     EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
 
     OpenStrip();
-    form->pmnSlidePClick(form.get());
+    form->pmnSlideP->Click();
     ASSERT_TRUE(form->TimerP->Enabled());
     EXPECT_FALSE(form->pmnThumb->Checked());
     EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
-    form->pmnSlidePClick(form.get());
+    form->pmnSlideP->Click();
 }
 
 TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
