@@ -151,7 +151,8 @@ protected:
         dlg = std::make_unique<TfrmPOption>(std::move(setup));
         page = dlg->ColorPage;
     }
-    void Select(int item) { SetComboIndex(page->ComboBox1, item); }
+    // The user chooses `item` from the combo of colour items.
+    void Select(int item) { testsupport::ChooseComboEntry(page->ComboBox1, item); }
     // The colour dialog is expected; the user confirms `colour` in it (invalid: cancels).
     void ColourDialog(QColor colour, TColorRef startsAt)
     {
@@ -245,7 +246,8 @@ TEST_F(ColorPageTest, ComboChoosesTheSheetAndAClickOnAnElementSelectsItsItem)
             for (int y = rect.top(); y <= rect.bottom() && !reached.count(item); y += 2)
                 for (int x = rect.left(); x <= rect.right(); x += 2)
                     if (page->Preview->ItemAt(QPoint(x, y)) == item) {
-                        Select(item == 0 ? 1 : 0);
+                        // Another item beforehand, set from code so that the sheet stays.
+                        SetComboIndex(page->ComboBox1, item == 0 ? 1 : 0);
                         QTest::mouseClick(page->Preview, Qt::LeftButton, {}, QPoint(x, y));
                         EXPECT_EQ(page->ComboBox1->currentIndex(), item);
                         EXPECT_EQ(page->PageControl3->currentIndex(), sheet) << "the sheet stays";

@@ -4,6 +4,7 @@
 // the order in which a real press makes an entry current and then selected).
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,12 +42,19 @@ inline void DoubleClickListEntry(QAbstractItemView* list, int row)
 // click on the entry closes it (a choice the combo reports even when the entry was shown already).
 inline void ChooseComboEntry(QComboBox* combo, int row)
 {
+    QCoreApplication::processEvents(); // what came before settles (a dialog that just closed)
     combo->showPopup();
     QAbstractItemView* list = combo->view();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->isVisible()) << "the drop-down list does not open";
     const QPoint at = ListEntryPoint(list, row);
+    int reported = -1;
+    const QMetaObject::Connection watch = QObject::connect(combo, &QComboBox::activated, [&](int index) { reported = index; });
     QTest::mouseMove(list->viewport(), at);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QObject::disconnect(watch);
     EXPECT_FALSE(list->isVisible()) << "the drop-down list stays open";
+    EXPECT_EQ(reported, row) << "the combo did not report entry " << row << " as chosen";
 }
 
 } // namespace testsupport
