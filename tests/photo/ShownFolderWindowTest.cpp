@@ -54,6 +54,14 @@ public:
         ClickListEntry(form->FNavigator->ListBoxDir, row);
         platform.Workers.RunAll();
     }
+    // The options dialog shows; the user clicks a folder of its list and OK.
+    void ChooseFolderInOptions(int row)
+    {
+        options->show();
+        ClickListEntry(options->ListBox2, row);
+        QTest::mouseClick(options->btnOKP, Qt::LeftButton);
+        platform.Workers.RunAll();
+    }
     void Search(const std::string& text)
     {
         form->pmnSearchDir->Click();
@@ -174,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase {"ThumbnailClick", [](W& w) { w.ClickThumbnail(2); }, "a/3.bmp"},
         PathCase {"OptionsFolderSelection",
                   [](W& w) {
-                      SetListBoxItemIndex(w.Options().ListBox2, 1);
-                      w.Form().pmnNextPClick(&w.Options());
+                      w.ChooseFolderInOptions(1);
                   },
                   "b/1.bmp"},
         PathCase {"OrganisingEntry", [](W& w) { w.Organise(); }, "a/1.bmp"},
