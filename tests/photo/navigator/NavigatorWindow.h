@@ -52,8 +52,6 @@ protected:
         const QModelIndex i = list->currentIndex();
         return i.isValid() ? i.row() : -1;
     }
-    // A click on an entry, as the user makes it.
-    void ClickEntry(QListView* list, int row) { ClickListEntry(list, row); }
     QSize Shown() const
     {
         return form->FDisplayBitmap ? QSize(form->FDisplayBitmap->width(), form->FDisplayBitmap->height()) : QSize();
