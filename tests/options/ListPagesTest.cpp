@@ -322,13 +322,12 @@ TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)
     dlg->CheckBox1->setChecked(true); // music in use from here on
     QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     dlg->FormShow();
-    using Handler = void (TfrmPOption::*)();
-    for (auto [child, list, page, dblClick] :
-         {std::tuple {0, dlg->ListBox2, dlg->FolderPage, Handler(&TfrmPOption::ListBox2DblClick)},
-          std::tuple {1, dlg->ListBox1, dlg->MusicPage, Handler(&TfrmPOption::ListBox1DblClick)}}) {
+    for (auto [child, list, page] :
+         {std::tuple {0, dlg->ListBox2, dlg->FolderPage}, std::tuple {1, dlg->ListBox1, dlg->MusicPage}}) {
         SCOPED_TRACE(child == 0 ? "folders" : "music");
+        dlg->show();
         dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(child));
-        ((*dlg).*dblClick)(); // nothing selected
+        DoubleClickListEntry(list, 0); // takes the choice away: nothing selected
         EXPECT_EQ(Buttons(*page), "---ar");
         QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
         dlg->FormShow();
