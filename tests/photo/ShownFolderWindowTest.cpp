@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <filesystem>
 #include <functional>
@@ -406,7 +407,7 @@ TEST_F(BrokenFolderWindow, WhileOrganisingAFolderOfUnreadablePicturesShowsNoneAf
     platform.Messages.ExpectConfirmationDefaultNo(TrashQuestionText({"only.bmp"}), MsgResult::Yes);
     platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
     platform.Messages.ExpectInformation(FolderNoPicturesText(c));
-    form->sbtnDeleteClick(form.get());
+    QTest::mouseClick(form->FOrganise->sbtnDelete, Qt::LeftButton);
     platform.Workers.RunAll();
     platform.Messages.Verify();
     ASSERT_EQ(form->FGFile, "");

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <filesystem>
@@ -114,7 +115,7 @@ TEST_F(ThumbStripWindow, PlacementsAndClosingInPlacementZeroComesBackInOne)
     EXPECT_EQ(form->Panel2->geometry(), QRect(1605, 238, 306, 829));
     EXPECT_EQ(form->ImgPanel1->geometry(), QRect(5, 5, 296, 765));
     EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1601, 1080));
-    form->sbtnThumbCloseClick(form.get());
+    QTest::mouseClick(form->Panel2->sbtnThumbClose, Qt::LeftButton);
     EXPECT_FALSE(form->pmnThumb->Checked());
     EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
     EXPECT_EQ(form->FThumbLayout, 1);
@@ -137,7 +138,7 @@ TEST_F(ThumbStripWindow, ClosingTheStripGivesItsThumbnailsBack)
     form->pmnChange->Click();
     platform.Workers.RunAll();
     ASSERT_NE(form->ImgPanel1->Thumbnail(0), nullptr);
-    form->sbtnThumbCloseClick(form.get());
+    QTest::mouseClick(form->Panel2->sbtnThumbClose, Qt::LeftButton);
     ASSERT_EQ(form->ImgPanel1->Count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(form->ImgPanel1->Thumbnail(i), nullptr) << i;
