@@ -86,8 +86,8 @@ protected:
         while (combo->currentIndex() > item)
             QTest::keyClick(combo, Qt::Key_Up);
     }
-    // The dialog shows the page of the tree's group `group`, child `child`.
-    void ShowPage(int group, int child) { dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(group)->child(child)); }
+    // A click on the tree's node of group `group`, child `child`: the dialog shows its page.
+    void ShowPage(int group, int child) { testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(group)->child(child)); }
     std::string Caption(int item) const { return page->cbFont->itemText(item).toStdString(); }
     // The font dialog is expected, starting at `startsAt`; the user takes `font` in it.
     void FontDialog(const QFont& font, const std::string& startsAt)

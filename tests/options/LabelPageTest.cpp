@@ -111,13 +111,13 @@ protected:
         d = std::make_unique<TfrmPOption>(std::move(setup));
         d->FormShow();
     }
-    // The tree node at this position in display order.
+    // A click on the tree node at this position in display order.
     void Select(int position)
     {
         QTreeWidgetItemIterator it(d->TreeView2);
         for (int i = 0; i < position; ++i)
             ++it;
-        d->TreeView2->setCurrentItem(*it);
+        testsupport::ClickTreeItem(d->TreeView2, *it);
     }
     int Position() const
     {

@@ -84,7 +84,7 @@ TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
     const auto dlg = Create();
     dlg->show();
     const TListPage& page = *dlg->FolderPage;
-    dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(0));
+    testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)->child(0));
 
     struct Step {
         const char* what;
@@ -271,7 +271,7 @@ TEST_F(ListPages, AMouseClickOnAnEntryChoosesItForTheButtons)
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.name);
-        dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(p.child));
+        testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)->child(p.child));
         const Lines& e = p.first;
         struct Step {
             const char* what;
@@ -326,7 +326,7 @@ TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)
          {std::tuple {0, dlg->ListBox2, dlg->FolderPage}, std::tuple {1, dlg->ListBox1, dlg->MusicPage}}) {
         SCOPED_TRACE(child == 0 ? "folders" : "music");
         dlg->show();
-        dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(child));
+        testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)->child(child));
         DoubleClickListEntry(list, 0); // takes the choice away: nothing selected
         EXPECT_EQ(Buttons(*page), "---ar");
         QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);

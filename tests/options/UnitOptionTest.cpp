@@ -2,6 +2,7 @@
 
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
+#include "support/ListClicks.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -261,9 +262,9 @@ TEST_F(OptionDialog, IndexesSetFromCodeRunNoHandler)
 TEST_F(OptionDialog, TreeGroupNodeShowsItsFirstPage)
 {
     const auto dlg = Create();
-    dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)); // リスト
+    testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)); // リスト
     EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TabDir);
-    dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(3)->child(2)); // セーバーモード
+    testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(3)->child(2)); // セーバーモード
     EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TabSaverMode);
 }
 
@@ -484,8 +485,8 @@ TEST_F(OptionDialog, TreePositionsChooseThePagesWithTheirTitles)
     }
     ASSERT_EQ(nodes.size(), std::size(cases));
     for (std::size_t position = 0; position < nodes.size(); ++position) {
-        dlg->TreeView1->setCurrentItem(nodes[(position + 1) % nodes.size()]);
-        dlg->TreeView1->setCurrentItem(nodes[position]);
+        testsupport::ClickTreeItem(dlg->TreeView1, nodes[(position + 1) % nodes.size()]);
+        testsupport::ClickTreeItem(dlg->TreeView1, nodes[position]);
         const QWidget* page = dlg->PageControl1->currentWidget();
         EXPECT_EQ(page->objectName().toStdString(), cases[position].page) << position;
         if (cases[position].title)
@@ -515,9 +516,9 @@ TEST_F(OptionDialog, AClickOnAGroupHighlightsTheChildWhosePageShows)
         ASSERT_GT(c.group->childCount(), 0);
         if (c.tree == dlg->TreeView2)
             dlg->PageControl1->setCurrentWidget(dlg->TabLabel);
-        c.tree->setCurrentItem(c.group->child(0));
+        testsupport::ClickTreeItem(c.tree, c.group->child(0));
         const int firstPage = c.pages->currentIndex();
-        c.tree->setCurrentItem(c.elsewhere);
+        testsupport::ClickTreeItem(c.tree, c.elsewhere);
         ASSERT_NE(c.pages->currentIndex(), firstPage);
 
         QTest::mouseClick(c.tree->viewport(), Qt::LeftButton, {}, c.tree->visualItemRect(c.group).center());
@@ -539,15 +540,15 @@ TEST_F(OptionDialog, ListPagesSelectTheirFirstEntryWhenNoneIs)
     SetListBoxItemIndex(dlg->ListBox1, -1);
     QTreeWidgetItem* lists = dlg->TreeView1->topLevelItem(2);
 
-    dlg->TreeView1->setCurrentItem(lists->child(0));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(0));
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox2), 0);
 
     dlg->CheckBox1->setChecked(false);
-    dlg->TreeView1->setCurrentItem(lists->child(1));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(1));
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), -1) << "the music list is not in use";
     dlg->CheckBox1->setChecked(true);
-    dlg->TreeView1->setCurrentItem(lists->child(0));
-    dlg->TreeView1->setCurrentItem(lists->child(1));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(0));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(1));
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), 0);
 }
 
