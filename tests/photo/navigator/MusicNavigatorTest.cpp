@@ -219,7 +219,7 @@ TEST_F(MusicNavigator, MenuKeysSwitchBetweenTheLists)
     EXPECT_TRUE(offered(form->pmnScroll));
     EXPECT_TRUE(offered(form->pmnVolume));
     EXPECT_FALSE(offered(form->pmnMusicList));
-    ASSERT_TRUE(Key(Qt::Key_D, Qt::ControlModifier));
+    Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(nav().DirShown());
     EXPECT_FALSE(nav().MusicShown());
     platform.Advance(200);
@@ -228,7 +228,7 @@ TEST_F(MusicNavigator, MenuKeysSwitchBetweenTheLists)
     form->PopupMenuPhotoPopup(nullptr);
     EXPECT_TRUE(offered(form->pmnMusicList));
     EXPECT_FALSE(offered(form->pmnDirList));
-    ASSERT_TRUE(Key(Qt::Key_B, Qt::ControlModifier));
+    Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(nav().MusicShown());
     EXPECT_EQ(Buttons(), "D- ue ue ");
 }

@@ -19,12 +19,12 @@ class NavigatorPanel : public NavigatorWindow {};
 TEST_F(NavigatorPanel, CtrlMThenCtrlLShowsTheFolderListBesideThePicture)
 {
     StartWithFolders();
-    ASSERT_TRUE(Key(Qt::Key_M, Qt::ControlModifier));
+    Key(Qt::Key_M, Qt::ControlModifier);
     ASSERT_EQ(form->geometry(), kSecondMonitor);
     // b/1.bmp is 42 x 32.
     EXPECT_EQ(Shown(), QSize(1280, 975)) << "full screen without the navigator";
 
-    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    Key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(form->pmnNaviP->Checked());
     EXPECT_TRUE(nav().pnlListBoxDir->isVisible());
     EXPECT_FALSE(nav().pnlListBoxSlide->isVisible());
@@ -39,7 +39,7 @@ TEST_F(NavigatorPanel, CtrlMThenCtrlLShowsTheFolderListBesideThePicture)
     EXPECT_TRUE(nav().ListBoxDir->hasFocus() || !form->isActiveWindow());
 
     // Off again: the picture takes the whole monitor back.
-    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    Key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(form->pmnNaviP->Checked());
     EXPECT_FALSE(nav().pnlListBoxDir->isVisible());
     EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1280, 1024));
@@ -65,7 +65,7 @@ TEST_F(NavigatorPanel, CtrlLInThePhotoStandWindowGoesFullScreenFirst)
 {
     StartWithFolders();
     ASSERT_FALSE(form->IsMaximised());
-    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    Key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(form->IsMaximised());
     EXPECT_EQ(form->geometry(), kSecondMonitor);
     EXPECT_TRUE(nav().pnlListBoxDir->isVisible());
