@@ -13,6 +13,8 @@
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QFontDialog>
 #include <QLabel>
 #include <QListView>
@@ -69,10 +71,10 @@ TEST_F(ColorFontApply, OKShowsTheNewColoursAndFontsInTheWindowAndItsNavigator)
             static_cast<QFontDialog&>(f).setCurrentFont(chosen);
             f.accept();
         });
-        o.btnFontDlgClick();
+        QTest::mouseClick(o.FontPage->btnFontDlg, Qt::LeftButton);
         SetComboIndex(o.FontPage->cbFont, 6);
-        o.Button24Click();
-        o.btnOKPClick();
+        QTest::mouseClick(o.FontPage->Button24, Qt::LeftButton);
+        QTest::mouseClick(o.btnOKP, Qt::LeftButton);
     });
     form->pmnOption->Click();
     platform.Modal.Verify();

@@ -8,6 +8,7 @@
 #include "options/pages/ColorPage.h"
 #include "options/pages/ColorPreview.h"
 #include "support/FakePlatform.h"
+#include "support/ListClicks.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -150,7 +151,8 @@ protected:
         dlg = std::make_unique<TfrmPOption>(std::move(setup));
         page = dlg->ColorPage;
     }
-    void Select(int item) { SetComboIndex(page->ComboBox1, item); }
+    // The user chooses `item` from the combo of colour items.
+    void Select(int item) { testsupport::ChooseComboEntry(page->ComboBox1, item); }
     // The colour dialog is expected; the user confirms `colour` in it (invalid: cancels).
     void ColourDialog(QColor colour, TColorRef startsAt)
     {
@@ -165,7 +167,7 @@ protected:
             dialog.setCurrentColor(colour);
             dialog.accept();
         });
-        dlg->sbColordlgClick();
+        QTest::mouseClick(dlg->ColorPage->sbColordlg, Qt::LeftButton);
         platform.Modal.Verify();
     }
 
@@ -184,19 +186,19 @@ TEST_F(ColorPageTest, ApplyNeedsAColourAndUndoTakesBackTheLastApplication)
     const TColorSet atShow = page->Colors();
     Select(3);
     platform.Messages.ExpectInformation("[カラーダイアログ]又は[スポイト]で色を選択してから実行してください。");
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     EXPECT_EQ(page->Colors(), atShow);
     EXPECT_FALSE(page->btnUndoColor->isEnabled());
 
     ColourDialog(QColor(1, 2, 3), atShow[3]);
     ASSERT_EQ(page->SelColor(), 0x030201u);
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     EXPECT_EQ(page->Colors()[3], 0x030201u);
     EXPECT_TRUE(page->btnUndoColor->isEnabled());
     Select(5);
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     Select(0);
-    dlg->btnUndoColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnUndoColor, Qt::LeftButton);
     EXPECT_EQ(page->ComboBox1->currentIndex(), 5) << "undo selects the item it takes back";
     EXPECT_EQ(page->Colors()[5], atShow[5]);
     EXPECT_EQ(page->Colors()[3], 0x030201u) << "only one step is taken back";
@@ -204,7 +206,7 @@ TEST_F(ColorPageTest, ApplyNeedsAColourAndUndoTakesBackTheLastApplication)
 
     ColourDialog(QColor(), atShow[5]);
     EXPECT_EQ(page->SelColor(), 0x030201u) << "a cancelled dialog changes nothing";
-    dlg->btnChangeColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnChangeColor, Qt::LeftButton);
     dlg->FormShow();
     EXPECT_FALSE(page->btnUndoColor->isEnabled()) << "each showing starts without an undo";
 }
@@ -218,10 +220,10 @@ TEST_F(ColorPageTest, DefaultsForOneItemOrAllAndAllTicksTheLabelBackgrounds)
     EXPECT_FALSE(page->Preview->UseLabelBk());
 
     Select(7);
-    dlg->btnDefColorClick();
+    QTest::mouseClick(dlg->ColorPage->btnDefColor, Qt::LeftButton);
     EXPECT_EQ(page->Colors()[7], DefaultColors()[7]);
     EXPECT_EQ(page->Colors()[6], 0x00123456u);
-    dlg->btnAllDefClick();
+    QTest::mouseClick(dlg->ColorPage->btnAllDef, Qt::LeftButton);
     EXPECT_EQ(page->Colors(), DefaultColors());
     EXPECT_TRUE(dlg->chkUseLabelBk->isChecked());
     EXPECT_TRUE(page->Preview->UseLabelBk());
@@ -231,8 +233,7 @@ TEST_F(ColorPageTest, ComboChoosesTheSheetAndAClickOnAnElementSelectsItsItem)
 {
     const std::pair<int, int> combo[] = {{14, 1}, {25, 1}, {4, 0}, {26, 0}, {20, 1}};
     for (const auto& [item, sheet] : combo) {
-        page->ComboBox1->setCurrentIndex(item);
-        emit page->ComboBox1->activated(item);
+        testsupport::ChooseComboEntry(page->ComboBox1, item);
         EXPECT_EQ(page->PageControl3->currentIndex(), sheet) << item;
     }
 
@@ -245,7 +246,8 @@ TEST_F(ColorPageTest, ComboChoosesTheSheetAndAClickOnAnElementSelectsItsItem)
             for (int y = rect.top(); y <= rect.bottom() && !reached.count(item); y += 2)
                 for (int x = rect.left(); x <= rect.right(); x += 2)
                     if (page->Preview->ItemAt(QPoint(x, y)) == item) {
-                        Select(item == 0 ? 1 : 0);
+                        // Another item beforehand, set from code so that the sheet stays.
+                        SetComboIndex(page->ComboBox1, item == 0 ? 1 : 0);
                         QTest::mouseClick(page->Preview, Qt::LeftButton, {}, QPoint(x, y));
                         EXPECT_EQ(page->ComboBox1->currentIndex(), item);
                         EXPECT_EQ(page->PageControl3->currentIndex(), sheet) << "the sheet stays";
@@ -278,14 +280,14 @@ TEST_F(ColorPageTest, OKGivesEveryColourToTheWindowAndCancelRestoresThemAll)
     for (int i = 0; i < kColorItemCount; ++i)
         chosen[i] = 0x00010000u * static_cast<TColorRef>(i + 1) + 7;
     page->SetColors(chosen);
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     EXPECT_EQ(page->Colors(), start);
     EXPECT_EQ(ColorsOf(host.Fields, host.Controls), start) << "Cancel changes nothing in the window";
 
     dlg->FormShow();
     page->SetColors(chosen);
     host.WindowLog.clear();
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(ColorsOf(host.Fields, host.Controls), chosen);
     EXPECT_EQ(PanelColor(dlg->pnlTBk), chosen[21]);
     EXPECT_EQ(host.WindowLog, (std::vector<std::string> {"interval 8000", "apply", "colours and fonts", "save"}));
@@ -319,7 +321,7 @@ TEST_F(ColorPageTest, PickerSamplesEveryQuarterSecondUntilShiftAndNeverKeepsTheP
     QTest::mouseClick(page->sbPicker, Qt::LeftButton);
     EXPECT_EQ(platform.Picker.GrabbedBy, nullptr);
     QTest::mouseClick(page->sbPicker, Qt::LeftButton);
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     EXPECT_FALSE(page->PickerRunning());
     EXPECT_FALSE(page->sbPicker->isChecked());
     EXPECT_EQ(platform.Picker.GrabbedBy, nullptr);

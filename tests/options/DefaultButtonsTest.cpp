@@ -6,6 +6,7 @@
 #include "OptionControlState.h"
 #include "OptionsTestFiles.h"
 
+#include <QTest>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,7 +149,7 @@ TEST(EnablingRules, SharpeningNeedsHighQualityAndStepsNeedTheFade)
     d.cbResize->setCurrentIndex(0);
     EXPECT_EQ(d.cbSharpen->currentIndex(), 3);
     d.cbChangeImage->setCurrentIndex(1);
-    d.btnCancelPClick();
+    QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
     EXPECT_EQ(d.cbResize->currentIndex(), 1);
     EXPECT_TRUE(d.cbSharpen->isEnabled());
     EXPECT_EQ(d.cbChangeImage->currentIndex(), 0);

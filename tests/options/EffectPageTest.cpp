@@ -8,6 +8,7 @@
 #include "OptionsTestFiles.h"
 #include "support/FakePlatform.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QListWidget>
@@ -106,7 +107,7 @@ TEST_F(EffectPage, CancelBringsTheEffectBackOnceAndUnticksThePreview)
     d->CheckBox8->setChecked(true);
     d->TrackBar2->setValue(9);
     host.Log.clear();
-    d->btnCancelPClick();
+    QTest::mouseClick(d->btnCancelP, Qt::LeftButton);
     EXPECT_FALSE(d->CheckBox8->isChecked());
     EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), "click 0"), 1);
     EXPECT_EQ(std::count(host.Log.begin(), host.Log.end(), "click 21"), 0) << "Cancel previews nothing";

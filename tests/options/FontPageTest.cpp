@@ -8,6 +8,7 @@
 #include "support/FakePlatform.h"
 #include "support/ListClicks.h"
 
+#include <QPushButton>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -85,8 +86,8 @@ protected:
         while (combo->currentIndex() > item)
             QTest::keyClick(combo, Qt::Key_Up);
     }
-    // The dialog shows the page of the tree's group `group`, child `child`.
-    void ShowPage(int group, int child) { dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(group)->child(child)); }
+    // A click on the tree's node of group `group`, child `child`: the dialog shows its page.
+    void ShowPage(int group, int child) { testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(group)->child(child)); }
     std::string Caption(int item) const { return page->cbFont->itemText(item).toStdString(); }
     // The font dialog is expected, starting at `startsAt`; the user takes `font` in it.
     void FontDialog(const QFont& font, const std::string& startsAt)
@@ -97,7 +98,7 @@ protected:
             dialog.setCurrentFont(font);
             dialog.accept();
         });
-        dlg->btnFontDlgClick();
+        QTest::mouseClick(dlg->FontPage->btnFontDlg, Qt::LeftButton);
         platform.Modal.Verify();
     }
 
@@ -131,7 +132,7 @@ TEST_F(FontPageTest, ChoosingAFontMarksTheItemOnceAndOKGivesItToTheWindow)
     EXPECT_EQ(page->cbFont->currentIndex(), 5);
 
     const TPhotoControlValues before = host.Controls;
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(host.Controls.DateFont.Name, "DejaVu Sans Mono");
     EXPECT_EQ(host.Controls.DateFont.Size, 14);
     EXPECT_EQ(host.Controls.DateFont.Style, 2);
@@ -183,13 +184,13 @@ TEST_F(FontPageTest, TheListSamplesNameTheEntriesChosenNow)
 TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
 {
     Select(3);
-    dlg->Button25Click();
+    QTest::mouseClick(dlg->FontPage->Button25, Qt::LeftButton);
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), MarkedCaption(FontItems()[i].Caption)) << i;
     EXPECT_EQ(page->cbFont->currentIndex(), 3);
     EXPECT_EQ(page->edtAfter->text().toStdString(), FontDescription(DefaultFontSpec()));
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(FontsOf(host.Controls), [] {
         TFontSet all;
         all.fill(DefaultFontSpec());
@@ -200,9 +201,9 @@ TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
 TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
 {
     Select(6);
-    dlg->Button24Click();
+    QTest::mouseClick(dlg->FontPage->Button24, Qt::LeftButton);
     EXPECT_EQ(Caption(6), "● フォルダ名の文字（フォルダリスト）");
-    dlg->Button23Click();
+    QTest::mouseClick(dlg->FontPage->Button23, Qt::LeftButton);
     EXPECT_EQ(Caption(6), "フォルダ名の文字（フォルダリスト）");
     EXPECT_FALSE(page->FontChanged[6]);
     EXPECT_TRUE(page->lblAftFont->isHidden());
@@ -211,14 +212,14 @@ TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
     host.LabelTexts = {};
     dlg->FormShow();
     Select(0);
-    dlg->Button24Click();
-    dlg->Button23Click();
+    QTest::mouseClick(dlg->FontPage->Button24, Qt::LeftButton);
+    QTest::mouseClick(dlg->FontPage->Button23, Qt::LeftButton);
     EXPECT_FALSE(page->FontChanged[0]);
     EXPECT_EQ(Caption(0), "画像ファイル/フォルダ名の文字（ラベル）");
 
-    dlg->Button25Click();
+    QTest::mouseClick(dlg->FontPage->Button25, Qt::LeftButton);
     const TPhotoControlValues before = host.Controls;
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     EXPECT_EQ(FontsOf(host.Controls), FontsOf(before));
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), FontItems()[i].Caption) << i;

@@ -5,6 +5,7 @@
 
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
+#include "support/ListClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,13 +111,13 @@ protected:
         d = std::make_unique<TfrmPOption>(std::move(setup));
         d->FormShow();
     }
-    // The tree node at this position in display order.
+    // A click on the tree node at this position in display order.
     void Select(int position)
     {
         QTreeWidgetItemIterator it(d->TreeView2);
         for (int i = 0; i < position; ++i)
             ++it;
-        d->TreeView2->setCurrentItem(*it);
+        testsupport::ClickTreeItem(d->TreeView2, *it);
     }
     int Position() const
     {
@@ -193,14 +194,12 @@ TEST_F(LabelPage, CheckBoxesPreviewTheirModeWhateverSubPageIsShown)
     // A name combo takes its mode's text and flags, but lays the preview out again only on its
     // own sub-page.
     d->SetPreviewLabelTexts(); // the layout sub-page's preview again: everything shows
-    d->cbMaxDGName->setCurrentIndex(1);
-    emit d->cbMaxDGName->activated(1);
+    testsupport::ChooseComboEntry(d->cbMaxDGName, 1);
     EXPECT_EQ(d->lblVGname->text().toStdString(), "画像フォルダ名");
     EXPECT_EQ(d->PreviewLabelFlags, (TPreviewFlags {1, 1, 1, 0, 0, 0}));
     EXPECT_TRUE(d->lblVBGM->isVisibleTo(d->Panel9)) << "not laid out again while the layout sub-page shows";
     Select(5);
-    d->cbMaxDGName->setCurrentIndex(0);
-    emit d->cbMaxDGName->activated(0);
+    testsupport::ChooseComboEntry(d->cbMaxDGName, 0);
     EXPECT_EQ(d->lblVGname->text().toStdString(), "画像ファイル名");
     EXPECT_FALSE(d->lblVBGM->isVisibleTo(d->Panel9));
 }

@@ -84,7 +84,7 @@ TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
     const auto dlg = Create();
     dlg->show();
     const TListPage& page = *dlg->FolderPage;
-    dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(0));
+    testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)->child(0));
 
     struct Step {
         const char* what;
@@ -98,24 +98,24 @@ TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
         {"the page selects its first entry", [] {}, {a, b, c}, 0, "udxar", false},
         {"double click deselects", [&] { DoubleClickListEntry(dlg->ListBox2, 0); }, {a, b, c}, -1, "---ar", false},
         {"click selects", [&] { ClickListEntry(dlg->ListBox2, 1); }, {a, b, c}, 1, "udxar", false},
-        {"up", [&] { dlg->btnUpFClick(); }, {b, a, c}, 0, "udxar", true},
-        {"deleting the folder on display selects the one that took its place", [&] { dlg->btnDelFClick(); }, {a, c}, 0,
+        {"up", [&] { QTest::mouseClick(dlg->FolderPage->btnUp, Qt::LeftButton); }, {b, a, c}, 0, "udxar", true},
+        {"deleting the folder on display selects the one that took its place", [&] { QTest::mouseClick(dlg->FolderPage->btnDel, Qt::LeftButton); }, {a, c}, 0,
          "udxar", true},
-        {"deleting another leaves no selection", [&] { dlg->btnDelFClick(); }, {c}, -1, "---a-", true},
+        {"deleting another leaves no selection", [&] { QTest::mouseClick(dlg->FolderPage->btnDel, Qt::LeftButton); }, {c}, -1, "---a-", true},
         {"add takes the picture's folder and selects it",
          [&] {
              Choose("OpenPictureDialog1", {picture});
-             dlg->btnSelFolderClick();
+             QTest::mouseClick(dlg->FolderPage->btnAdd, Qt::LeftButton);
          },
          {c, c}, 1, "udxar", true},
         {"a cancelled dialog adds nothing",
          [&] {
              Choose("OpenPictureDialog1", {});
-             dlg->btnSelFolderClick();
+             QTest::mouseClick(dlg->FolderPage->btnAdd, Qt::LeftButton);
          },
          {c, c}, 1, "udxar", true},
-        {"down at the bottom", [&] { dlg->btnDownFClick(); }, {c, c}, 1, "udxar", true},
-        {"delete repeats", [&] { dlg->btnDelRepeatFClick(); }, {c}, 0, "udxa-", true},
+        {"down at the bottom", [&] { QTest::mouseClick(dlg->FolderPage->btnDown, Qt::LeftButton); }, {c, c}, 1, "udxar", true},
+        {"delete repeats", [&] { QTest::mouseClick(dlg->FolderPage->btnDelRepeat, Qt::LeftButton); }, {c}, 0, "udxa-", true},
     };
     for (const Step& s : steps) {
         s.act();
@@ -126,7 +126,7 @@ TEST_F(ListPages, FolderPageEditsKeepTheButtonsTrueAndOKStoresTheList)
         EXPECT_EQ(dlg->ListsEdited, s.edited) << s.what;
     }
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(ReadAll(tmp.At("Dir.dat")), c + "\r\n");
 }
 
@@ -140,11 +140,11 @@ TEST_F(ListPages, DeleteAllAsksFirstOnBothPages)
     dlg->CheckBox1->setChecked(true);
 
     platform.Messages.ExpectConfirmationDefaultNo("リストの「画像フォルダ名」を全て削除します。\rよろしいですか？", MsgResult::No);
-    dlg->btnDelAllFClick();
+    QTest::mouseClick(dlg->FolderPage->btnDelAll, Qt::LeftButton);
     EXPECT_EQ(dlg->FolderList(), Lines {a});
     EXPECT_FALSE(dlg->ListsEdited);
     platform.Messages.ExpectConfirmationDefaultNo("リストの「BGMファイル名」を全て削除します。\rよろしいですか？", MsgResult::Yes);
-    dlg->btnDelAllClick();
+    QTest::mouseClick(dlg->MusicPage->btnDelAll, Qt::LeftButton);
     EXPECT_TRUE(dlg->MusicList().empty());
     EXPECT_TRUE(dlg->FBGMNameList.empty());
     EXPECT_EQ(Buttons(*dlg->MusicPage), "-----");
@@ -213,7 +213,7 @@ TEST_F(ListPages, MusicEditsRenumberTheNamesAndOKStoresTheList)
     EXPECT_EQ(dlg->FBGMNameList[0], "♪001. 1000");
 
     SetListBoxItemIndex(dlg->ListBox1, 0);
-    dlg->btnDelClick();
+    QTest::mouseClick(dlg->MusicPage->btnDel, Qt::LeftButton);
     EXPECT_EQ(dlg->FBGMNameList[0], "♪01. 1001") << "99 entries number with two digits";
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), -1);
     EXPECT_EQ(Buttons(*dlg->MusicPage), "---ar");
@@ -226,17 +226,17 @@ TEST_F(ListPages, MusicEditsRenumberTheNamesAndOKStoresTheList)
         dialog.selectFile("\"x.mid\" \"y.mp3\"");
         QMetaObject::invokeMethod(&dialog, "accept");
     });
-    dlg->btnSelSoundClick();
+    QTest::mouseClick(dlg->MusicPage->btnAdd, Qt::LeftButton);
     platform.Modal.Verify();
     ASSERT_EQ(dlg->MusicList().size(), 101u);
     EXPECT_EQ(dlg->MusicList()[99], x);
     EXPECT_EQ(dlg->MusicList()[100], y);
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), 100);
     EXPECT_EQ(dlg->FBGMNameList[100], "♪101. y");
-    dlg->btnUpClick();
+    QTest::mouseClick(dlg->MusicPage->btnUp, Qt::LeftButton);
     EXPECT_EQ(dlg->FBGMNameList[99], "♪100. y");
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     Lines expected(songs.begin() + 1, songs.end());
     expected.insert(expected.end(), {y, x});
     std::string stored;
@@ -271,7 +271,7 @@ TEST_F(ListPages, AMouseClickOnAnEntryChoosesItForTheButtons)
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.name);
-        dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(p.child));
+        testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)->child(p.child));
         const Lines& e = p.first;
         struct Step {
             const char* what;
@@ -320,17 +320,16 @@ TEST_F(ListPages, ReopenedOnAListPageTheEntryItSelectsHasItsButtons)
     WriteRaw(tmp.At("BGM.dat"), s1 + "\r\n" + s2 + "\r\n");
     const auto dlg = Create();
     dlg->CheckBox1->setChecked(true); // music in use from here on
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     dlg->FormShow();
-    using Handler = void (TfrmPOption::*)();
-    for (auto [child, list, page, dblClick] :
-         {std::tuple {0, dlg->ListBox2, dlg->FolderPage, Handler(&TfrmPOption::ListBox2DblClick)},
-          std::tuple {1, dlg->ListBox1, dlg->MusicPage, Handler(&TfrmPOption::ListBox1DblClick)}}) {
+    for (auto [child, list, page] :
+         {std::tuple {0, dlg->ListBox2, dlg->FolderPage}, std::tuple {1, dlg->ListBox1, dlg->MusicPage}}) {
         SCOPED_TRACE(child == 0 ? "folders" : "music");
-        dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)->child(child));
-        ((*dlg).*dblClick)(); // nothing selected
+        dlg->show();
+        testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)->child(child));
+        DoubleClickListEntry(list, 0); // takes the choice away: nothing selected
         EXPECT_EQ(Buttons(*page), "---ar");
-        dlg->btnCancelPClick();
+        QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
         dlg->FormShow();
         ASSERT_EQ(ListBoxItemIndex(list), 0) << "the first entry is selected on showing";
         EXPECT_EQ(Buttons(*page), "udxar");
@@ -350,7 +349,7 @@ TEST_F(ListPages, AMusicFileOfAnotherTypeCanBeTypedInByName)
         dialog.selectFile("song.ogg");
         QMetaObject::invokeMethod(&dialog, "accept");
     });
-    dlg->btnSelSoundClick();
+    QTest::mouseClick(dlg->MusicPage->btnAdd, Qt::LeftButton);
     EXPECT_EQ(dlg->MusicList(), Lines {ogg});
 }
 

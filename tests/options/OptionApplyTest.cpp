@@ -11,6 +11,8 @@
 #include "platform/IniFile.h"
 #include "platform/TTimer.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -142,7 +144,7 @@ TEST_F(OptionApply, CancelPutsBackEveryControlAndEveryWindowValue)
         form->FFrameSize = 3;
         form->FStandMargin = 5;
         form->FStanderdLongSize = 500;
-        d.btnCancelPClick();
+        QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
     });
 
     EXPECT_EQ(std::max(during.width(), during.height()), 328) << "the dialog shows over the standard size";
@@ -214,7 +216,7 @@ TEST_F(OptionApply, ShowLoadsTheControlsFromTheWindow)
         EXPECT_FALSE(d.cbFadeStep->isEnabled()) << "no fade with hiding the picture";
         EXPECT_TRUE(d.RadioButton10->isChecked()) << "without music pictures change by time";
         EXPECT_FALSE(d.RadioButton11->isEnabled());
-        d.btnCancelPClick();
+        QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
     });
     EXPECT_EQ(form->FStanderdLongSize, 900) << "opening and cancelling changes no size";
 
@@ -224,7 +226,7 @@ TEST_F(OptionApply, ShowLoadsTheControlsFromTheWindow)
     Options([&](TfrmPOption& d) {
         EXPECT_EQ(d.cbKey->currentIndex(), 37);
         EXPECT_TRUE(d.cbSharpen->isEnabled());
-        d.btnCancelPClick();
+        QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
     });
 }
 
@@ -296,7 +298,7 @@ TEST_F(OptionApply, OKAppliesTheControlsToTheWindowAndStoresTheDialogsKeys)
         }
         d.UpDown1->setValue(15);
         SetComboIndex(d.ComboBox2, 1);
-        d.btnOKPClick();
+        QTest::mouseClick(d.btnOKP, Qt::LeftButton);
     });
 
     for (const ApplyRow& row : rows)
@@ -353,7 +355,7 @@ TEST_F(OptionApply, OKWithNothingChangedKeepsWhatTheWindowRead)
         const TPhotoFields fields = *form;
         const int interval = form->TimerP->Interval();
 
-        Options([](TfrmPOption& d) { d.btnOKPClick(); });
+        Options([](TfrmPOption& d) { QTest::mouseClick(d.btnOKP, Qt::LeftButton); });
         EXPECT_FALSE(options->isVisible()) << t.what << ": OK was refused";
 
         EXPECT_EQ(form->TimerP->Interval(), interval) << t.what;
@@ -445,7 +447,7 @@ TEST_F(OptionApply, OKRedrawsByWhatChanged)
             during = form->size();
             shownDuring = form->FDisplayBitmap;
             c.change(d);
-            d.btnOKPClick();
+            QTest::mouseClick(d.btnOKP, Qt::LeftButton);
         });
         SCOPED_TRACE(c.what);
         c.check(*form, before, during);
@@ -466,7 +468,7 @@ TEST_F(OptionApply, ChangedTagOrderRenamesTheMusic)
     });
     Options([](TfrmPOption& d) {
         SetComboIndex(d.cbTag, 1);
-        d.btnOKPClick();
+        QTest::mouseClick(d.btnOKP, Qt::LeftButton);
     });
     EXPECT_EQ(options->FBGMNameList, std::vector<std::string> {"♪01. 題名/歌手"});
     EXPECT_EQ(form->FTagIdx, 1);
@@ -483,7 +485,7 @@ TEST_F(OptionApply, FailedWriteIsReportedOnceAndOKStillCloses)
     Options([](TfrmPOption& d) {
         d.UpDown10->setValue(40);
         FileSizeLimit limit(16);
-        d.btnOKPClick();
+        QTest::mouseClick(d.btnOKP, Qt::LeftButton);
     });
     EXPECT_EQ(platform.Messages.Shown().size(), 2u);
     EXPECT_EQ(folder.Read("lumadesk.ini"), before);
@@ -520,13 +522,13 @@ TEST_F(OptionApply, ChecksRefuseOKWithTheirMessagesAndChangeNothing)
             c.make(d);
             d.udClickStand->setValue(33);
             d.cbKey->setCurrentIndex(20);
-            d.btnOKPClick();
+            QTest::mouseClick(d.btnOKP, Qt::LeftButton);
             EXPECT_TRUE(d.isVisible()) << c.message;
             EXPECT_FALSE(d.OKPressed);
             EXPECT_EQ(form->FClickStand, 20) << "nothing applied";
             EXPECT_EQ(folder.Read("lumadesk.ini"), file) << "nothing stored";
             // Cancel always closes, whatever the controls hold.
-            d.btnCancelPClick();
+            QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_EQ(platform.Messages.Shown().back().Text, c.message);
@@ -547,7 +549,7 @@ TEST_F(OptionApply, CancelAlwaysClosesAndMusicNeedsAList)
         EXPECT_TRUE(d.chkUsePWD->isChecked());
         delete d.ListBox1->takeItem(0); // the music page's delete
         d.ListsEdited = true;
-        d.btnCancelPClick();
+        QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
     });
     EXPECT_FALSE(options->isVisible());
     EXPECT_TRUE(platform.Messages.Shown().empty());
@@ -605,10 +607,10 @@ TEST_F(OptionApply, ChangedMultipleStartAsksToEndTheProgram)
         bool openAfterOK = false;
         Options([&](TfrmPOption& d) {
             d.chkMultiBoot->setChecked(!c.atShow);
-            d.btnOKPClick();
+            QTest::mouseClick(d.btnOKP, Qt::LeftButton);
             openAfterOK = d.isVisible();
             if (openAfterOK)
-                d.btnCancelPClick();
+                QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
         });
         platform.Messages.Verify();
         const std::vector<MessageBoxSpec>& shown = platform.Messages.Shown();

@@ -3,6 +3,8 @@
 // change the window while the dialog is open.
 #include "OptionsWindowFixture.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QCheckBox>
 #include <QSlider>
 #include <QTabWidget>
@@ -46,7 +48,7 @@ TEST_F(OptionPages, EachTrackBarAndItsUpDownMoveTogetherAndReachTheWindowAtOK)
             auto* upDown = d.findChild<QSpinBox*>(row.upDown);
             bar->setValue(row.byBar);
             EXPECT_EQ(upDown->value(), row.byBar) << "the up-down follows the track bar";
-            d.btnCancelPClick();
+            QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
         });
         EXPECT_EQ(static_cast<TPhotoFields&>(*form).*row.field, atShow) << "Cancel restores";
         EXPECT_EQ(options->findChild<QSlider*>(row.bar)->value(), atShow);
@@ -58,7 +60,7 @@ TEST_F(OptionPages, EachTrackBarAndItsUpDownMoveTogetherAndReachTheWindowAtOK)
             bar->setValue(row.byBar);
             upDown->setValue(row.byUpDown);
             EXPECT_EQ(bar->value(), row.byUpDown) << "the track bar follows the up-down";
-            d.btnOKPClick();
+            QTest::mouseClick(d.btnOKP, Qt::LeftButton);
         });
         EXPECT_EQ(static_cast<TPhotoFields&>(*form).*row.field, row.byUpDown) << "OK applies";
     }
@@ -77,7 +79,7 @@ TEST_F(OptionPages, StylePreviewResizesTheStandWhileOpenAndCancelRestoresTheWind
         d.tbrFrame->setValue(20);
         frameWidth = form->FFrameWidth;
         framed = form->size();
-        d.btnCancelPClick();
+        QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
     });
     EXPECT_EQ(std::max(longer.width(), longer.height()), 500) << "the stand takes the new long side at once";
     EXPECT_EQ(frameWidth, 20);
@@ -104,12 +106,12 @@ TEST_F(OptionPages, EffectPreviewChangesThePictureWhileOpenAndCancelOrUntickingB
             during = form->CheckedEffectItem();
             changed = !(*form->FDisplayBitmap == atStandardSize);
             if (cancel) {
-                d.btnCancelPClick();
+                QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
             } else {
                 d.CheckBox8->setChecked(false);
                 EXPECT_EQ(form->CheckedEffectItem(), atShow) << "back while the dialog is open";
                 EXPECT_TRUE(*form->FDisplayBitmap == atStandardSize);
-                d.btnCancelPClick();
+                QTest::mouseClick(d.btnCancelP, Qt::LeftButton);
             }
         });
         EXPECT_EQ(during, 19) << "two levels";
@@ -149,7 +151,7 @@ TEST_F(OptionPages, StyleValuesWithoutAPreviewChangeTheFieldOnly)
             EXPECT_EQ(form->geometry(), atShow) << "the window is not laid out again";
             field = static_cast<TPhotoFields&>(*form).*c.field;
             alpha = platform.Windows.Of(*form).Alpha;
-            d.btnOKPClick();
+            QTest::mouseClick(d.btnOKP, Qt::LeftButton);
         });
         EXPECT_EQ(field, c.value);
         EXPECT_EQ(alpha, c.alphaAfter);

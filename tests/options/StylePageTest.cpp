@@ -8,6 +8,7 @@
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -183,7 +184,7 @@ TEST_F(StylePage, CancelPutsBackSizesBeyondTheLimitsOfTheShowing)
     d->tbrFrame->setValue(0);
     d->tbrStandMargin->setValue(60);
     d->tbrLongSize->setValue(d->tbrLongSize->minimum());
-    d->btnCancelPClick();
+    QTest::mouseClick(d->btnCancelP, Qt::LeftButton);
     EXPECT_EQ(d->udFrame->value(), 12);
     EXPECT_EQ(d->udStandMargin->value(), 24);
     EXPECT_EQ(d->udLongSize->value(), 328);

@@ -2,7 +2,10 @@
 
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
+#include "support/ListClicks.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -259,9 +262,9 @@ TEST_F(OptionDialog, IndexesSetFromCodeRunNoHandler)
 TEST_F(OptionDialog, TreeGroupNodeShowsItsFirstPage)
 {
     const auto dlg = Create();
-    dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2)); // リスト
+    testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)); // リスト
     EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TabDir);
-    dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(3)->child(2)); // セーバーモード
+    testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(3)->child(2)); // セーバーモード
     EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TabSaverMode);
 }
 
@@ -275,7 +278,7 @@ TEST_F(OptionDialog, CancelWithoutListEditsWritesNeitherFile)
     host.Folder = d;
     const auto dlg = Create();
 
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
 
     EXPECT_EQ(ReadAll(DirDat()), dirBytes);
     EXPECT_EQ(ReadAll(BGMDat()), bgmBytes);
@@ -313,7 +316,7 @@ TEST_F(OptionDialog, CancelAfterAListEditWritesBothFilesByteForByte)
 
     delete dlg->ListBox2->takeItem(2); // the folder page's delete
     dlg->ListsEdited = true;
-    dlg->btnCancelPClick();
+    QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
 
     EXPECT_EQ(ReadAll(DirDat()), folders[0] + "\r\n" + folders[1] + "\r\n");
     EXPECT_EQ(ReadAll(BGMDat()), song + "\r\n");
@@ -339,7 +342,7 @@ TEST_F(OptionDialog, FolderListIsStoredWithTheShownFolderWhenEmpty)
     for (const Case& c : cases) {
         host.Folder = c.shown;
         const auto dlg = Create();
-        dlg->btnOKPClick();
+        QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
         EXPECT_EQ(ReadAll(DirDat()), c.dirDat) << c.what;
         EXPECT_EQ(ReadAll(BGMDat()), "") << c.what;
         std::filesystem::remove(DirDat());
@@ -357,7 +360,7 @@ TEST_F(OptionDialog, ClosingShowsTheFolderChosenInTheList)
     const auto dlg = Create();
     SetListBoxItemIndex(dlg->ListBox2, 1);
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
 
     EXPECT_EQ(host.NextSender, dlg.get());
     EXPECT_EQ(host.Log, (Lines {"next", "height 226", "thumb", "dirlist", "dirlist", "height 226", "scroll",
@@ -367,7 +370,7 @@ TEST_F(OptionDialog, ClosingShowsTheFolderChosenInTheList)
     SetListBoxItemIndex(dlg->ListBox2, 0);
     host.ThumbOn = false;
     host.NavigatorVisible = false;
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(host.Log, (Lines {"topmost", "tray on"})) << "the shown folder is selected: nothing to show";
 }
 
@@ -390,7 +393,7 @@ TEST_F(OptionDialog, EffectIsAppliedAgainOrBroughtBack)
         const auto dlg = Create();
         dlg->OptionsSnapshot.EffectMenuIndex = c.atShow;
         host.Log.clear();
-        c.ok ? dlg->btnOKPClick() : dlg->btnCancelPClick();
+        c.ok ? QTest::mouseClick(dlg->btnOKP, Qt::LeftButton) : QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
         Lines expected = {"topmost", "tray on"};
         expected.insert(expected.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(host.Log, expected) << (c.ok ? "OK" : "Cancel") << " " << c.atShow.value_or(-1) << " "
@@ -411,7 +414,7 @@ TEST_F(OptionDialog, FailedListWritesKeepTheOldFilesAndAreReportedOnce)
     dlg->ListsEdited = true;
     {
         FileSizeLimit limit(16);
-        dlg->btnCancelPClick();
+        QTest::mouseClick(dlg->btnCancelP, Qt::LeftButton);
     }
     EXPECT_EQ(ReadAll(DirDat()), "old\r\n");
     EXPECT_EQ(ReadAll(BGMDat()), "old\r\n");
@@ -430,7 +433,7 @@ TEST_F(OptionDialog, PathWithALineBreakIsNotWrittenAndIsReported)
     SetListBoxItems(dlg->ListBox2, {d, odd});
     SetListBoxItemIndex(dlg->ListBox2, 0);
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
 
     EXPECT_EQ(ReadAll(DirDat()), d + "\r\n");
     EXPECT_EQ(dlg->FolderList(), (Lines {d, odd})) << "the list itself is unchanged";
@@ -445,7 +448,7 @@ TEST_F(OptionDialog, ListFileThatCouldNotBeReadIsNotWrittenOver)
     const auto dlg = Create();
     ASSERT_EQ(dlg->FListLoadErrors.size(), 1u);
 
-    dlg->btnOKPClick();
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
 
     EXPECT_TRUE(std::filesystem::is_directory(tmp.At("Dir.dat/inside")));
     ASSERT_EQ(host.Messages.size(), 1u);
@@ -482,8 +485,8 @@ TEST_F(OptionDialog, TreePositionsChooseThePagesWithTheirTitles)
     }
     ASSERT_EQ(nodes.size(), std::size(cases));
     for (std::size_t position = 0; position < nodes.size(); ++position) {
-        dlg->TreeView1->setCurrentItem(nodes[(position + 1) % nodes.size()]);
-        dlg->TreeView1->setCurrentItem(nodes[position]);
+        testsupport::ClickTreeItem(dlg->TreeView1, nodes[(position + 1) % nodes.size()]);
+        testsupport::ClickTreeItem(dlg->TreeView1, nodes[position]);
         const QWidget* page = dlg->PageControl1->currentWidget();
         EXPECT_EQ(page->objectName().toStdString(), cases[position].page) << position;
         if (cases[position].title)
@@ -513,9 +516,9 @@ TEST_F(OptionDialog, AClickOnAGroupHighlightsTheChildWhosePageShows)
         ASSERT_GT(c.group->childCount(), 0);
         if (c.tree == dlg->TreeView2)
             dlg->PageControl1->setCurrentWidget(dlg->TabLabel);
-        c.tree->setCurrentItem(c.group->child(0));
+        testsupport::ClickTreeItem(c.tree, c.group->child(0));
         const int firstPage = c.pages->currentIndex();
-        c.tree->setCurrentItem(c.elsewhere);
+        testsupport::ClickTreeItem(c.tree, c.elsewhere);
         ASSERT_NE(c.pages->currentIndex(), firstPage);
 
         QTest::mouseClick(c.tree->viewport(), Qt::LeftButton, {}, c.tree->visualItemRect(c.group).center());
@@ -537,15 +540,15 @@ TEST_F(OptionDialog, ListPagesSelectTheirFirstEntryWhenNoneIs)
     SetListBoxItemIndex(dlg->ListBox1, -1);
     QTreeWidgetItem* lists = dlg->TreeView1->topLevelItem(2);
 
-    dlg->TreeView1->setCurrentItem(lists->child(0));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(0));
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox2), 0);
 
     dlg->CheckBox1->setChecked(false);
-    dlg->TreeView1->setCurrentItem(lists->child(1));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(1));
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), -1) << "the music list is not in use";
     dlg->CheckBox1->setChecked(true);
-    dlg->TreeView1->setCurrentItem(lists->child(0));
-    dlg->TreeView1->setCurrentItem(lists->child(1));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(0));
+    testsupport::ClickTreeItem(dlg->TreeView1, lists->child(1));
     EXPECT_EQ(ListBoxItemIndex(dlg->ListBox1), 0);
 }
 

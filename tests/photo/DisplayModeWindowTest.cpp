@@ -52,8 +52,8 @@ protected:
 TEST_F(DisplayModes, FullScreenCoversTheWholeMonitorAndComesBackToTheStandBounds)
 {
     StartOnSecondMonitor();
-    form->pmnZenmemP->SetChecked(false);
-    form->pmnZenmemPClick(form.get());
+    form->pmnZenmemP->Click(); // off "always on top"
+    ASSERT_FALSE(form->pmnZenmemP->Checked());
     const int registrations = platform.HotKeys.RegisterCount;
 
     form->pmnMaxMode->Click();

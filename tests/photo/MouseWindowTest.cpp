@@ -304,8 +304,8 @@ TEST_F(PictureMouse, TheWheelIsLeftAloneDuringASlideshow)
 
 TEST_F(PictureMouse, DoubleClicksCycleTheStylesAndTheirReleaseIsNoClick)
 {
-    form->pmnStyleFit->SetChecked(true);
-    form->pmnStyleFitClick(form.get());
+    form->pmnStyleFit->Click();
+    ASSERT_TRUE(form->pmnStyleFit->Checked());
     TMenuItem* const order[] = {form->pmnStyleMarginFit, form->pmnStyleWhiteFrame, form->pmnStyleNonFrame,
                                 form->pmnStyleFit};
     for (TMenuItem* expected : order) {

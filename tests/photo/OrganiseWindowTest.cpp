@@ -1,6 +1,7 @@
 // The organising mode in the main window: entering over the thumbnail strip, leaving, the
 // commands on the selected thumbnails with the view read again, registering, closing.
 #include "PictureWindow.h"
+#include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
 #include "photo/navigator/Navigator.h"
@@ -100,15 +101,14 @@ TEST_F(OrganiseWindow, AClickOnTheEmptyPanelIsAClickOfThePanel)
 {
     StartIn(true);
     Enter();
-    form->ImgPanel1->SelectItem(1, false, false, true);
-    form->ImgPanel1->SelectItem(2, true, false, true);
-    form->ImgPanel1Click(form->ImgPanel1);
+    testsupport::ClickThumbnail(form->ImgPanel1, 1);
+    testsupport::ClickThumbnail(form->ImgPanel1, 2, Qt::ShiftModifier);
     ASSERT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 2");
     ASSERT_EQ(Shown(), "src/c.png");
 
     // Below the three thumbnails: the selection goes, and with none selected the click takes the
     // shown picture's thumbnail again.
-    QTest::mouseClick(form->ImgPanel1, Qt::LeftButton, {}, QPoint(20, form->ImgPanel1->height() - 20));
+    testsupport::ClickThumbnailBackground(form->ImgPanel1);
     EXPECT_EQ(form->ImgPanel1->SelCount(), 1);
     EXPECT_EQ(form->ImgPanel1->LastSelected(), 2);
     EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
@@ -146,7 +146,7 @@ TEST_F(OrganiseWindow, TheNavigatorEndsWithTheUnregisteredFolderEntryWhileOrgani
     EXPECT_EQ(NavigatorRow(), 1) << "the shown folder is not registered";
 
     // A registered folder clicked in the navigator shows as the source.
-    form->ListBoxDirClick(0);
+    ClickListEntry(form->FNavigator->ListBoxDir, 0);
     EXPECT_EQ(form->FileListBox1.Directory(), dst);
     EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {dst, src}));
     EXPECT_EQ(NavigatorRow(), 0);
@@ -172,15 +172,14 @@ TEST_F(OrganiseWindow, PickingTheShownFolderAgainReadsWhatOtherProgramsChanged)
     fs::rename(src + "/b.jpg", folder.Path("b.jpg"));
     fs::copy_file(src + "/a.jpg", src + "/d.jpg");
     // A click on the shown folder's own entry in the navigator, which is already selected.
-    QListView* navigator = form->FNavigator->ListBoxDir;
     ASSERT_EQ(NavigatorRow(), 1);
-    QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {}, navigator->visualRect(navigator->model()->index(1, 0)).center());
+    ClickListEntry(form->FNavigator->ListBoxDir, 1);
     EXPECT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "c.png", "d.jpg"}));
     EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
 
     // And from the top of the source history.
     fs::rename(folder.Path("b.jpg"), src + "/b.jpg");
-    form->FOrganise->ComboBox1Click(0);
+    testsupport::ChooseComboEntry(form->FOrganise->ComboBox1, 0);
     EXPECT_EQ(thumbnails(), (std::vector<std::string> {"a.jpg", "b.jpg", "c.png", "d.jpg"}));
     EXPECT_EQ(form->FOrganise->SourceHistory(), std::vector<std::string> {src});
 }
@@ -261,18 +260,18 @@ TEST_F(OrganiseWindow, OtherDisplayModesFirstLeaveTheMode)
     Enter();
     // The photo stand: refused while the folder is not registered.
     platform.Messages.ExpectInformation(LeaveUnregisteredText(src));
-    form->pmnPhotoModeClick(form.get());
+    form->pmnPhotoMode->Click();
     EXPECT_EQ(form->FDisplayMode, TfrmPhoto::TDisplayMode::FullScreen);
     EXPECT_TRUE(form->pmnFileEdit->Checked());
 
     // Actual size offers to register the folder: No changes nothing, Yes registers and goes on.
     platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::No);
-    form->pmnOriginalModeClick(form.get());
+    form->pmnOriginalMode->Click();
     EXPECT_FALSE(form->OriginalSizeMode);
     EXPECT_TRUE(form->pmnFileEdit->Checked());
 
     platform.Messages.ExpectConfirmation(RegisterForActualSizeText(src), MsgResult::Yes);
-    form->pmnOriginalModeClick(form.get());
+    form->pmnOriginalMode->Click();
     EXPECT_TRUE(form->OriginalSizeMode);
     EXPECT_FALSE(form->pmnFileEdit->Checked());
     EXPECT_EQ(folder.Read("Dir.dat"), dst + "\r\n" + src + "\r\n");

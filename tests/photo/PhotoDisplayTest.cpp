@@ -382,7 +382,7 @@ TEST(PhotoDisplay, FullScreenSlideshowStepFadesOutAndIn)
                                                  EncodeBmp(fixtures::PatternBitmap(48, 27)));
     TfrmPhoto form(start.folder.Paths);
     form.FormCreate(&form);
-    form.pmnMaxModeClick(&form);
+    form.pmnMaxMode->Click();
     form.TimerP->SetEnabled(true);
     form.FChangeImageStyle = 1;
     form.FFadeStep = 8;

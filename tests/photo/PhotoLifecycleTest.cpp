@@ -10,6 +10,8 @@
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QDir>
@@ -322,7 +324,7 @@ TEST_F(PhotoLifecycle, OkWritesTheWindowsKeysAsWellAsTheDialogsInOneWrite)
         auto& dialog = static_cast<TfrmPOption&>(d);
         dialog.udLongSize->setValue(500);
         dialog.UpDown2->setValue(70);
-        dialog.btnOKPClick();
+        QTest::mouseClick(dialog.btnOKP, Qt::LeftButton);
     });
     EXPECT_EQ(WritesOf(folder.Paths.ProgramFolder, "lumadesk.ini", [&] { form->pmnOption->Click(); }), 1);
     IniFile ini;

@@ -5,6 +5,7 @@
 #include "platform/TrayIcon.h"
 #include "support/FakePlatform.h"
 #include "support/TestProgramFolder.h"
+#include "WindowStyleTexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -79,12 +80,13 @@ TEST_F(PhotoTray, RightPressOpensTheMenuTheStyleNames)
     EXPECT_EQ(RightPress(), form->PopupMenuTaskTray);
 
     // The window lets the mouse pass through: only the tray reaches the main menu.
-    form->pmnAlphaTransClick(form.get());
+    platform.Messages.ExpectConfirmation(phototest::kClickThroughQuestion, MsgResult::Yes);
+    form->pmnAlphaTrans->Click();
     ASSERT_TRUE(form->pmnAlphaTrans->Checked());
     EXPECT_EQ(RightPress(), form->PopupMenuPhoto);
 
     // Minimised, it comes back through the tray menu, and the main menu returns after restoring.
-    form->pmnTTMinimizeClick(form.get());
+    form->pmnTTMinimize->Click();
     EXPECT_TRUE(platform.Windows.Of(*form).Minimised);
     EXPECT_EQ(RightPress(), form->PopupMenuTaskTray);
     QAction* restore = ActionOf(popups[0], form->pmnTTRestore);
@@ -94,7 +96,7 @@ TEST_F(PhotoTray, RightPressOpensTheMenuTheStyleNames)
     EXPECT_FALSE(platform.Windows.Of(*form).Minimised);
     EXPECT_EQ(RightPress(), form->PopupMenuPhoto);
 
-    form->pmnNonAlphaClick(form.get());
+    form->pmnNonAlpha->Click();
     EXPECT_EQ(RightPress(), form->PopupMenuTaskTray);
 }
 

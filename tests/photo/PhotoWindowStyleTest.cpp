@@ -10,7 +10,10 @@
 #include "support/FakePlatform.h"
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
+#include "WindowStyleTexts.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QComboBox>
 #include <QSpinBox>
 #include <functional>
@@ -21,11 +24,7 @@ using namespace lumadesk;
 
 namespace {
 
-const char kClickThroughQuestion[] =
-    "Lumadeskを透過機能付きの半透明スタイルにします。\r\r"
-    "※ マウスはLumadeskを透過して、下のウィンドウにアクセスします。\r"
-    "※ Lumadeskを操作する場合は、タスクトレイアイコンの右クリックメニューを使用してください。\r\r"
-    "透過付き半透明スタイルにしてもよろしいですか？";
+using phototest::kClickThroughQuestion;
 const char kNoTrayNotice[] = "タスクトレイアイコンを表示できないため、透過付き半透明スタイルは使用できません。";
 
 using Log = std::vector<std::string>;
@@ -212,14 +211,14 @@ TEST_F(PhotoWindowStyle, OptionsOkShowsTheNewOpacityAndCancelTheOldOne)
     platform.Modal.Expect("frmPOption", [](QDialog& d) {
         auto& dialog = static_cast<TfrmPOption&>(d);
         dialog.UpDown9->setValue(50);
-        dialog.btnOKPClick();
+        QTest::mouseClick(dialog.btnOKP, Qt::LeftButton);
     });
     form->pmnOption->Click();
     EXPECT_EQ(Window().Alpha, 128);
 
     platform.Modal.Expect("frmPOption", [this](QDialog& d) {
         form->FAlphaValue = 30; // what the style page previews while the dialog is open
-        static_cast<TfrmPOption&>(d).btnCancelPClick();
+        QTest::mouseClick(static_cast<TfrmPOption&>(d).btnCancelP, Qt::LeftButton);
     });
     form->pmnOption->Click();
     EXPECT_EQ(form->FAlphaValue, 50);
@@ -243,8 +242,8 @@ TEST_F(PhotoWindowStyle, TheOptionsDialogAndTheAboutBoxOpenCentredOnTheWindowsMo
         const char* Dialog;
         std::function<void(QDialog&)> Close;
     } dialogs[] = {
-        {form->pmnOption, "frmPOption", [](QDialog& d) { static_cast<TfrmPOption&>(d).btnCancelPClick(); }},
-        {form->pmnAboutP, "AboutBox", [](QDialog& d) { static_cast<TAboutBox&>(d).OKButtonClick(); }},
+        {form->pmnOption, "frmPOption", [](QDialog& d) { QTest::mouseClick(static_cast<TfrmPOption&>(d).btnCancelP, Qt::LeftButton); }},
+        {form->pmnAboutP, "AboutBox", [](QDialog& d) { QTest::mouseClick(static_cast<TAboutBox&>(d).OKButton, Qt::LeftButton); }},
     };
     for (const auto& dialog : dialogs) {
         for (const auto& place : places) {
@@ -303,7 +302,7 @@ TEST_F(PhotoWindowStyle, OptionsDialogShowsOutsideTheTopmostLayerAndItsCloseGive
     Log during;
     platform.Modal.Expect("frmPOption", [&](QDialog& d) {
         during = platform.Windows.Log;
-        static_cast<TfrmPOption&>(d).btnCancelPClick();
+        QTest::mouseClick(static_cast<TfrmPOption&>(d).btnCancelP, Qt::LeftButton);
     });
     form->pmnOption->Click();
     EXPECT_EQ(during, Log {"topmost off"});
@@ -366,7 +365,7 @@ TEST_F(PhotoWindowStyle, HotKeyChosenWithOkReplacesTheOldOne)
         auto& dialog = static_cast<TfrmPOption&>(d);
         SetComboIndex(dialog.cbShiftKey, 5); // Ctrl+Alt
         SetComboIndex(dialog.cbKey, 12);     // A
-        dialog.btnOKPClick();
+        QTest::mouseClick(dialog.btnOKP, Qt::LeftButton);
     });
     form->pmnOption->Click();
     const FakeHotKeyService::Key* key = platform.HotKeys.KeyOf(TfrmPhoto::kHotKeyId);
@@ -376,7 +375,7 @@ TEST_F(PhotoWindowStyle, HotKeyChosenWithOkReplacesTheOldOne)
     EXPECT_TRUE(Press(3, 65));
 
     const int registered = platform.HotKeys.RegisterCount;
-    platform.Modal.Expect("frmPOption", [](QDialog& d) { static_cast<TfrmPOption&>(d).btnCancelPClick(); });
+    platform.Modal.Expect("frmPOption", [](QDialog& d) { QTest::mouseClick(static_cast<TfrmPOption&>(d).btnCancelP, Qt::LeftButton); });
     form->pmnOption->Click();
     EXPECT_EQ(platform.HotKeys.RegisterCount, registered) << "Cancel registers nothing";
 }

@@ -9,6 +9,7 @@
 #include "photo/UnitPhoto.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
+#include "support/ListClicks.h"
 #include "support/PictureFixtures.h"
 #include "support/TestProgramFolder.h"
 
@@ -30,6 +31,7 @@
 namespace phototest {
 
 using namespace lumadesk;
+using testsupport::ClickListEntry;
 
 class PictureWindow : public testing::Test {
 protected:
@@ -105,18 +107,6 @@ protected:
             return e.what();
         }
         return {};
-    }
-
-    // A left click on an entry of a list, sent to its viewport where the entry is drawn, as the
-    // user makes it.
-    static void ClickListEntry(QListView* list, int row)
-    {
-        const QModelIndex index = list->model()->index(row, 0);
-        ASSERT_TRUE(index.isValid()) << "no entry " << row;
-        list->scrollTo(index);
-        const QRect at = list->visualRect(index);
-        ASSERT_TRUE(list->viewport()->rect().contains(at.center())) << "entry " << row << " is not in view";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
     }
 
     // The shown picture, relative to the program folder.

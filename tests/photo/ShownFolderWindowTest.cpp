@@ -2,6 +2,7 @@
 // thumbnail strip holds the shown folder's pictures with the shown one selected, and the count
 // label numbers the picture on screen.
 #include "PictureWindow.h"
+#include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
 #include "photo/FolderShow.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <filesystem>
 #include <functional>
@@ -53,6 +55,14 @@ public:
         ClickListEntry(form->FNavigator->ListBoxDir, row);
         platform.Workers.RunAll();
     }
+    // The options dialog shows; the user clicks a folder of its list and OK.
+    void ChooseFolderInOptions(int row)
+    {
+        options->show();
+        ClickListEntry(options->ListBox2, row);
+        QTest::mouseClick(options->btnOKP, Qt::LeftButton);
+        platform.Workers.RunAll();
+    }
     void Search(const std::string& text)
     {
         form->pmnSearchDir->Click();
@@ -81,11 +91,7 @@ public:
         form->pmnSave->Click();
         platform.Workers.RunAll();
     }
-    void ClickThumbnail(int index)
-    {
-        form->ImgPanel1->Select(index, true);
-        form->ImgPanel1Click(form->ImgPanel1);
-    }
+    void ClickThumbnail(int index) { testsupport::ClickThumbnail(form->ImgPanel1, index); }
     // The picture or folder goes from the disk; the window says so when it notices, if it
     // was on screen.
     void Vanish(const std::string& path, const std::string& said = {})
@@ -177,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase {"ThumbnailClick", [](W& w) { w.ClickThumbnail(2); }, "a/3.bmp"},
         PathCase {"OptionsFolderSelection",
                   [](W& w) {
-                      SetListBoxItemIndex(w.Options().ListBox2, 1);
-                      w.Form().pmnNextPClick(&w.Options());
+                      w.ChooseFolderInOptions(1);
                   },
                   "b/1.bmp"},
         PathCase {"OrganisingEntry", [](W& w) { w.Organise(); }, "a/1.bmp"},
@@ -402,7 +407,7 @@ TEST_F(BrokenFolderWindow, WhileOrganisingAFolderOfUnreadablePicturesShowsNoneAf
     platform.Messages.ExpectConfirmationDefaultNo(TrashQuestionText({"only.bmp"}), MsgResult::Yes);
     platform.Messages.ExpectInformation("正常にごみ箱へ移動しました。");
     platform.Messages.ExpectInformation(FolderNoPicturesText(c));
-    form->sbtnDeleteClick(form.get());
+    QTest::mouseClick(form->FOrganise->sbtnDelete, Qt::LeftButton);
     platform.Workers.RunAll();
     platform.Messages.Verify();
     ASSERT_EQ(form->FGFile, "");

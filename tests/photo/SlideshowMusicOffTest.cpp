@@ -4,6 +4,7 @@
 
 #include "options/OptionSettings.h"
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -62,7 +63,7 @@ TEST_F(SlideshowMusicOff, MusicSwitchedOffWithOKMakesPicturesChangeByTime)
     platform.Modal.Expect("frmPOption", [](QDialog& d) {
         auto& o = static_cast<TfrmPOption&>(d);
         o.CheckBox1->click();
-        o.btnOKPClick();
+        QTest::mouseClick(o.btnOKP, Qt::LeftButton);
     });
     form->pmnOption->Click();
 

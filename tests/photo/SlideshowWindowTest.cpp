@@ -235,7 +235,7 @@ TEST_F(Slideshow, HideStyleShowsThePictureAgainAfterHalfASecondInFullScreen)
     StartWithPictures();
     Interval(3);
     form->FChangeImageStyle = 2;
-    form->pmnMaxModeClick(form.get());
+    form->pmnMaxMode->Click();
     form->pmnSlideP->Click();
     // Full screen hides the cursor over the program's windows for the slideshow.
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);

@@ -2,6 +2,7 @@
 // on a thumbnail, stepping with the strip open, an empty folder, the pop-up menus and the
 // about box.
 #include "PictureWindow.h"
+#include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
 #include "photo/PictureSurface.h"
@@ -12,6 +13,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <filesystem>
@@ -95,7 +98,7 @@ TEST_F(ThumbStripWindow, TheFolderListShowsAboveThePictureAndTurningItOffClosesT
 TEST_F(ThumbStripWindow, OpeningInActualSizeGivesTheFittedFullScreen)
 {
     StartIn("a.jpg");
-    form->pmnOriginalModeClick(form.get());
+    form->pmnOriginalMode->Click();
     ASSERT_TRUE(form->OriginalSizeMode);
     OpenStrip();
     EXPECT_FALSE(form->OriginalSizeMode);
@@ -112,7 +115,7 @@ TEST_F(ThumbStripWindow, PlacementsAndClosingInPlacementZeroComesBackInOne)
     EXPECT_EQ(form->Panel2->geometry(), QRect(1605, 238, 306, 829));
     EXPECT_EQ(form->ImgPanel1->geometry(), QRect(5, 5, 296, 765));
     EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1601, 1080));
-    form->sbtnThumbCloseClick(form.get());
+    QTest::mouseClick(form->Panel2->sbtnThumbClose, Qt::LeftButton);
     EXPECT_FALSE(form->pmnThumb->Checked());
     EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
     EXPECT_EQ(form->FThumbLayout, 1);
@@ -135,7 +138,7 @@ TEST_F(ThumbStripWindow, ClosingTheStripGivesItsThumbnailsBack)
     form->pmnChange->Click();
     platform.Workers.RunAll();
     ASSERT_NE(form->ImgPanel1->Thumbnail(0), nullptr);
-    form->sbtnThumbCloseClick(form.get());
+    QTest::mouseClick(form->Panel2->sbtnThumbClose, Qt::LeftButton);
     ASSERT_EQ(form->ImgPanel1->Count(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(form->ImgPanel1->Thumbnail(i), nullptr) << i;
@@ -159,34 +162,43 @@ TEST_F(ThumbStripWindow, ClickingAThumbnailShowsItsPictureOnce)
     StartIn("a.jpg");
     OpenStrip();
     const int decodes = form->FDecodeCount;
-    form->ImgPanel1->Select(2, true);
-    form->ImgPanel1Click(form->ImgPanel1);
+    testsupport::ClickThumbnail(form->ImgPanel1, 2);
     EXPECT_EQ(form->FGFile, Path("c.png"));
     EXPECT_EQ(form->FileListBox1.FileName(), Path("c.png"));
     EXPECT_EQ(form->FDecodeCount, decodes + 1);
-    form->ImgPanel1Click(form->ImgPanel1); // the picture already shown: nothing more
+    testsupport::ClickThumbnail(form->ImgPanel1, 2); // the picture already shown: nothing more
     EXPECT_EQ(form->FDecodeCount, decodes + 1);
 }
 
-TEST_F(ThumbStripWindow, AClickWithNoSelectionAndAPictureGoneDoesNothing)
+// A click on the background empties the selection and takes the shown picture's thumbnail again,
+// which shows nothing new; with the shown picture's entry gone, nothing is selected or shown.
+TEST_F(ThumbStripWindow, AClickOnTheBackgroundSelectsTheShownPictureOrNothing)
 {
-    StartIn("a.jpg");
+    StartIn("b.jpg");
     OpenStrip();
-    form->ImgPanel1->ClearSelection();
+    const int decodes = form->FDecodeCount;
+    testsupport::ClickThumbnailBackground(form->ImgPanel1);
+    EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{1});
+    EXPECT_EQ(form->FGFile, Path("b.jpg"));
+    EXPECT_EQ(form->FDecodeCount, decodes);
+
+    form->ImgPanel1->RemoveItem(1);
     form->FileListBox1.SetItemIndex(-1);
-    form->ImgPanel1Click(form.get());
-    EXPECT_EQ(form->FGFile, Path("a.jpg"));
+    testsupport::ClickThumbnailBackground(form->ImgPanel1);
+    EXPECT_TRUE(form->ImgPanel1->Selection().empty());
+    EXPECT_EQ(form->FGFile, Path("b.jpg"));
+    EXPECT_EQ(form->FDecodeCount, decodes);
 }
 
 TEST_F(ThumbStripWindow, SteppingSelectsTheShownPicturesThumbnail)
 {
     StartIn("a.jpg");
     OpenStrip();
-    form->pmnNextPClick(form.get());
+    form->pmnNextP->Click();
     EXPECT_EQ(form->FGFile, Path("b.jpg"));
     EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{1});
-    form->pmnLastPClick(form.get());
-    form->pmnLastPClick(form.get()); // wraps to the last picture
+    form->pmnLastP->Click();
+    form->pmnLastP->Click(); // wraps to the last picture
     EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int>{3});
 }
 
@@ -209,11 +221,10 @@ TEST_F(ThumbStripWindow, SelectionLabelInTheOrganisingMode)
     OpenStrip();
     form->pmnFileEdit->SetChecked(true);
     form->ImgPanel1->SetMultiSelect(true);
-    form->ImgPanel1->SelectAll();
-    form->ImgPanel1Click(form->ImgPanel1);
+    testsupport::ClickThumbnail(form->ImgPanel1, 0);
+    testsupport::ClickThumbnail(form->ImgPanel1, 3, Qt::ShiftModifier);
     EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 4 All");
-    form->ImgPanel1->Select(3, false);
-    form->ImgPanel1Click(form->ImgPanel1);
+    testsupport::ClickThumbnail(form->ImgPanel1, 3, Qt::ControlModifier);
     EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 3");
 }
 
@@ -231,17 +242,17 @@ TEST_F(ThumbStripWindow, LeavingFullScreenOrStartingASlideshowClosesTheStrip)
 {
     StartIn("a.jpg");
     OpenStrip();
-    form->pmnPhotoModeClick(form.get());
+    form->pmnPhotoMode->Click();
     EXPECT_FALSE(form->pmnThumb->Checked());
     EXPECT_FALSE(form->pmnNaviP->Checked());
     EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
 
     OpenStrip();
-    form->pmnSlidePClick(form.get());
+    form->pmnSlideP->Click();
     ASSERT_TRUE(form->TimerP->Enabled());
     EXPECT_FALSE(form->pmnThumb->Checked());
     EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
-    form->pmnSlidePClick(form.get());
+    form->pmnSlideP->Click();
 }
 
 TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
@@ -261,7 +272,7 @@ TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
         EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.9"));
         EXPECT_EQ(box.Label1->text().toStdString(), "Lumadesk ヘルプ");
         trayMenuWhileShown = form->TrayIcon1->AutoPopup();
-        box.Label1Click();
+        QTest::mouseClick(box.Label1, Qt::LeftButton);
     };
     platform.Modal.Expect("AboutBox", clickLink);
     form->pmnAboutP->Click();
@@ -276,7 +287,7 @@ TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
     form->pmnAboutP->Click();
     EXPECT_EQ(opened.size(), 2u);
 
-    platform.Modal.Expect("AboutBox", [](QDialog& d) { static_cast<TAboutBox&>(d).OKButtonClick(); });
+    platform.Modal.Expect("AboutBox", [](QDialog& d) { QTest::mouseClick(static_cast<TAboutBox&>(d).OKButton, Qt::LeftButton); });
     form->pmnAboutP->Click();
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_TRUE(form->TrayIcon1->AutoPopup());

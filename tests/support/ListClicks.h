@@ -1,8 +1,12 @@
 #pragma once
-// The mouse on a list entry as the user gives it: presses and releases on the list's viewport at
-// the entry's centre, so the list's own mouse handling chooses the row (a row set from code skips
-// the order in which a real press makes an entry current and then selected).
+// The mouse on an entry of a list, a tree or a combo box's drop-down as the user gives it: presses
+// and releases on the view's viewport at the entry's centre, so the view's own mouse handling
+// chooses the row (a row set from code skips the order in which a real press makes an entry
+// current and then selected).
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -34,6 +38,36 @@ inline void DoubleClickListEntry(QAbstractItemView* list, int row)
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A left click on a node of a tree, its branch opened first as the user would.
+inline void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    EXPECT_TRUE(tree->viewport()->rect().contains(at)) << "the node is not in view";
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Entry `row` chosen from a combo box's drop-down list as the user does it: the list opens and a
+// click on the entry closes it (a choice the combo reports even when the entry was shown already).
+inline void ChooseComboEntry(QComboBox* combo, int row)
+{
+    QCoreApplication::processEvents(); // what came before settles (a dialog that just closed)
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->isVisible()) << "the drop-down list does not open";
+    const QPoint at = ListEntryPoint(list, row);
+    int reported = -1;
+    const QMetaObject::Connection watch = QObject::connect(combo, &QComboBox::activated, [&](int index) { reported = index; });
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QObject::disconnect(watch);
+    EXPECT_FALSE(list->isVisible()) << "the drop-down list stays open";
+    EXPECT_EQ(reported, row) << "the combo did not report entry " << row << " as chosen";
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "tools/organise/NewDirDlg.h"
 #include "tools/organise/OrganiseCommands.h"
 #include "tools/organise/OrganiseRules.h"
+#include "support/ListClicks.h"
 #include "support/TestFiles.h"
 
 #include <QComboBox>
@@ -272,11 +273,11 @@ TEST_F(OrganiseModeTest, AFolderWithoutPicturesIsDroppedOnlyWhenItCouldBeRead)
 TEST_F(OrganiseModeTest, SwapExchangesSourceAndTargetAndShowsTheNewSide)
 {
     EnterWith();
-    mode.sbtnDirChangeClick();
+    QTest::mouseClick(mode.sbtnDirChange, Qt::LeftButton);
     EXPECT_TRUE(host.Log.empty()) << "no target: nothing to swap";
 
     mode.SetHistories({src}, {dst});
-    mode.sbtnDirChangeClick();
+    QTest::mouseClick(mode.sbtnDirChange, Qt::LeftButton);
     EXPECT_EQ(mode.SourceHistory(), (Names {dst, src}));
     EXPECT_EQ(mode.TargetHistory(), (Names {src, dst}));
     EXPECT_EQ(mode.ComboBox1->currentText().toStdString(), dst);
@@ -291,11 +292,11 @@ TEST_F(OrganiseModeTest, PickingFromAHistoryMovesItUpAndRefreshesOnlyTheShownSid
     EnterWith({dst, other});
     mode.SetHistories({src, other}, {dst, other});
 
-    mode.ComboBox2Click(1); // the target is not shown
+    testsupport::ChooseComboEntry(mode.ComboBox2, 1); // the target is not shown
     EXPECT_EQ(mode.TargetHistory(), (Names {other, dst}));
     EXPECT_EQ(host.Folder, src);
 
-    mode.ComboBox1Click(1);
+    testsupport::ChooseComboEntry(mode.ComboBox1, 1);
     EXPECT_EQ(mode.SourceHistory(), (Names {other, src}));
     EXPECT_EQ(host.Folder, other);
     EXPECT_EQ(mode.ComboBox1->toolTip().toStdString(), other);

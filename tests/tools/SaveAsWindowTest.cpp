@@ -142,8 +142,8 @@ TEST_F(SaveAsWindow, ATransparentColourNotConfirmedSavesNothing)
     platform.Modal.Expect("SaveDialog1", Type("t", 4));
     platform.Modal.Expect("TTransDlg", [](QDialog& d) {
         auto& dialog = static_cast<TTransDlg&>(d);
-        dialog.Image1Click(QPoint(1, 1));
-        dialog.CancelBtnClick();
+        QTest::mouseClick(dialog.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
     });
     platform.Messages.ExpectInformation("保存を中止しました。");
     form->pmnSave->Click();

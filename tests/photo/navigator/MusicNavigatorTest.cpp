@@ -11,6 +11,7 @@
 
 using namespace lumadesk;
 using phototest::NavigatorWindow;
+using testsupport::ClickListEntry;
 
 namespace {
 
@@ -144,12 +145,12 @@ TEST_F(MusicNavigator, TitleScrollsAndBlinksOnTheTimer)
 TEST_F(MusicNavigator, ClickPlaysTheTrackAndAMissingOneIsIgnored)
 {
     StartSlideshow(&TfrmPOption::RadioButton2, {"a.mp3", "-gone.mp3", "c.mp3"}, 0);
-    ClickEntry(nav().ListBoxSlide, 2);
+    ClickListEntry(nav().ListBoxSlide, 2);
     EXPECT_EQ(Playing(), "c.mp3");
     EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 2);
     EXPECT_EQ(form->BGMIndex, 0) << "list order goes on after the clicked track";
 
-    ClickEntry(nav().ListBoxSlide, 1);
+    ClickListEntry(nav().ListBoxSlide, 1);
     EXPECT_EQ(Playing(), "c.mp3");
     EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 2);
     EXPECT_EQ(Row(nav().ListBoxSlide), 2) << "the selection returns to the playing track";
@@ -161,7 +162,7 @@ TEST_F(MusicNavigator, RandomClickNeverPlaysTheClickedTrackTwice)
     StartSlideshow(&TfrmPOption::RadioButton5, {"a.mp3", "b.mp3", "c.mp3"}, 0);
     const int drawn = form->BGMIndex;
     ASSERT_GE(drawn, 1);
-    ClickEntry(nav().ListBoxSlide, drawn);
+    ClickListEntry(nav().ListBoxSlide, drawn);
     EXPECT_NE(form->BGMIndex, drawn);
     EXPECT_GE(form->BGMIndex, 0);
 }
@@ -218,7 +219,7 @@ TEST_F(MusicNavigator, MenuKeysSwitchBetweenTheLists)
     EXPECT_TRUE(offered(form->pmnScroll));
     EXPECT_TRUE(offered(form->pmnVolume));
     EXPECT_FALSE(offered(form->pmnMusicList));
-    ASSERT_TRUE(Key(Qt::Key_D, Qt::ControlModifier));
+    Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(nav().DirShown());
     EXPECT_FALSE(nav().MusicShown());
     platform.Advance(200);
@@ -227,7 +228,7 @@ TEST_F(MusicNavigator, MenuKeysSwitchBetweenTheLists)
     form->PopupMenuPhotoPopup(nullptr);
     EXPECT_TRUE(offered(form->pmnMusicList));
     EXPECT_FALSE(offered(form->pmnDirList));
-    ASSERT_TRUE(Key(Qt::Key_B, Qt::ControlModifier));
+    Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(nav().MusicShown());
     EXPECT_EQ(Buttons(), "D- ue ue ");
 }

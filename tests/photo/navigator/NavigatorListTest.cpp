@@ -56,15 +56,17 @@ TEST_F(NavigatorList, MoveUpAndDownMoveTheCurrentFolder)
 TEST_F(NavigatorList, KeysOfTheFocusedListGoToTheListMenu)
 {
     StartWithNavigator();
-    nav().ListBoxDir->setFocus();
-    const TShortCut altUp(Qt::Key_Up, Qt::AltModifier);
-    ASSERT_TRUE(form->FShortcutDispatcher->DispatchKey(nav().ListBoxDir, altUp));
+    QListView* list = nav().ListBoxDir;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(options->FolderList(), (std::vector<std::string>{b, a, c}));
+    const int row = Row(list);
     // Ctrl+Up and Shift+Left are taken and do nothing: neither the list nor the main menu acts.
-    for (const TShortCut& key : {TShortCut(Qt::Key_Up, Qt::ControlModifier), TShortCut(Qt::Key_Left, Qt::ShiftModifier),
-                                 TShortCut(Qt::Key_Down, Qt::ControlModifier)}) {
-        EXPECT_TRUE(form->FShortcutDispatcher->DispatchKey(nav().ListBoxDir, key));
+    for (const auto& [key, modifiers] : {std::pair {Qt::Key_Up, Qt::ControlModifier}, std::pair {Qt::Key_Left, Qt::ShiftModifier},
+                                         std::pair {Qt::Key_Down, Qt::ControlModifier}}) {
+        QTest::keyClick(list, key, modifiers);
         EXPECT_EQ(options->FolderList(), (std::vector<std::string>{b, a, c}));
+        EXPECT_EQ(Row(list), row) << "the list moved its choice";
         EXPECT_EQ(form->FGFile, b + "/1.bmp");
     }
 }

@@ -10,6 +10,7 @@
 using namespace lumadesk;
 using phototest::kSecondMonitor;
 using phototest::NavigatorWindow;
+using testsupport::ClickListEntry;
 
 namespace {
 
@@ -18,12 +19,12 @@ class NavigatorPanel : public NavigatorWindow {};
 TEST_F(NavigatorPanel, CtrlMThenCtrlLShowsTheFolderListBesideThePicture)
 {
     StartWithFolders();
-    ASSERT_TRUE(Key(Qt::Key_M, Qt::ControlModifier));
+    Key(Qt::Key_M, Qt::ControlModifier);
     ASSERT_EQ(form->geometry(), kSecondMonitor);
     // b/1.bmp is 42 x 32.
     EXPECT_EQ(Shown(), QSize(1280, 975)) << "full screen without the navigator";
 
-    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    Key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(form->pmnNaviP->Checked());
     EXPECT_TRUE(nav().pnlListBoxDir->isVisible());
     EXPECT_FALSE(nav().pnlListBoxSlide->isVisible());
@@ -38,7 +39,7 @@ TEST_F(NavigatorPanel, CtrlMThenCtrlLShowsTheFolderListBesideThePicture)
     EXPECT_TRUE(nav().ListBoxDir->hasFocus() || !form->isActiveWindow());
 
     // Off again: the picture takes the whole monitor back.
-    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    Key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(form->pmnNaviP->Checked());
     EXPECT_FALSE(nav().pnlListBoxDir->isVisible());
     EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1280, 1024));
@@ -64,7 +65,7 @@ TEST_F(NavigatorPanel, CtrlLInThePhotoStandWindowGoesFullScreenFirst)
 {
     StartWithFolders();
     ASSERT_FALSE(form->IsMaximised());
-    ASSERT_TRUE(Key(Qt::Key_L, Qt::ControlModifier));
+    Key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(form->IsMaximised());
     EXPECT_EQ(form->geometry(), kSecondMonitor);
     EXPECT_TRUE(nav().pnlListBoxDir->isVisible());
@@ -110,14 +111,14 @@ TEST_F(NavigatorPanel, ClickOnAnEntryShowsThatFolder)
 {
     StartWithFolders();
     form->pmnNaviP->Click();
-    ClickEntry(nav().ListBoxDir, 2);
+    ClickListEntry(nav().ListBoxDir, 2);
     EXPECT_EQ(form->FGFile, c + "/1.bmp");
     EXPECT_EQ(FolderIndex(), 2);
     EXPECT_EQ(Shown().width(), 961);
     // A folder that vanished from disk: the picture stays, and the folder list and the
     // navigator's selection stay with the folder it is in.
     std::filesystem::remove_all(a);
-    ClickEntry(nav().ListBoxDir, 0);
+    ClickListEntry(nav().ListBoxDir, 0);
     EXPECT_EQ(form->FGFile, c + "/1.bmp");
     EXPECT_EQ(FolderIndex(), 2);
     EXPECT_EQ(Row(nav().ListBoxDir), 2);
@@ -132,7 +133,7 @@ TEST_F(NavigatorPanel, ClickOnAFolderWithoutPicturesRemovesItsRegistration)
     platform.Messages.ExpectInformation("フォルダ、 \" " + empty +
                                         " \" には対応形式の画像ファイル（JPEG、BMP、GIF、PNG）がないので表示できません。\r"
                                         "フォルダリストの登録も削除しました。");
-    ClickEntry(nav().ListBoxDir, 2);
+    ClickListEntry(nav().ListBoxDir, 2);
     EXPECT_EQ(options->FolderList(), (std::vector<std::string>{a, b, c}));
     EXPECT_EQ(folder.Read("Dir.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n") << "the list file follows";
     EXPECT_EQ(Entries(nav().ListBoxDir), (std::vector<std::string>{"★01. a", "★02. b", "★03. c"}));

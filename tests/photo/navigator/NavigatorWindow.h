@@ -31,12 +31,12 @@ protected:
     }
 
     // A key as the user types it into the focused control of the window.
-    bool Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focused = QApplication::focusWidget();
         if (!focused || focused->window() != form.get())
             focused = form.get();
-        return form->FShortcutDispatcher->DispatchKey(focused, TShortCut(key, modifiers));
+        QTest::keyClick(focused, key, modifiers);
     }
 
     TNavigator& nav() const { return *form->FNavigator; }
@@ -52,8 +52,6 @@ protected:
         const QModelIndex i = list->currentIndex();
         return i.isValid() ? i.row() : -1;
     }
-    // A click on an entry, as the user makes it.
-    void ClickEntry(QListView* list, int row) { ClickListEntry(list, row); }
     QSize Shown() const
     {
         return form->FDisplayBitmap ? QSize(form->FDisplayBitmap->width(), form->FDisplayBitmap->height()) : QSize();

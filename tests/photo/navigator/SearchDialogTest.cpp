@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -30,9 +31,12 @@ protected:
     // Types a text and presses a button; the workers finish the search.
     void Search(TSearchDlg& dlg, const std::string& text, QPushButton* TSearchDlg::*button)
     {
-        if (dlg.ComboBox1->currentText().toStdString() != text)
-            dlg.ComboBox1->setEditText(QString::fromStdString(text));
-        (dlg.*button)->click();
+        // Typed over what the box holds, unless it holds the text already (chosen from the list).
+        if (dlg.ComboBox1->currentText().toStdString() != text) {
+            dlg.ComboBox1->lineEdit()->selectAll();
+            QTest::keyClicks(dlg.ComboBox1->lineEdit(), QString::fromStdString(text));
+        }
+        QTest::mouseClick(dlg.*button, Qt::LeftButton);
         platform.Workers.RunAll();
     }
     std::vector<std::string> History(const TSearchDlg& dlg) const
@@ -99,7 +103,7 @@ TEST_F(SearchDialog, HistoryKeepsEachTextOnceNewestFirst)
     Search(dlg, "b", &TSearchDlg::btnTopSearch);
     Search(dlg, "c", &TSearchDlg::btnTopSearch);
     EXPECT_EQ(History(dlg), (std::vector<std::string>{"c", "b"}));
-    dlg.ComboBox1->setCurrentIndex(1); // "b" chosen from the drop-down
+    testsupport::ChooseComboEntry(dlg.ComboBox1, 1); // "b"
     Search(dlg, "b", &TSearchDlg::btnTopSearch);
     EXPECT_EQ(History(dlg), (std::vector<std::string>{"b", "c"}));
     // Searching the text that is already first leaves the history as it is.

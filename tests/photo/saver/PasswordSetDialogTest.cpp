@@ -129,7 +129,7 @@ TEST_F(PasswordSet, APasswordAskedForCanBeSetBeforeOk)
         options->btnOKP->click();
         EXPECT_FALSE(options->isVisible());
     });
-    form->pmnOptionClick(form->pmnOption);
+    form->pmnOption->Click();
     EXPECT_TRUE(PasswordMatches("pw", Stored()));
     EXPECT_TRUE(options->chkUsePWD->isChecked());
 }

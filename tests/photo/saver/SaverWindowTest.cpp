@@ -52,7 +52,7 @@ TEST_F(Saver, NoStartWhileTheOptionsDialogIsOpen)
         EXPECT_FALSE(Running());
         d.reject();
     });
-    form->pmnOptionClick(form->pmnOption);
+    form->pmnOption->Click();
     ASSERT_FALSE(Running());
     platform.Advance(1000);
     EXPECT_TRUE(Running()) << "the next poll after the dialog closed";
@@ -83,7 +83,7 @@ TEST_P(SaverToolDialog, NoStartWhileItShows)
     dialog->close();
     platform.Advance(1000);
     EXPECT_TRUE(Running()) << "the next poll after the dialog closed";
-    form->pmnSlidePClick(form.get());
+    form->pmnSlideP->Click();
 }
 
 INSTANTIATE_TEST_SUITE_P(Saver, SaverToolDialog,
@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Saver, SaverToolDialog,
 TEST_F(Saver, NoStartInActualSizeOrOrganisingMode)
 {
     ChooseMode();
-    form->pmnOriginalModeClick(form.get());
+    form->pmnOriginalMode->Click();
     ASSERT_TRUE(form->OriginalSizeMode);
     platform.Advance(120000);
     EXPECT_FALSE(Running());
 
-    form->pmnPhotoModeClick(form.get());
+    form->pmnPhotoMode->Click();
     form->pmnFileEdit->SetChecked(true);
     platform.Advance(5000);
     EXPECT_FALSE(Running());
@@ -316,7 +316,7 @@ TEST_F(Saver, AStartOrStopThatThrowsLeavesNoHoldAndNoInputFilter)
     form->pmnLSaverMode->Click();
 
     platform.Player.Throws = true;
-    EXPECT_THROW(form->pmnSlidePClick(form.get()), std::runtime_error);
+    EXPECT_THROW(form->pmnSlideP->Click(), std::runtime_error);
     EXPECT_FALSE(Running());
     EXPECT_EQ(Held(TInhibitKind::Slideshow), 0);
     EXPECT_FALSE(form->FSaver->InputFilterInstalled());
@@ -325,7 +325,7 @@ TEST_F(Saver, AStartOrStopThatThrowsLeavesNoHoldAndNoInputFilter)
     platform.Player.Throws = false;
     IdleIntoSlideshow();
     platform.Player.Throws = true;
-    EXPECT_THROW(form->pmnSlidePClick(form.get()), std::runtime_error);
+    EXPECT_THROW(form->pmnSlideP->Click(), std::runtime_error);
     EXPECT_FALSE(Running());
     EXPECT_EQ(Held(TInhibitKind::Slideshow), 0);
     EXPECT_FALSE(form->FSaver->InputFilterInstalled());

@@ -119,7 +119,7 @@ TEST_F(BusWindow, AStartThatThrowsGivesTheScreenSaverBack)
     SetListBoxItemIndex(options->ListBox1, 0);
     options->CheckBox1->setChecked(true);
     platform.Player.Throws = true;
-    EXPECT_THROW(form->pmnSlidePClick(form.get()), std::runtime_error);
+    EXPECT_THROW(form->pmnSlideP->Click(), std::runtime_error);
     platform.Player.Throws = false;
     ASSERT_TRUE(Calls(2));
     EXPECT_TRUE(service.Held().empty());
