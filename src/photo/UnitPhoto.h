@@ -407,6 +407,7 @@ private:
     // The first step of every mode change: a transition still running ends, and what waited
     // for it runs now, in the mode it was made for.
     void EndTransitionForModeChange();
+    void TakeFocusBack(bool HadFocus);
     void SaveStandGeometry();
     // The photo-stand window's own bounds: the window's while it stands, the ones kept when it
     // was left while it is maximised.

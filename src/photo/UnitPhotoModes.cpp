@@ -184,6 +184,7 @@ void TfrmPhoto::pmnMaxModeClick(QObject* Sender)
     if (FDisplayMode == TDisplayMode::FullScreen)
         return;
     EndTransitionForModeChange();
+    const bool hadFocus = isActiveWindow();
     const QRect monitor = MonitorBounds();
     if (FDisplayMode == TDisplayMode::ActualSize) {
         hide();
@@ -202,6 +203,7 @@ void TfrmPhoto::pmnMaxModeClick(QObject* Sender)
         ReapplyTranslucency(this);
         setWindowTitle(QStringLiteral("Lumadesk"));
         show();
+        TakeFocusBack(hadFocus);
         DisplayPicture();
         LayoutPaintBox();
         ShowToolDialogsAgain();
@@ -251,6 +253,7 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     if (FDisplayMode == TDisplayMode::ActualSize)
         return;
     EndTransitionForModeChange();
+    const bool hadFocus = isActiveWindow();
     if (!LeaveOrganiseForMode(true))
         return;
     CloseThumbStripForMode(Sender);
@@ -290,6 +293,7 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     UpdateLabels(Sender);
     ReapplyTranslucency(this);
     show();
+    TakeFocusBack(hadFocus);
     // Asked of the shown window: a window manager that has not yet seen the window hidden
     // forgets a state written before it showed again.
     if (windows)
@@ -307,6 +311,7 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     if (FDisplayMode == TDisplayMode::Stand)
         return;
     EndTransitionForModeChange();
+    const bool hadFocus = isActiveWindow();
     if (!LeaveOrganiseForMode(false))
         return;
     CloseThumbStripForMode(Sender);
@@ -369,9 +374,21 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     PaintBox1->show();
     show();
     if (windows)
+        windows->HoldPlace(*this);
+    TakeFocusBack(hadFocus);
+    if (windows)
         windows->SetTopmost(*this, pmnZenmemP->Checked());
     update();
     ShowToolDialogsAgain();
+}
+
+// A mode change hides the window and shows it again; a window manager gives the focus it had to
+// another window meanwhile and does not always hand it back to a window shown again, which
+// would leave the user's next key (Esc, an arrow) going nowhere.
+void TfrmPhoto::TakeFocusBack(bool HadFocus)
+{
+    if (WindowBackend* windows = Svc().Windows; HadFocus && windows)
+        windows->BringToFront(*this);
 }
 
 } // namespace lumadesk

@@ -1,6 +1,9 @@
 #include "platform/WindowBackend.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -147,6 +151,123 @@ void AskWindowState(QWidget& Window, const char* Name, bool On)
     Flush();
 }
 
+// Whether the window's _NET_WM_STATE names the state.
+bool WindowStateHolds(QWidget& Window, const char* Name)
+{
+    xcb_connection_t* c = XcbConnection();
+    if (!c)
+        return false;
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const xcb_atom_t wanted = Atom(c, Name);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(Window.winId()), state, XCB_ATOM_ATOM, 0, 1024),
+                               nullptr),
+        &free);
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
+        return false;
+    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto* end = data + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t);
+    return std::find(data, end, wanted) != end;
+}
+
+// Asks a state of a window just shown, and asks again until the window manager holds it (for a
+// second at the most). A manager that sees the window hidden and shown again in one breath can
+// take the window in after the ask, or clear the state it had as it withdraws the window late;
+// either way the ask was lost, and only the manager's own property tells.
+void AskWindowStateUntilHeld(QWidget& Window, const char* Name, bool On)
+{
+    AskWindowState(Window, Name, On);
+    if (!SelectionOwned("WM_S"))
+        return;
+    auto* timer = new QTimer(&Window);
+    timer->setInterval(50);
+    auto tries = std::make_shared<int>(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, &Window, Name, On] {
+        if (!Window.isVisible() || WindowStateHolds(Window, Name) == On || --*tries <= 0) {
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+        AskWindowState(Window, Name, On);
+    });
+    timer->start();
+}
+
+// Runs a step once the window shown a moment ago is on the screen. A window manager handles a
+// state asked of, or an activation of, a window it has not yet taken in (shown again just after
+// it was hidden) as if nobody asked; asked again once the window is exposed, it holds.
+class OnceExposed : public QObject {
+public:
+    static void Run(QWidget& Window, std::function<void(QWidget&)> Step)
+    {
+        QWindow* handle = Window.windowHandle();
+        if (!handle || !Window.isVisible() || handle->isExposed())
+            return;
+        new OnceExposed(handle, &Window, std::move(Step));
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed()) {
+            Watched->removeEventFilter(this);
+            deleteLater();
+            if (widget_ && widget_->isVisible())
+                step_(*widget_);
+        }
+        return false;
+    }
+
+private:
+    OnceExposed(QWindow* Handle, QWidget* Window, std::function<void(QWidget&)> Step)
+        : QObject(Handle), widget_(Window), step_(std::move(Step))
+    {
+        Handle->installEventFilter(this);
+    }
+    QPointer<QWidget> widget_;
+    std::function<void(QWidget&)> step_;
+};
+
+// Puts a window the manager moved back where the program placed it, for a second after it was
+// shown: long enough for the manager to take the window in, short enough not to hold a window
+// the user moves afterwards. The window hidden again (the program changes its mode) ends it.
+class PlaceHold : public QObject {
+public:
+    explicit PlaceHold(QWidget& Window)
+        : QObject(&Window), window_(Window), wanted_(Window.geometry())
+    {
+        Window.installEventFilter(this);
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (--ticks_ <= 0)
+                End();
+            else if (window_.geometry() != wanted_)
+                window_.setGeometry(wanted_);
+        });
+        timer_.start();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Hide)
+            End();
+        return false;
+    }
+
+private:
+    void End()
+    {
+        timer_.stop();
+        window_.removeEventFilter(this);
+        deleteLater();
+    }
+    QWidget& window_;
+    const QRect wanted_;
+    QTimer timer_;
+    int ticks_ = 20;
+};
+
 } // namespace
 
 TWindowCapabilities QtWindowBackend::Probe() const
@@ -163,7 +284,7 @@ void QtWindowBackend::SetTopmost(QWidget& Window, bool On)
     // A window shown again after a change of frame can lose the state to a window manager that
     // saw it hidden late, while the flag stays set: ask once more.
     if (Window.isVisible())
-        AskWindowState(Window, "_NET_WM_STATE_ABOVE", On);
+        AskWindowStateUntilHeld(Window, "_NET_WM_STATE_ABOVE", On);
 }
 
 void QtWindowBackend::SetOpacity(QWidget& Window, int Alpha)
@@ -210,6 +331,16 @@ void QtWindowBackend::BringToFront(QWidget& Window)
 {
     Window.raise();
     Window.activateWindow();
+    OnceExposed::Run(Window, [](QWidget& W) {
+        W.raise();
+        W.activateWindow();
+    });
+}
+
+void QtWindowBackend::HoldPlace(QWidget& Window)
+{
+    if (Window.isVisible() && SelectionOwned("WM_S"))
+        new PlaceHold(Window);
 }
 
 void QtWindowBackend::SetSkipTaskbar(QWidget& Window, bool On)

@@ -42,6 +42,9 @@ public:
     virtual void SetMaximised(QWidget& Window, bool On) = 0;
     // Raises the window and gives it the keyboard (the desktop may refuse the focus).
     virtual void BringToFront(QWidget& Window) = 0;
+    // The window was just shown again where the program placed it: a window manager that takes
+    // it in as a new window may place it by a rule of its own; it goes back to its place.
+    virtual void HoldPlace(QWidget& Window) = 0;
     // Keeps the window out of the taskbar (and the window switcher), or puts it back. Works on
     // a window shown or not; a shown window keeps showing.
     virtual void SetSkipTaskbar(QWidget& Window, bool On) = 0;
@@ -60,6 +63,7 @@ public:
     void Restore(QWidget& Window) override;
     void SetMaximised(QWidget& Window, bool On) override;
     void BringToFront(QWidget& Window) override;
+    void HoldPlace(QWidget& Window) override;
     // _NET_WM_STATE_SKIP_TASKBAR: written into the property of a window not mapped (Qt keeps it
     // when mapping); asked of the window manager for a mapped one, and written as well when no
     // manager runs to answer.

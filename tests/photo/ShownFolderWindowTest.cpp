@@ -59,6 +59,9 @@ public:
     void ChooseFolderInOptions(int row)
     {
         options->show();
+        // The folder list's own page, as the user opens it: a list on a page not shown has no
+        // place on the screen to click.
+        testsupport::ClickTreeItem(options->TreeView1, options->TreeView1->topLevelItem(2)->child(0));
         ClickListEntry(options->ListBox2, row);
         QTest::mouseClick(options->btnOKP, Qt::LeftButton);
         platform.Workers.RunAll();

@@ -67,6 +67,8 @@ public:
         Log.push_back(on ? "maximise on" : "maximise off");
     }
     void BringToFront(QWidget& window) override { Log.push_back("front"); }
+    // Without a window manager nothing moves the window it shows.
+    void HoldPlace(QWidget&) override {}
     void SetSkipTaskbar(QWidget& window, bool on) override
     {
         states_[&window].SkipTaskbar = on;

@@ -17,6 +17,7 @@ inline QPoint ListEntryPoint(QAbstractItemView* list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
     EXPECT_TRUE(index.isValid()) << "no entry " << row;
+    EXPECT_TRUE(list->isVisible()) << "the list is not on the screen: a user could not click it";
     list->scrollTo(index);
     const QPoint centre = list->visualRect(index).center();
     EXPECT_TRUE(list->viewport()->rect().contains(centre)) << "entry " << row << " is not in view";

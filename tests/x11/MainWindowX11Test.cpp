@@ -42,6 +42,8 @@ protected:
     {
         x11test::PressKey(QString::number(window), QString::fromLatin1(key));
     }
+    // A key to whatever window has the focus.
+    static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
     QRect Geometry(Window window)
     {
@@ -180,19 +182,31 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
         return actual != 0 && Geometry(Frame(actual)) == Screen();
     })) << "the frame of actual size does not fill the screen: it is at " << Geometry(Frame(actual)).top()
         << ", " << Geometry(Frame(actual)).height() << " high";
-    const QRect client = Geometry(actual);
-    EXPECT_TRUE(Screen().contains(client));
-    EXPECT_GT(client.top(), 0) << "no room for the caption bar above the picture";
+    // The manager decorates the window it took in; the client then sits below the caption bar.
+    EXPECT_TRUE(PollUntil([&] { return Geometry(actual).top() > 0; })) << "no room for the caption bar above the picture";
+    EXPECT_TRUE(Screen().contains(Geometry(actual)));
     EXPECT_TRUE(PollUntil([&] {
         const auto state = WmState(actual);
         return std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();
     })) << "actual size is not above other windows";
 
-    PressKey(actual, "Escape");
+    // The keys go where the focus is, as a user's do: each mode change leaves it on the window.
+    TypeKey("Escape");
     EXPECT_TRUE(PollUntil([&] {
         const QStringList ids = Windows(QStringLiteral("Lumadesk"));
         return !ids.isEmpty() && Geometry(Window(ids.front().toULong())) == stand;
-    })) << "the photo-stand window came back elsewhere";
+    })) << "Esc did not reach actual size, or the photo-stand window came back elsewhere";
+
+    TypeKey("ctrl+m");
+    ASSERT_TRUE(PollUntil([&] { return Geometry(window) == Screen(); })) << "Ctrl+M did not reach the stand";
+    TypeKey("Escape");
+    EXPECT_TRUE(PollUntil([&] { return Geometry(window) == stand; }))
+        << "Esc did not reach full screen, or the photo-stand window came back elsewhere: at "
+        << Geometry(window).x() << "," << Geometry(window).y() << " " << Geometry(window).width() << "x"
+        << Geometry(window).height();
+    TypeKey("ctrl+o");
+    EXPECT_TRUE(PollUntil([&] { return !Windows(QStringLiteral("Lumadesk - 実寸表示.*")).isEmpty(); }))
+        << "Ctrl+O did not reach the stand after its return from full screen";
 }
 
 TEST_F(MainWindowOnX11, ZoomAndStandardSizeKeysLeaveFullScreenOverTheWholeScreen)
