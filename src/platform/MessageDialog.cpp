@@ -230,6 +230,9 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box)
     // Over a full-screen window that stays on top itself.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->setModal(false);
+    // It waits for nobody: the keyboard stays with the window under it, where Tab still stops a
+    // show and the arrows still step.
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
     dialog->show();
 }
 

@@ -3,12 +3,16 @@
 // while a tray holds the program's icon (the test plays the tray by owning its selection), and
 // under a window manager actual size shows its caption bar on the screen.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
+#include "platform/MessageDialog.h"
 #include "x11/X11Harness.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -42,6 +46,27 @@ protected:
     {
         x11test::PressKey(QString::number(window), QString::fromLatin1(key));
     }
+    // openbox, with a home of its own, for the life of the object.
+    struct WindowManager {
+        explicit WindowManager(MainWindowOnX11& Test)
+        {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), home.path());
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral("openbox"), {});
+            started = process.waitForStarted(5000) && PollUntil([&] { return Test.WindowManagerRuns(); });
+        }
+        ~WindowManager()
+        {
+            process.terminate();
+            process.waitForFinished(5000);
+        }
+        bool Runs() const { return started; }
+        QTemporaryDir home;
+        QProcess process;
+        bool started = false;
+    };
+
     // A key to whatever window has the focus.
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
@@ -125,10 +150,13 @@ protected:
         return window;
     }
 
-    // A window manager has started once it has named its check window and the work area on the
-    // root window (the work area comes last).
+    // A window manager has started once it owns the screen's manager selection and has named
+    // its check window and the work area on the root window (the work area comes last). The
+    // names alone may be those a manager that ended left behind.
     bool WindowManagerRuns()
     {
+        if (XGetSelectionOwner(display_, XInternAtom(display_, "WM_S0", False)) == 0)
+            return false;
         for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"}) {
             Atom type = 0;
             int format = 0;
@@ -157,18 +185,8 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
-    QTemporaryDir home;
-    QProcess wm;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    wm.setProcessEnvironment(env);
-    wm.start(QStringLiteral("openbox"), {});
-    ASSERT_TRUE(wm.waitForStarted(5000));
-    struct Stop {
-        QProcess& p;
-        ~Stop() { p.terminate(); p.waitForFinished(5000); }
-    } stop {wm};
-    ASSERT_TRUE(PollUntil([&] { return WindowManagerRuns(); })) << "openbox did not start";
+    WindowManager wm(*this);
+    ASSERT_TRUE(wm.Runs()) << "openbox did not start";
 
     const Window window = Launch();
     ASSERT_NE(window, 0u);
@@ -249,6 +267,40 @@ TEST_F(MainWindowOnX11, WindowStartedWithATrayHasNoTaskbarButton)
     EXPECT_TRUE(PollUntil([&] { return SkipsTaskbar(window); }));
     XDestroyWindow(display_, tray);
     XSync(display_, False);
+}
+
+} // namespace
+
+namespace {
+
+// A notice that comes over a running show does not wait for an answer, and it does not take the
+// keyboard from the window either: Tab must still stop the show, the arrows still step.
+TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+    WindowManager wm(*this);
+    ASSERT_TRUE(wm.Runs()) << "openbox did not start";
+    QWidget shown;
+    shown.setGeometry(100, 100, 300, 200);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    shown.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown)) << "the window never had the keyboard";
+
+    QtMessageService messages;
+    messages.Notice("フォルダ、 \" /x \" が見つかりません。");
+    ASSERT_TRUE(PollUntil([] {
+        QCoreApplication::processEvents();
+        return QApplication::topLevelWidgets().size() > 1 && std::any_of(
+            QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+            [](QWidget* w) { return qobject_cast<MessageDialog*>(w) && w->isVisible(); });
+    })) << "the notice did not show";
+    for (int i = 0; i < 25; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(shown.isActiveWindow()) << "the notice took the keyboard";
 }
 
 } // namespace
