@@ -38,8 +38,9 @@ void CheckPictureData(std::int64_t width, std::int64_t height, std::uint64_t dat
 {
     if (!DataCanDescribe(width, height, dataBytes, pixelsPerByte))
         throw EPictureError("The " + std::string(file) + " cannot be read: its " + std::to_string(dataBytes) +
-                            " bytes of picture data cannot hold " + std::to_string(width) + " x " +
-                            std::to_string(height) + " pixels (the file is cut short or damaged).");
+                            " bytes of picture data are too few for " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels (the file is cut short or damaged, or packs more "
+                            "pixels into its data than the program will reserve memory for).");
 }
 
 } // namespace lumadesk
