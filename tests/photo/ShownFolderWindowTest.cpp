@@ -251,7 +251,8 @@ enum class TBrokenFolder { BrokenFirst, NoneDecodes };
 
 class BrokenFolderWindow : public ShownFolderWindow {
 public:
-    void StartWith(TBrokenFolder kind)
+    // `more` folders are registered after x.
+    void StartWith(TBrokenFolder kind, const std::vector<std::string>& more = {})
     {
         a = Pictures("a", {"1.bmp", "2.bmp", "3.bmp"});
         x = Pictures("x", {});
@@ -262,7 +263,9 @@ public:
         else
             fixtures::WriteFile(x, "x2.bmp", garbage);
         Start(a + "/1.bmp");
-        FolderList({a, x}, 0);
+        std::vector<std::string> folders {a, x};
+        folders.insert(folders.end(), more.begin(), more.end());
+        FolderList(folders, 0);
         options->RadioButton4->setChecked(true);
         form->show();
         form->pmnThumb->Click();
@@ -292,10 +295,7 @@ public:
         const std::vector<std::string> listed = Listed(shownFolder);
         EXPECT_EQ(form->FThumbFiles, listed) << "the strip shows the shown folder";
         EXPECT_EQ(form->ImgPanel1->FileNames(), listed);
-        const int entry = FindListEntry(options->FolderList(), shownFolder);
-        EXPECT_EQ(FolderIndex(), entry) << "the folder list's current folder";
-        const QModelIndex row = form->FNavigator->ListBoxDir->currentIndex();
-        EXPECT_EQ(row.isValid() ? row.row() : -1, entry) << "the navigator's selection";
+        ExpectListsOn(shownFolder);
         if (shown.empty()) {
             EXPECT_EQ(form->ImgPanel1->Selection(), std::vector<int> {});
             EXPECT_TRUE(form->lblNum->isHidden() || form->lblNum->text().isEmpty());
@@ -309,6 +309,22 @@ public:
         EXPECT_EQ(form->lblNum->text().toStdString(), count);
         EXPECT_TRUE(form->lblGName->text().contains(QString::fromStdString(NameOfFile(form->FGFile))))
             << form->lblGName->text().toStdString();
+    }
+
+    // The folder list's current folder, and the navigator's current and highlighted entry, are
+    // the shown folder's.
+    void ExpectListsOn(const std::string& shownFolder)
+    {
+        const int entry = FindListEntry(options->FolderList(), shownFolder);
+        EXPECT_EQ(FolderIndex(), entry) << "the folder list's current folder";
+        const QModelIndex row = form->FNavigator->ListBoxDir->currentIndex();
+        EXPECT_EQ(row.isValid() ? row.row() : -1, entry) << "the navigator's current entry";
+        // The highlight is the selection the view paints, which a click sets apart from the
+        // current entry.
+        std::vector<int> highlighted;
+        for (const QModelIndex& i : form->FNavigator->ListBoxDir->selectionModel()->selectedIndexes())
+            highlighted.push_back(i.row());
+        EXPECT_EQ(highlighted, entry < 0 ? std::vector<int> {} : std::vector<int> {entry}) << "the navigator's highlight";
     }
 
     void ExpectNothingFound() { platform.Messages.ExpectInformation("見つかりませんでした。"); }
@@ -395,6 +411,47 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == TBrokenFolder::BrokenFirst ? "_BrokenFirst" : "_NoneDecodes");
     });
+
+// The shown folder came after a picture that could not be shown; a click on a folder none of
+// whose pictures can be shown leaves it on screen, and the navigator's highlight with it: with
+// the box answered, and in a slideshow that tells of them without waiting.
+class BrokenAfterBroken : public BrokenFolderWindow, public testing::WithParamInterface<bool> {};
+
+TEST_P(BrokenAfterBroken, TheNavigatorHighlightStaysOnTheShownFolder)
+{
+    const bool slideshow = GetParam();
+    const std::string y = Pictures("y", {});
+    const std::vector<std::uint8_t> garbage {'n', 'o', 'p', 'e'};
+    fixtures::WriteFile(y, "y1.bmp", garbage);
+    fixtures::WriteFile(y, "y2.bmp", garbage);
+    StartWith(TBrokenFolder::BrokenFirst, {y});
+    ExpectReported(kFirst);
+    ClickFolder(1);
+    platform.Messages.Verify();
+    ExpectViewsAgree("x", "x/x2.bmp");
+    const std::vector<TSkippedPicture> broken {{y + "/y1.bmp", DecodeError(y + "/y1.bmp")},
+                                               {y + "/y2.bmp", DecodeError(y + "/y2.bmp")}};
+    if (slideshow) {
+        form->pmnSlideP->Click();
+        ASSERT_TRUE(form->FNavigator->DirShown());
+        // The notice grows with each picture passed over; the show does not wait for it.
+        platform.Messages.ExpectInformation(SkippedPicturesText({broken[0]}));
+        platform.Messages.ExpectInformation(SkippedPicturesText(broken));
+    } else {
+        platform.Messages.ExpectError(UndecodablePicturesText(broken));
+    }
+    ClickFolder(2);
+    platform.Messages.Verify();
+    if (!slideshow) {
+        ExpectViewsAgree("x", "x/x2.bmp");
+        return;
+    }
+    EXPECT_EQ(Shown(), "x/x2.bmp");
+    ExpectListsOn(x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BrokenAfterBroken, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "InASlideshow" : "BoxAnswered"); });
 
 // While organising, after the shown folder lost its last picture to the trash, a folder none
 // of whose pictures can be shown shows without a picture: neither the trashed picture nor its

@@ -31,6 +31,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace lumadesk {
 
@@ -184,9 +186,49 @@ private:
     bool FDirList;
 };
 
-QListView* MakeList(QWidget* panel, const char* name, QStringListModel* model)
+// A navigator list whose entry, chosen by a click or a key, is told to EntryChosen. A mouse
+// event makes the clicked entry current before the view selects it; what the entry runs can put
+// the list back on the shown entry (a folder none of whose pictures can be shown), so it runs
+// once the view has finished with the event, and the view's own selection cannot undo it.
+class TNavigatorList : public QListView {
+public:
+    using QListView::QListView;
+    std::function<void(int Row)> EntryChosen;
+
+    // The current entry moved to Row (not by the program's own selection).
+    void CurrentMoved(int Row)
+    {
+        if (FInMouseEvent)
+            FChosenByMouse = Row;
+        else if (EntryChosen)
+            EntryChosen(Row);
+    }
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (FInMouseEvent || (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick &&
+                              t != QEvent::MouseMove && t != QEvent::MouseButtonRelease))
+            return QListView::viewportEvent(event);
+        FInMouseEvent = true;
+        FChosenByMouse = -1;
+        const bool handled = QListView::viewportEvent(event);
+        FInMouseEvent = false;
+        const int row = std::exchange(FChosenByMouse, -1);
+        if (row >= 0 && EntryChosen)
+            EntryChosen(row);
+        return handled;
+    }
+
+private:
+    bool FInMouseEvent = false;
+    int FChosenByMouse = -1;
+};
+
+TNavigatorList* MakeList(QWidget* panel, const char* name, QStringListModel* model)
 {
-    auto* list = new QListView(panel);
+    auto* list = new TNavigatorList(panel);
     list->setObjectName(QString::fromUtf8(name));
     list->setModel(model);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -258,12 +300,14 @@ TNavigator::TNavigator(TNavigatorHost& host, QWidget* area)
     FSlideModel = new QStringListModel(this);
 
     pnlListBoxDir = MakePanel(area, "pnlListBoxDir");
-    ListBoxDir = MakeList(pnlListBoxDir, "ListBoxDir", FDirModel);
+    TNavigatorList* dirList = MakeList(pnlListBoxDir, "ListBoxDir", FDirModel);
+    ListBoxDir = dirList;
     FDirDelegate = new TNavigatorDelegate(*this, false, this);
     ListBoxDir->setItemDelegate(FDirDelegate);
 
     pnlListBoxSlide = MakePanel(area, "pnlListBoxSlide");
-    ListBoxSlide = MakeList(pnlListBoxSlide, "ListBoxSlide", FSlideModel);
+    TNavigatorList* slideList = MakeList(pnlListBoxSlide, "ListBoxSlide", FSlideModel);
+    ListBoxSlide = slideList;
     FSlideDelegate = new TNavigatorDelegate(*this, true, this);
     ListBoxSlide->setItemDelegate(FSlideDelegate);
 
@@ -290,16 +334,14 @@ TNavigator::TNavigator(TNavigatorHost& host, QWidget* area)
 
     // A click, or a key that moves the selection, goes to the entry; the program's own
     // selections do not.
-    connect(ListBoxDir->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!FSyncing && current.isValid())
-                    FHost.ListBoxDirClick(current.row());
-            });
-    connect(ListBoxSlide->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!FSyncing && current.isValid())
-                    FHost.ListBoxSlideClick(current.row());
-            });
+    dirList->EntryChosen = [this](int row) { FHost.ListBoxDirClick(row); };
+    slideList->EntryChosen = [this](int row) { FHost.ListBoxSlideClick(row); };
+    for (TNavigatorList* list : {dirList, slideList})
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, list](const QModelIndex& current) {
+                    if (!FSyncing && current.isValid())
+                        list->CurrentMoved(current.row());
+                });
 
     ListBoxDir->viewport()->installEventFilter(new TListMouse(*this, host, true, this));
     ListBoxSlide->viewport()->installEventFilter(new TListMouse(*this, host, false, this));
