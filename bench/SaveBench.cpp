@@ -4,6 +4,7 @@
 // the command is idle. The save dialog is answered by a script; everything else is the program's
 // own (its workers, its encoder, its temporary file).
 #include "BenchPictures.h"
+#include "BenchWindowApp.h"
 
 #include "photo/ColorEffects.h"
 #include "platform/MessageService.h"
@@ -76,13 +77,7 @@ std::size_t FilesIn(const std::string& folder)
 
 int SaveStall24mp()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "lumadesk_bench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    RealServices real;
+    BenchWindowApp app;
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     const std::string target = folder + "/saved.png";
@@ -125,16 +120,16 @@ int SaveStall24mp()
         last = now;
         // Done when the file is in place alone (no temporary beside it) and the command is idle.
         if (started && !saveAs.Busy() && FilesIn(folder) == 1 && std::filesystem::exists(target))
-            app.quit();
+            QApplication::quit();
     });
     QTimer::singleShot(100, [&] {
         // As a click on the menu item: the command runs in one turn of the event loop.
         started = true;
         saveAs.Run(options);
     });
-    QTimer::singleShot(120000, [&] { app.exit(1); });
+    QTimer::singleShot(120000, [&] { QApplication::exit(1); });
     tick.start();
-    const int rc = app.exec();
+    const int rc = QApplication::exec();
     if (rc != 0 || messages.failed) {
         std::fprintf(stderr, "the save did not finish\n");
         return 1;

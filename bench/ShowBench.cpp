@@ -5,6 +5,7 @@
 // step, so every step could use it. The player makes no sound; everything else is the program's
 // own (its window, its options dialog, its loader and its random numbers).
 #include "BenchPictures.h"
+#include "BenchWindowApp.h"
 
 #include "components/picture/BmpCodec.h"
 #include "options/UnitOption.h"
@@ -95,13 +96,7 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 int PreloadedShareWithRandomMusic()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "lumadesk_bench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    RealServices real;
+    BenchWindowApp app;
     FakeClock clock;
     QueuedCalls calls;
     clock.SetIdle([&calls] { calls.RunAll(); });
