@@ -769,6 +769,9 @@ public:
     // picture: the frame alone, for the current window size).
     void ApplyFrameLayout(const TFrameLayout& Layout);
     void LayoutFrameWithoutPicture();
+    // A picture stands in the window: the bitmap left behind when the last picture went away is
+    // only the frame's empty inside, and nothing to size the window by.
+    bool PictureOnStand() const;
     // Loads Image2 from FramePath (fit and mat) or gives it the grey picture (photo styles).
     void LoadFrameTexture();
 
