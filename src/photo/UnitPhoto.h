@@ -360,6 +360,10 @@ public:
     // Minimise or restore (pmnMinP), and restore from the tray (pmnTTRestore).
     void pmnMinPClick(QObject* Sender);
     void pmnTTRestoreClick(QObject* Sender);
+    // Back from minimised in the mode it had: the window manager forgets the maximised state of
+    // a window it made an icon, and actual size would come back over the whole screen with its
+    // caption bar off it.
+    void RestoreFromMinimised();
     // The hot key was pressed: with a picture shown and no slideshow running, minimises the
     // window or restores it.
     void WMHotKey(int Id);
