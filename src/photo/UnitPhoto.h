@@ -360,6 +360,10 @@ public:
     // Minimise or restore (pmnMinP), and restore from the tray (pmnTTRestore).
     void pmnMinPClick(QObject* Sender);
     void pmnTTRestoreClick(QObject* Sender);
+    // Back from minimised in the mode it had: the window manager forgets the maximised state of
+    // a window it made an icon, and actual size would come back over the whole screen with its
+    // caption bar off it.
+    void RestoreFromMinimised();
     // The hot key was pressed: with a picture shown and no slideshow running, minimises the
     // window or restores it.
     void WMHotKey(int Id);
@@ -769,6 +773,9 @@ public:
     // picture: the frame alone, for the current window size).
     void ApplyFrameLayout(const TFrameLayout& Layout);
     void LayoutFrameWithoutPicture();
+    // A picture stands in the window: the bitmap left behind when the last picture went away is
+    // only the frame's empty inside, and nothing to size the window by.
+    bool PictureOnStand() const;
     // Loads Image2 from FramePath (fit and mat) or gives it the grey picture (photo styles).
     void LoadFrameTexture();
 

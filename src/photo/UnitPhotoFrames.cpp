@@ -153,7 +153,7 @@ void TfrmPhoto::SizeTail(QObject* Sender)
 
 void TfrmPhoto::pmnZoomInPClick(QObject* Sender)
 {
-    if (!Shown(FDisplayBitmap))
+    if (!PictureOnStand())
         return;
     RequestZoom(ZoomIn(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), MonitorBounds().size()),
                 Sender);
@@ -161,7 +161,7 @@ void TfrmPhoto::pmnZoomInPClick(QObject* Sender)
 
 void TfrmPhoto::pmnZoomOutPClick(QObject* Sender)
 {
-    if (!Shown(FDisplayBitmap))
+    if (!PictureOnStand())
         return;
     RequestZoom(ZoomOut(SizeOf(FDisplayBitmap), FrameAllowance(FFrameWidth, FStyleMargin), FMinLongSize), Sender);
 }
@@ -179,7 +179,7 @@ void TfrmPhoto::RequestZoom(const TWantSize& Want, QObject* Sender)
 
 void TfrmPhoto::pmnStandPClick(QObject* Sender)
 {
-    if (!Shown(FDisplayBitmap))
+    if (!PictureOnStand())
         return;
     // The window may stand on another monitor than at the last calculation.
     CalcStandardSize();
@@ -211,9 +211,14 @@ void TfrmPhoto::LayoutFrameWithoutPicture()
     ApplyFrameLayout(layout);
 }
 
+bool TfrmPhoto::PictureOnStand() const
+{
+    return !FGFile.empty() && Shown(FDisplayBitmap);
+}
+
 void TfrmPhoto::FitFormToPicture(QObject*)
 {
-    if (!Shown(FDisplayBitmap)) {
+    if (!PictureOnStand()) {
         LayoutFrameWithoutPicture();
         return;
     }
@@ -318,7 +323,7 @@ bool TfrmPhoto::ShowStartPicture()
 
 void TfrmPhoto::LayoutWindowAtStart()
 {
-    const bool picture = !FGFile.empty() && Shown(FDisplayBitmap);
+    const bool picture = PictureOnStand();
     if (!picture) {
         // The standard size in the monitor's bottom-right corner.
         resize(StandardLongSide, StandardShortSide);

@@ -31,11 +31,6 @@ QSize BitmapSize(const std::shared_ptr<const Bitmap24>& b)
     return b ? QSize(b->width(), b->height()) : QSize();
 }
 
-bool HasPicture(const std::shared_ptr<const Bitmap24>& b)
-{
-    return b && !b->empty();
-}
-
 } // namespace
 
 void TfrmPhoto::ConnectModeCommands()
@@ -335,12 +330,16 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
     }
     ScrollBox1->AlignToClient(PaintBox1);
 
-    // The saved size turned to the picture's orientation, at the saved corner or place.
+    // The saved size turned to the picture's orientation, at the saved corner or place; with no
+    // picture left to show, the user's stand as it was.
     const int longSide = std::max(ModeSavedHeight, ModeSavedWidth);
     const int shortSide = std::min(ModeSavedHeight, ModeSavedWidth);
     const QSize shown = BitmapSize(FDisplayBitmap);
     const bool portrait = shown.height() > shown.width();
-    resize(portrait ? QSize(shortSide, longSide) : QSize(longSide, shortSide));
+    if (PictureOnStand())
+        resize(portrait ? QSize(shortSide, longSide) : QSize(longSide, shortSide));
+    else
+        resize(ModeSavedWidth, ModeSavedHeight);
     if (ModeSavedCorner != 0) {
         CornerIndex = ModeSavedCorner;
         RestoreCornerPosition();
@@ -355,7 +354,7 @@ void TfrmPhoto::pmnPhotoModeClick(QObject* Sender)
 
     // The window around the picture with its frame, placed by the gaps to the nearer edges it
     // had when it was left: the turned window's own gaps would move it.
-    if (HasPicture(FDisplayBitmap))
+    if (PictureOnStand())
         ApplyFitForm(FitFormToPictureAtGaps(geometry(), MonitorBounds(), BitmapSize(FDisplayBitmap), FFrameWidth,
                                             FStyleMargin, pmnStyleMarginFit->Checked(), RightGap, BottomGap,
                                             ModeSavedCorner));

@@ -205,13 +205,23 @@ void TfrmPhoto::pmnMinPClick(QObject* Sender)
     if (!windows)
         return;
     if (windows->IsMinimised(*this)) {
-        windows->Restore(*this);
+        RestoreFromMinimised();
     } else {
         windows->Minimise(*this);
         HideTaskbarButton();
     }
     if (pmnAlphaTrans->Checked())
         FTrayPopupMenu = TrayMenuForStyle();
+}
+
+void TfrmPhoto::RestoreFromMinimised()
+{
+    WindowBackend* windows = Windows();
+    if (!windows)
+        return;
+    windows->Restore(*this);
+    if (OriginalSizeMode)
+        windows->SetMaximised(*this, true);
 }
 
 void TfrmPhoto::pmnTTRestoreClick(QObject* Sender)
@@ -221,7 +231,7 @@ void TfrmPhoto::pmnTTRestoreClick(QObject* Sender)
         return;
     if (FWallpaper && FWallpaper->DialogShowing())
         FWallpaper->CloseDialog();
-    windows->Restore(*this);
+    RestoreFromMinimised();
     HideTaskbarButton();
     // Up to the top of the other windows, and back among them unless kept on top.
     windows->SetTopmost(*this, true);

@@ -248,6 +248,46 @@ TEST_F(DisplayModes, ActualSizeFillsTheWorkAreaAsAMaximisedWindow)
     EXPECT_EQ(form->geometry(), stand);
 }
 
+// Minimised and restored, by the hot key or by the tray's item, each mode comes back as it was:
+// actual size maximised again in the work area with its caption bar, the others as they were.
+TEST_F(DisplayModes, EachModeComesBackFromMinimisedAsItWas)
+{
+    struct Case {
+        const char* name;
+        Qt::Key modeKey;
+        bool trayRestore;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"actual size, hot key", Qt::Key_O, false, true},
+        {"actual size, tray item", Qt::Key_O, true, true},
+        {"full screen, hot key", Qt::Key_M, false, false},
+        {"stand, hot key", Qt::Key_unknown, false, false},
+    };
+    const QRect work = kSecond.adjusted(0, 30, 0, -40);
+    platform.Screens.SetWorkArea(kSecond, work);
+    StartOnSecondMonitor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.modeKey != Qt::Key_unknown)
+            QTest::keyClick(form.get(), c.modeKey, Qt::ControlModifier);
+        const QRect before = form->geometry();
+        const FakeHotKeyService::Key* key = platform.HotKeys.KeyOf(TfrmPhoto::kHotKeyId);
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(platform.HotKeys.Press(key->Modifiers, key->VirtualKey));
+        ASSERT_TRUE(platform.Windows.Of(*form).Minimised);
+        if (c.trayRestore)
+            form->pmnTTRestore->Click();
+        else
+            ASSERT_TRUE(platform.HotKeys.Press(key->Modifiers, key->VirtualKey));
+        EXPECT_FALSE(platform.Windows.Of(*form).Minimised);
+        EXPECT_EQ(platform.Windows.Of(*form).Maximised, c.maximised);
+        EXPECT_EQ(form->geometry(), before);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        EXPECT_EQ(form->geometry(), stand);
+    }
+}
+
 // The window manager gives the maximised window its client size once it has framed it: the
 // picture surface and its scroll bars follow that size.
 TEST_F(DisplayModes, ActualSizeFollowsTheSizeTheWindowManagerGives)

@@ -240,6 +240,38 @@ TEST_F(OrganiseWindow, MovingTheSelectionReadsTheFolderAgainAndShowsTheFirstPict
     EXPECT_FALSE(form->FOrganise->sbtnMove->isEnabled());
 }
 
+// Moving every picture the folder's view can show leaves only a file no decoder takes; the stand
+// the user comes back to keeps its own size although there is no picture to turn it to, and so do
+// the settings.
+TEST_F(OrganiseWindow, TheStandKeepsItsSizeWhenNoPictureIsLeftToShow)
+{
+    const std::string org = Pictures("org", {"a_img.jpg", "c_img.jpg"});
+    fixtures::WriteFile(org, "e_garbage.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'});
+    fs::create_symlink("a_img.jpg", org + "/b_link.jpg");
+    fs::create_symlink(org + "/c_img.jpg", org + "/d_link.jpg");
+    Start(org + "/a_img.jpg", "Left=200\r\nTop=150\r\nWidth=400\r\nHeight=307\r\n[DirTo]\r\n1=" + dst + "\r\n");
+    FolderList({dst, org}, 1);
+    form->show();
+    const QSize stand = form->size();
+    ASSERT_EQ(stand.width(), 400) << "fixture: the landscape stand of the settings";
+    Enter();
+    ASSERT_EQ(form->FThumbFiles.size(), 5u);
+    for (int i : {1, 2, 3})
+        testsupport::ClickThumbnail(form->ImgPanel1, i, Qt::ControlModifier);
+    platform.Messages.ExpectInformation("正常に移動しました。");
+    platform.Messages.ExpectError(UndecodablePictureText(org + "/e_garbage.jpg", DecodeError(org + "/e_garbage.jpg")));
+    form->FOrganise->sbtnMove->click();
+    platform.Workers.RunAll();
+    form->FOrganise->sbtnExit->click();
+    ASSERT_TRUE(form->FGFile.empty());
+    form->pmnPhotoMode->Click();
+    EXPECT_EQ(form->size(), stand);
+    ASSERT_TRUE(form->close());
+    const std::string ini = folder.Read("lumadesk.ini");
+    EXPECT_NE(ini.find("Width=" + std::to_string(stand.width()) + "\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Height=" + std::to_string(stand.height()) + "\r\n"), std::string::npos) << ini;
+}
+
 TEST_F(OrganiseWindow, TheHistoriesAreKeptInTheSettings)
 {
     StartIn(true, "[DirTo]\r\n1=" + dst + "\r\n");

@@ -51,9 +51,12 @@ public:
         Log.push_back(on ? "click-through on" : "click-through off");
     }
     bool IsMinimised(const QWidget& window) const override { return Of(window).Minimised; }
+    // As under a window manager, a window made an icon is no longer maximised: the state it
+    // reports while an icon is the icon alone.
     void Minimise(QWidget& window) override
     {
         states_[&window].Minimised = true;
+        states_[&window].Maximised = false;
         Log.push_back("minimise");
     }
     void Restore(QWidget& window) override
