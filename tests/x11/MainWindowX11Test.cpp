@@ -53,7 +53,9 @@ protected:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), home.path());
             process.setProcessEnvironment(env);
-            process.start(QStringLiteral("openbox"), {});
+            // A manager an earlier test ended may still hold the screen for a moment: this one
+            // takes over from it rather than giving up.
+            process.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
             started = process.waitForStarted(5000) && PollUntil([&] { return Test.WindowManagerRuns(); });
         }
         ~WindowManager()
@@ -284,9 +286,13 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
     QWidget shown;
     shown.setGeometry(100, 100, 300, 200);
     shown.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-    shown.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown)) << "the window never had the keyboard";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, 10000));
+    // The keyboard given as a click would give it.
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(shown.winId())});
+    ASSERT_TRUE(PollUntil([&] {
+        QCoreApplication::processEvents();
+        return shown.isActiveWindow();
+    })) << "the window never had the keyboard";
 
     QtMessageService messages;
     messages.Notice("フォルダ、 \" /x \" が見つかりません。");
