@@ -303,9 +303,9 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
     messages.Notice("フォルダ、 \" /x \" が見つかりません。");
     ASSERT_TRUE(PollUntil([] {
         QCoreApplication::processEvents();
-        return QApplication::topLevelWidgets().size() > 1 && std::any_of(
-            QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
-            [](QWidget* w) { return qobject_cast<MessageDialog*>(w) && w->isVisible(); });
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](QWidget* w) { return qobject_cast<MessageDialog*>(w) && w->isVisible(); });
     })) << "the notice did not show";
     for (int i = 0; i < 25; ++i) {
         QCoreApplication::processEvents();
