@@ -23,6 +23,16 @@ const QRect kSecond(-1280, -200, 1280, 1024);
 
 class DisplayModes : public PictureWindow {
 protected:
+    // A 3000 x 2000 picture shown by a stand on the second monitor, which is smaller.
+    void StartWithAPictureLargerThanTheSecondMonitor()
+    {
+        platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
+        const std::string dir = folder.Path("big");
+        QDir().mkpath(QString::fromStdString(dir));
+        fixtures::WriteFile(dir, "big.bmp", EncodeBmp(fixtures::PatternBitmap(3000, 2000)));
+        Start(dir + "/big.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n");
+        form->show();
+    }
     // The window on the second monitor, showing a 40 x 30 picture.
     void StartOnSecondMonitor(const std::string& more = "")
     {
@@ -195,12 +205,7 @@ TEST_F(DisplayModes, TheHotKeyWorksAfterEveryModeChange)
 
 TEST_F(DisplayModes, ActualSizeScrollsAPictureLargerThanTheMonitor)
 {
-    platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
-    const std::string dir = folder.Path("big");
-    QDir().mkpath(QString::fromStdString(dir));
-    fixtures::WriteFile(dir, "big.bmp", EncodeBmp(fixtures::PatternBitmap(3000, 2000)));
-    Start(dir + "/big.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n");
-    form->show();
+    StartWithAPictureLargerThanTheSecondMonitor();
 
     form->pmnOriginalMode->Click();
     EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 3000, 2000));
@@ -292,12 +297,7 @@ TEST_F(DisplayModes, EachModeComesBackFromMinimisedAsItWas)
 // picture surface and its scroll bars follow that size.
 TEST_F(DisplayModes, ActualSizeFollowsTheSizeTheWindowManagerGives)
 {
-    platform.Screens.Set({QRect(0, 0, 1920, 1080), kSecond});
-    const std::string dir = folder.Path("big");
-    QDir().mkpath(QString::fromStdString(dir));
-    fixtures::WriteFile(dir, "big.bmp", EncodeBmp(fixtures::PatternBitmap(3000, 2000)));
-    Start(dir + "/big.bmp", "Left=-1000\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n");
-    form->show();
+    StartWithAPictureLargerThanTheSecondMonitor();
     form->pmnOriginalMode->Click();
     ASSERT_EQ(form->size(), kSecond.size());
 
