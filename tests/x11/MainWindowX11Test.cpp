@@ -173,7 +173,29 @@ protected:
             if (!named)
                 return false;
         }
-        return true;
+        // The check window a manager names lives as long as it does: a name a manager that
+        // ended left behind names a window that is gone.
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False),
+                               0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) != Success || count == 0) {
+            if (data)
+                XFree(data);
+            return false;
+        }
+        const Window check = *reinterpret_cast<Window*>(data);
+        XFree(data);
+        static bool gone = false;
+        gone = false;
+        XSync(display_, False);
+        const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { gone = true; return 0; });
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display_, check, &attributes);
+        XSync(display_, False);
+        XSetErrorHandler(previous);
+        return !gone;
     }
 
     QProcess* program_ = nullptr;
@@ -289,13 +311,20 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
     // The keyboard given as a click would give it. What is tested comes after: a server that
     // never lets the window have the keyboard (it happens to one left in a state by the tests
     // before) says nothing of the notice.
-    const bool focused = QTest::qWaitForWindowExposed(&shown, 10000) && [&] {
-        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(shown.winId())});
-        return PollUntil([&] {
+    if (!QTest::qWaitForWindowExposed(&shown, 10000))
+        GTEST_SKIP() << "the window manager never showed the window";
+    const QString id = QString::number(shown.winId());
+    const bool focused = PollUntil(
+        [&] {
             QCoreApplication::processEvents();
-            return shown.isActiveWindow();
-        });
-    }();
+            if (shown.isActiveWindow())
+                return true;
+            // As a pager asks for it (which the manager grants), and as a click gives it.
+            Xdotool({QStringLiteral("windowactivate"), id});
+            Xdotool({QStringLiteral("windowfocus"), id});
+            return false;
+        },
+        10000, 100);
     if (!focused)
         GTEST_SKIP() << "the window manager never gave the window the keyboard";
 
