@@ -7,19 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
-std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
-{
-    std::uint32_t c = 0xffffffffu;
-    for (std::size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
 
 // Walks the chunks after the signature and writes each whole chunk's checksum.
 void FixChecksums(std::vector<std::uint8_t>& b)
@@ -29,7 +20,7 @@ void FixChecksums(std::vector<std::uint8_t>& b)
         const std::size_t length = static_cast<std::size_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
         if (length > b.size() - at - 12)
             break;
-        const std::uint32_t crc = Crc32(b.data() + at + 4, length + 4);
+        const std::uint32_t crc = static_cast<std::uint32_t>(::crc32(0, b.data() + at + 4, static_cast<uInt>(length + 4)));
         std::uint8_t* out = b.data() + at + 8 + length;
         out[0] = static_cast<std::uint8_t>(crc >> 24);
         out[1] = static_cast<std::uint8_t>(crc >> 16);

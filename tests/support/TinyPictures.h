@@ -38,22 +38,12 @@ inline void Put32be(Bytes& b, std::uint32_t v)
     for (int shift = 24; shift >= 0; shift -= 8)
         b.push_back(static_cast<std::uint8_t>(v >> shift));
 }
-inline std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
-{
-    std::uint32_t c = 0xffffffffu;
-    for (std::size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
 inline void PngChunk(Bytes& b, const char* type, const Bytes& data, std::size_t keep)
 {
     Put32be(b, static_cast<std::uint32_t>(data.size()));
     Bytes typed(type, type + 4);
     typed.insert(typed.end(), data.begin(), data.end());
-    const std::uint32_t crc = Crc32(typed.data(), typed.size());
+    const std::uint32_t crc = static_cast<std::uint32_t>(::crc32(0, typed.data(), static_cast<uInt>(typed.size())));
     typed.resize(std::min(keep, typed.size()) + 4);
     b.insert(b.end(), typed.begin(), typed.end());
     if (keep >= data.size())
