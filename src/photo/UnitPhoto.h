@@ -7,6 +7,7 @@
 #include "settings/OptionState.h"
 #include "photo/MenuRules.h"
 #include "photo/MouseRules.h"
+#include "photo/MusicTrouble.h"
 #include "photo/MusicOrder.h"
 #include "photo/PhotoMenus.h"
 #include "settings/PhotoSettings.h"
@@ -860,8 +861,7 @@ public:
     int BGMIndex = -1;                  // the track to play next; -1 until a slideshow starts the music
     TShuffleBag ListBoxBGMTmp;          // random order: the tracks not drawn yet
     std::string FPlayTimeText = "00:00/00:00";
-    std::set<std::string> FFailedTracks; // tracks the player could not play, reported once; skipped
-                                         // until the slideshow stops
+    TMusicTrouble FMusicTrouble;        // failed tracks and once-a-show notices, until the show stops
     void CreateMusic();
     // The music steps of the slideshow start (after TimerP runs) and of its stop.
     void StartSlideshowMusic();
@@ -886,11 +886,6 @@ private:
     void ShowMusicState();
     void SetPauseItemPlaying(bool playing);
     bool FReportingTrack = false;
-    bool FPlayerFailureReported = false; // the player could not open a track (once per slideshow)
-    bool FSoundFontMissingReported = false; // MIDI tracks need a sound font (once per slideshow)
-    // The sound output could not start: no track is tried until the user asks for one, so the
-    // selection and the start track stay as they were.
-    bool FSoundOutputFailed = false;
 
 public:
     // ---- end of background music ----

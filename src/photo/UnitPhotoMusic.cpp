@@ -89,7 +89,7 @@ TPlayState TfrmPhoto::MusicPlayState() const
 
 bool TfrmPhoto::TrackPlayable(const std::string& path) const
 {
-    return !path.empty() && !FFailedTracks.count(path) && FileExists(path);
+    return !path.empty() && !FMusicTrouble.Failed(path) && FileExists(path);
 }
 
 void TfrmPhoto::SetPauseItemPlaying(bool playing)
@@ -127,15 +127,13 @@ bool TfrmPhoto::OpenAndPlay(bool closeFirst)
     if (!player.Open(FMFile)) {
         // A player that cannot open anything fails every track alike: as with a sound output
         // that cannot start, no other track is tried, so the user's choice and start track stay.
-        FSoundOutputFailed = true;
-        if (!FPlayerFailureReported) {
-            FPlayerFailureReported = true;
+        FMusicTrouble.SetNothingPlays(true);
+        if (FMusicTrouble.FirstPlayerFailure())
             WarnMusic("player unavailable");
-        }
         MusicUnplayable();
         return false;
     }
-    FSoundOutputFailed = false;
+    FMusicTrouble.SetNothingPlays(false);
     TimerBGMPlayTime->SetEnabled(true);
     player.Play();
     MusicStarted();
@@ -163,7 +161,7 @@ void TfrmPhoto::MusicUnplayable()
 void TfrmPhoto::ReportFailedTrack()
 {
     const std::string error = Player()->Error();
-    if (error.empty() || FMFile.empty() || FFailedTracks.count(FMFile))
+    if (error.empty() || FMFile.empty() || FMusicTrouble.Failed(FMFile))
         return;
     // The title of a track that does not play stands still, as after a stop.
     FNavigator->MusicStopped();
@@ -171,19 +169,16 @@ void TfrmPhoto::ReportFailedTrack()
         // Not the track's fault, and every other track would meet the same: told once per
         // slideshow, without a box that waits, and no other track is tried (trying each in
         // turn would move the user's selection and start track to the end of the list).
-        FSoundOutputFailed = true;
-        if (!FPlayerFailureReported && Svc().Messages) {
-            FPlayerFailureReported = true;
+        FMusicTrouble.SetNothingPlays(true);
+        if (Svc().Messages && FMusicTrouble.FirstPlayerFailure())
             FShowNotice->Tell(
                 WithSystemText("音声出力を開始できないため、このスライドショーではBGMを再生できません。", error));
-        }
         return;
     }
-    FFailedTracks.insert(FMFile);
+    FMusicTrouble.TrackFailed(FMFile);
     if (error == kNoSoundFontError) {
         // Every MIDI track meets the same; the other tracks of the list still play.
-        if (!FSoundFontMissingReported && Svc().Messages) {
-            FSoundFontMissingReported = true;
+        if (Svc().Messages && FMusicTrouble.FirstMissingSoundFont()) {
             const std::string text = WithSystemText(
                 "MIDIの音色ファイル（サウンドフォント）が見つからないため、MIDIファイルのBGMは再生できません。", error);
             if (TimerP->Enabled())
@@ -244,10 +239,7 @@ void TfrmPhoto::StopSlideshowMusic()
     }
     BGMIndex = -1;
     ListBoxBGMTmp.Clear();
-    FFailedTracks.clear();
-    FPlayerFailureReported = false;
-    FSoundFontMissingReported = false;
-    FSoundOutputFailed = false;
+    FMusicTrouble.ShowEnded();
 }
 
 // ---- Commands and timers -----------------------------------------------------------------------
@@ -279,7 +271,7 @@ void TfrmPhoto::pmnNextMusicPClick(QObject*)
             ShowMusicState();
             return;
         }
-        if (FSoundOutputFailed)
+        if (FMusicTrouble.NothingPlays())
             break;
     }
     MusicUnplayable();
@@ -295,10 +287,10 @@ void TfrmPhoto::TimerBGMTimer(QObject*)
         return;
     if (!MusicOn())
         return;
-    if (FSoundOutputFailed)
+    if (FMusicTrouble.NothingPlays())
         return;
     ReportFailedTrack();
-    if (FSoundOutputFailed) {
+    if (FMusicTrouble.NothingPlays()) {
         MusicUnplayable();
         return;
     }
@@ -359,7 +351,7 @@ void TfrmPhoto::pmnBGMPauseClick(QObject* Sender)
     case TPlayerMode::Stopped:
         if (Sender && Sender == FNavigator->sbtnBGMPause)
             return;
-        FSoundOutputFailed = false; // the user asks again: the output may be there now
+        FMusicTrouble.SetNothingPlays(false); // the user asks again: the output may be there now
         player->Play();
         TimerBGM->SetEnabled(true);
         FNavigator->MusicResumed();
