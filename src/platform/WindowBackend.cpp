@@ -170,27 +170,62 @@ bool WindowStateHolds(QWidget& Window, const char* Name)
     return std::find(data, end, wanted) != end;
 }
 
-// Asks a state of a window just shown, and asks again until the window manager holds it (for a
-// second at the most). A manager that sees the window hidden and shown again in one breath can
-// take the window in after the ask, or clear the state it had as it withdraws the window late;
-// either way the ask was lost, and only the manager's own property tells.
+// Runs a step every 50 ms for a second after a window was shown, until the step says it is done
+// or the window is hidden again (the program changes its mode). A window manager takes a window
+// in at its own pace: one that sees the window hidden and shown again in one breath can take it
+// in after a state was asked, clear a state as it withdraws the window late, or place it as a
+// new window by a rule of its own; the step checks what the manager did and puts it right.
+class ForASecondAfterShow : public QObject {
+public:
+    static void Run(QWidget& Window, std::function<bool()> Step)
+    {
+        if (Window.isVisible() && SelectionOwned("WM_S"))
+            new ForASecondAfterShow(Window, std::move(Step));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Hide)
+            End();
+        return false;
+    }
+
+private:
+    ForASecondAfterShow(QWidget& Window, std::function<bool()> Step)
+        : QObject(&Window), window_(Window), step_(std::move(Step))
+    {
+        Window.installEventFilter(this);
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (--ticks_ <= 0 || step_())
+                End();
+        });
+        timer_.start();
+    }
+    void End()
+    {
+        timer_.stop();
+        window_.removeEventFilter(this);
+        deleteLater();
+    }
+    QWidget& window_;
+    std::function<bool()> step_;
+    QTimer timer_;
+    int ticks_ = 20;
+};
+
+// Asks a state of a window just shown, and asks again until the window manager's own property
+// holds it.
 void AskWindowStateUntilHeld(QWidget& Window, const char* Name, bool On)
 {
     AskWindowState(Window, Name, On);
-    if (!SelectionOwned("WM_S"))
-        return;
-    auto* timer = new QTimer(&Window);
-    timer->setInterval(50);
-    auto tries = std::make_shared<int>(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, &Window, Name, On] {
-        if (!Window.isVisible() || WindowStateHolds(Window, Name) == On || --*tries <= 0) {
-            timer->deleteLater();
-            timer->stop();
-            return;
-        }
+    ForASecondAfterShow::Run(Window, [&Window, Name, On] {
+        if (WindowStateHolds(Window, Name) == On)
+            return true;
         AskWindowState(Window, Name, On);
+        return false;
     });
-    timer->start();
 }
 
 // Runs a step once the window shown a moment ago is on the screen. A window manager handles a
@@ -226,46 +261,6 @@ private:
     }
     QPointer<QWidget> widget_;
     std::function<void(QWidget&)> step_;
-};
-
-// Puts a window the manager moved back where the program placed it, for a second after it was
-// shown: long enough for the manager to take the window in, short enough not to hold a window
-// the user moves afterwards. The window hidden again (the program changes its mode) ends it.
-class PlaceHold : public QObject {
-public:
-    explicit PlaceHold(QWidget& Window)
-        : QObject(&Window), window_(Window), wanted_(Window.geometry())
-    {
-        Window.installEventFilter(this);
-        timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-            if (--ticks_ <= 0)
-                End();
-            else if (window_.geometry() != wanted_)
-                window_.setGeometry(wanted_);
-        });
-        timer_.start();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Hide)
-            End();
-        return false;
-    }
-
-private:
-    void End()
-    {
-        timer_.stop();
-        window_.removeEventFilter(this);
-        deleteLater();
-    }
-    QWidget& window_;
-    const QRect wanted_;
-    QTimer timer_;
-    int ticks_ = 20;
 };
 
 } // namespace
@@ -339,8 +334,13 @@ void QtWindowBackend::BringToFront(QWidget& Window)
 
 void QtWindowBackend::HoldPlace(QWidget& Window)
 {
-    if (Window.isVisible() && SelectionOwned("WM_S"))
-        new PlaceHold(Window);
+    // Held for the whole second: the manager may move it at any moment of taking it in.
+    const QRect wanted = Window.geometry();
+    ForASecondAfterShow::Run(Window, [&Window, wanted] {
+        if (Window.geometry() != wanted)
+            Window.setGeometry(wanted);
+        return false;
+    });
 }
 
 void QtWindowBackend::SetSkipTaskbar(QWidget& Window, bool On)
