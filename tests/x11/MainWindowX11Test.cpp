@@ -69,6 +69,28 @@ protected:
         bool started = false;
     };
 
+    // Whether the manager stacks window a (its frame) above window b, by its stacking list.
+    bool StackedAbove(Window a, Window b)
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, DefaultRootWindow(display_),
+                               XInternAtom(display_, "_NET_CLIENT_LIST_STACKING", False), 0, 4096, False, XA_WINDOW,
+                               &type, &format, &count, &after, &data) != Success || !data)
+            return false;
+        const auto* list = reinterpret_cast<Window*>(data);
+        long at = -1, bt = -1;
+        for (unsigned long i = 0; i < count; ++i) {
+            if (list[i] == a)
+                at = long(i);
+            if (list[i] == b)
+                bt = long(i);
+        }
+        XFree(data);
+        return at >= 0 && bt >= 0 && at > bt;
+    }
     // A key to whatever window has the focus.
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
@@ -305,8 +327,10 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
         GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
     WindowManager wm(*this);
     ASSERT_TRUE(wm.Runs()) << "openbox did not start";
+    // As the window of a full-screen show: frameless, over the whole screen, above the others.
     QWidget shown;
-    shown.setGeometry(100, 100, 300, 200);
+    shown.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    shown.setGeometry(Screen());
     shown.show();
     // The keyboard given as a click would give it. What is tested comes after: a server that
     // never lets the window have the keyboard (it happens to one left in a state by the tests
@@ -341,6 +365,15 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
         QTest::qWait(20);
     }
     EXPECT_TRUE(shown.isActiveWindow()) << "the notice took the keyboard";
+    // Left without the keyboard it is still seen: above the window, not under it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto notice = std::find_if(windows.begin(), windows.end(),
+                                     [](QWidget* w) { return qobject_cast<MessageDialog*>(w) && w->isVisible(); });
+    ASSERT_NE(notice, windows.end());
+    EXPECT_TRUE(PollUntil([&] {
+        QCoreApplication::processEvents();
+        return StackedAbove(Window((*notice)->winId()), Window(shown.winId()));
+    })) << "the notice lies under the window it came over";
 }
 
 } // namespace
