@@ -3,7 +3,7 @@
 // window pays it.
 #include "BenchPictures.h"
 
-#include "photo/ColorEffects.h"
+#include "picture/ColorEffects.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 
 #include "components/picture/JpegCodec.h"
 #include "settings/PhotoSettings.h"
-#include "photo/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "photo/StepAhead.h"
 #include "platform/RandomSource.h"
 

@@ -12,7 +12,7 @@
 
 #include "components/picture/JpegCodec.h"
 #include "settings/PhotoSettings.h"
-#include "photo/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "platform/BackgroundWork.h"
 
 #include <QSize>

@@ -10,8 +10,8 @@
 #include "components/picture/JpegCodec.h"
 #include "components/picture/Picture.h"
 #include "settings/PhotoSettings.h"
-#include "photo/PictureLoader.h"
-#include "photo/Resample.h"
+#include "picture/PictureLoader.h"
+#include "picture/Resample.h"
 #include "settings/StandGeometry.h"
 
 #include <benchmark/benchmark.h>

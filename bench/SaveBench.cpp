@@ -6,7 +6,7 @@
 #include "BenchPictures.h"
 #include "BenchWindowApp.h"
 
-#include "photo/ColorEffects.h"
+#include "picture/ColorEffects.h"
 #include "platform/MessageService.h"
 #include "platform/ModalService.h"
 #include "platform/Services.h"

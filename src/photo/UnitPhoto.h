@@ -1,7 +1,7 @@
 #pragma once
 // The photo-stand main window.
 #include "components/picture/Picture.h"
-#include "photo/ColorEffects.h"
+#include "picture/ColorEffects.h"
 #include "settings/LabelLayout.h"
 #include "settings/OptionHost.h"
 #include "settings/OptionState.h"
@@ -12,7 +12,7 @@
 #include "photo/PhotoMenus.h"
 #include "settings/PhotoSettings.h"
 #include "photo/PictureFolder.h"
-#include "photo/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "photo/ShuffleBag.h"
 #include "photo/SlideshowCore.h"
 #include "settings/StandGeometry.h"

@@ -5,10 +5,10 @@
 
 #include "photo/navigator/Navigator.h"
 
-#include "photo/ColorEffects.h"
+#include "picture/ColorEffects.h"
 #include "photo/DisplayRules.h"
 #include "photo/PictureSurface.h"
-#include "photo/Resample.h"
+#include "picture/Resample.h"
 #include "platform/MessageService.h"
 #include "platform/Monitors.h"
 #include "platform/Posting.h"

@@ -2,7 +2,7 @@
 // on worker threads while it decodes, either decode and fit or throw EPictureError; the fit's
 // threads are stopped either way.
 #include "components/picture/PictureError.h"
-#include "photo/OverlappedFit.h"
+#include "picture/OverlappedFit.h"
 
 #include <cstddef>
 #include <cstdint>

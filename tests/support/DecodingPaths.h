@@ -4,7 +4,7 @@
 #include "components/GifPainter.h"
 #include "components/picture/Picture.h"
 #include "components/thumbs/ImgUtil.h"
-#include "photo/PictureLoader.h"
+#include "picture/PictureLoader.h"
 #include "platform/BackgroundWork.h"
 #include "tools/thumbs/ImgCustomTest.h"
 

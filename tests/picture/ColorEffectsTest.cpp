@@ -1,6 +1,6 @@
 // The colour effects: worked values of each effect, and every fast path (integer luminance,
 // tables, quarters, row bands) against a plain per-pixel implementation of the formulas.
-#include "photo/ColorEffects.h"
+#include "picture/ColorEffects.h"
 
 #include "components/RGBHSV.h"
 

@@ -1,7 +1,7 @@
 // A new picture decoded and fitted in one go (a large JPEG fitted band by band while it decodes)
 // gives exactly the pixels of decoding the file whole and fitting it afterwards, for every size,
 // fit, stretch and sharpening a render can ask for; and the loader's own failures.
-#include "photo/PictureLoader.h"
+#include "picture/PictureLoader.h"
 
 #include "components/picture/JpegBands.h"
 

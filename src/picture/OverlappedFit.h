@@ -6,7 +6,7 @@
 #include "components/picture/JpegBands.h"
 #include "components/BitmapUtils.h"
 #include "components/PageWarmer.h"
-#include "photo/Resample.h"
+#include "picture/Resample.h"
 #include "settings/StandGeometry.h"
 
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "photo/ColorEffects.h"
+#include "picture/ColorEffects.h"
 
 #include "components/BitmapUtils.h"
 #include "components/Numbers.h"

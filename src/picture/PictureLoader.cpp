@@ -1,4 +1,4 @@
-#include "photo/PictureLoader.h"
+#include "picture/PictureLoader.h"
 
 #include "components/picture/PictureError.h"
 #include "platform/BackgroundWork.h"

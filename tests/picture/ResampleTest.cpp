@@ -1,6 +1,6 @@
 // Resampling a decoded picture for display: the nearest-neighbour rule, the choice between
 // copying, nearest, area average and bilinear, and when the result is sharpened.
-#include "photo/Resample.h"
+#include "picture/Resample.h"
 
 #include "components/BitmapUtils.h"
 #include "components/Sharpen.h"

@@ -9,8 +9,8 @@
 // then reports the failure as if it had decoded the file itself.
 #include "components/Bitmap24.h"
 #include "components/picture/Picture.h"
-#include "photo/OverlappedFit.h"
-#include "photo/Resample.h"
+#include "picture/OverlappedFit.h"
+#include "picture/Resample.h"
 #include "settings/StandGeometry.h"
 
 #include <cstdint>

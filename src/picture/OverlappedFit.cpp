@@ -1,4 +1,4 @@
-#include "photo/OverlappedFit.h"
+#include "picture/OverlappedFit.h"
 
 #include "components/Sharpen.h"
 

@@ -1,4 +1,4 @@
-#include "photo/Resample.h"
+#include "picture/Resample.h"
 
 #include "components/BitmapUtils.h"
 #include "components/Numbers.h"
