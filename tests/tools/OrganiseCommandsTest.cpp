@@ -233,14 +233,14 @@ FakeModalService::Script Type(std::string text)
 
 } // namespace
 
-TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
+TEST_F(OrganiseCommandsTest, RenameAsksAgainWithTheFilesNameUntilTheNameIsGoodOrTheUserCancels)
 {
     platform.Messages.ExpectInformation(kRenameNoSelection);
     EXPECT_EQ(RunRename(src, {}, nullptr), "");
     platform.Messages.ExpectInformation(kRenameSeveral);
     EXPECT_EQ(RunRename(src, {"a.jpg", "b.jpg"}, nullptr), "");
 
-    // Each refusal asks again, preset with what was typed, for correction.
+    // Each refusal runs the command anew: the box comes back holding the file's name.
     std::vector<std::string> presets;
     auto typed = [&presets](std::string text) {
         return [&presets, text](QDialog& d) {
@@ -262,7 +262,7 @@ TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
     platform.Modal.Expect("RenameInputBox", typed("summer"), mrOk);
     platform.Messages.ExpectPlain(kRenameDone);
     EXPECT_EQ(RunRename(src, {"a.jpg"}, nullptr), "summer.jpg");
-    EXPECT_EQ(presets, (std::vector<std::string> {"a.jpg", "", "b.png", "../up", "b"}));
+    EXPECT_EQ(presets, std::vector<std::string>(5, "a.jpg"));
     EXPECT_EQ(ReadAll(src + "/summer.jpg"), "bytes of a.jpg");
     EXPECT_EQ(ReadAll(src + "/b.jpg"), "bytes of b.jpg");
 
