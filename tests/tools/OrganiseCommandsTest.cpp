@@ -160,6 +160,26 @@ TEST_F(OrganiseCommandsTest, ALinkWhoseFileStaysReachesItWhereItStayed)
     EXPECT_TRUE(fs::equivalent(dst + "/a_link.jpg", src + "/z.jpg"));
 }
 
+// A copy holds the picture itself: a link is copied as the file it reaches, so the copy keeps
+// the picture when the original goes. A link that reaches nothing is a failure, not copied.
+TEST_F(OrganiseCommandsTest, ACopyOfALinkHoldsThePictureItself)
+{
+    WriteWithFolders(root + "/pics/z.jpg", "bytes of z");
+    fs::create_symlink("../pics/z.jpg", src + "/a_link.jpg");
+    fs::create_symlink("../pics/gone.jpg", src + "/broken.jpg");
+    platform.Messages.ExpectInformation("正常にコピーしました。");
+    EXPECT_TRUE(RunCopyOrMove(TOrganiseCommand::Copy, src, {"a_link.jpg"}, dst).AnyDone());
+    platform.Messages.Verify();
+    EXPECT_FALSE(fs::is_symlink(dst + "/a_link.jpg"));
+    EXPECT_TRUE(fs::is_symlink(src + "/a_link.jpg")) << "the original stays a link";
+    fs::remove(root + "/pics/z.jpg");
+    EXPECT_EQ(ReadAll(dst + "/a_link.jpg"), "bytes of z");
+
+    platform.Messages.ExpectInformation("コピーに失敗しました。\r・broken.jpg … リンク先のファイルが見つかりません");
+    EXPECT_FALSE(RunCopyOrMove(TOrganiseCommand::Copy, src, {"broken.jpg"}, dst).AnyDone());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dst + "/broken.jpg")));
+}
+
 TEST_F(OrganiseCommandsTest, AFileAnotherProgramTookBeforeTheCommandIsReported)
 {
     fs::remove(src + "/b.jpg");
