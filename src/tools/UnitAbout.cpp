@@ -50,6 +50,9 @@ TAboutBox::TAboutBox(TOptionHost* Host, QWidget* parent) : QDialog(parent), FHos
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(OKButton, 0, Qt::AlignHCenter);
+    // The box is as large as its texts need, whatever the address, and no larger.
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->addStrut(300);
     SetAddress({});
 }
 
@@ -98,9 +101,6 @@ void TAboutBox::SetAddress(const std::string& Address)
 {
     Label1->setText(QString::fromStdString(Address));
     Label1->setVisible(!Address.empty());
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 }
 
 void TAboutBox::FormClose()

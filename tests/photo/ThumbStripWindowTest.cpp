@@ -270,8 +270,12 @@ TEST_F(ThumbStripWindow, AboutBoxLinkShowsAndOpensTheShippedHelpsAddressAndGives
         auto& box = static_cast<TAboutBox&>(d);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
         EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.9"));
-        // The link reads the address it opens.
+        // The link reads the address it opens, all of it.
         EXPECT_EQ(box.Label1->text().toStdString(), "file://" + folder.Path("Lumadeskヘルプ.html"));
+        for (QLabel* label : {box.ProductName, box.Version, box.Comments, box.Label1}) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->objectName().toStdString();
+        }
         trayMenuWhileShown = form->TrayIcon1->AutoPopup();
         QTest::mouseClick(box.Label1, Qt::LeftButton);
     };
