@@ -468,8 +468,15 @@ public:
     // The music player has no track playing or paused (closed counts as stopped).
     bool MusicPlayerStopped() const;
 
+    // The address of the help the program ships, which the about box's link reads and opens;
+    // empty when none is shipped.
+    std::string HelpAddress() const;
+    // Opens such an address (a missing file or a desktop that cannot open it is told).
+    void OpenHelpAddress(const std::string& Address);
+
 private:
     void OpenProgramDocument(const std::string& Name);
+    void OpenDocumentAt(const std::string& Path, const std::string& Name);
 public:
     // ---- end of menu rules ----
 

@@ -113,8 +113,32 @@ void TfrmPhoto::OpenProgramDocument(const std::string& Name)
             Svc().Messages->Information("「" + Name + "」が見つかりません。");
         return;
     }
-    if (FOpenDocument && !FOpenDocument(path) && Svc().Messages)
+    OpenDocumentAt(path, Name);
+}
+
+void TfrmPhoto::OpenDocumentAt(const std::string& Path, const std::string& Name)
+{
+    if (FOpenDocument && !FOpenDocument(Path) && Svc().Messages)
         Svc().Messages->Information("「" + Name + "」を開くプログラムが見つかりません。");
+}
+
+std::string TfrmPhoto::HelpAddress() const
+{
+    const std::string path = FPaths.FindShippedFile(kHelpHtmlFile);
+    return path.empty() ? std::string() : QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
+}
+
+void TfrmPhoto::OpenHelpAddress(const std::string& Address)
+{
+    const QString path = QUrl(QString::fromStdString(Address)).toLocalFile();
+    const std::string name = std::filesystem::path(path.toStdString()).filename().string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path.toStdString(), ec)) {
+        if (Svc().Messages)
+            Svc().Messages->Information("「" + name + "」が見つかりません。");
+        return;
+    }
+    OpenDocumentAt(path.toStdString(), name);
 }
 
 void TfrmPhoto::pmnHelpdocPClick(QObject* Sender)

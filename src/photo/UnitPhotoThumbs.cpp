@@ -343,8 +343,9 @@ void TfrmPhoto::pmnAboutPClick(QObject* Sender)
     SetTrayAutoPopup(false);
     if (!AboutBox) {
         AboutBox = new TAboutBox(this, this);
-        AboutBox->OpenHelp = [this] { pmnHelpdocPClick(this); };
+        AboutBox->OpenAddress = [this](const std::string& Address) { OpenHelpAddress(Address); };
     }
+    AboutBox->SetAddress(HelpAddress());
     // Centred on the window's monitor, not over the stand.
     AboutBox->adjustSize();
     AboutBox->move(CentredDialogPosition(MonitorBounds(), AboutBox->frameGeometry().size()));

@@ -370,6 +370,7 @@ std::string FileOpReason(const TFileOp& op)
     case TFileOpKind::VerifyFailed: return "コピーした内容が元のファイルと一致しません";
     case TFileOpKind::TrashUnavailable: return with("ごみ箱を使えません");
     case TFileOpKind::LinkUnreachable: return "リンク先のファイルに届かないため、リンクはそのままです";
+    case TFileOpKind::LinkBroken: return "リンク先のファイルが見つかりません";
     case TFileOpKind::Failed: return op.Reason.empty() ? std::string("失敗しました") : op.Reason;
     }
     return {};
@@ -444,7 +445,7 @@ TFileOp PosixFileOperations::Transfer(const std::string& file, const std::string
     if (Exists(target))
         return Result(TFileOpKind::TargetExists, file, target);
     if (S_ISLNK(st.st_mode))
-        return TransferLink(file, target, move);
+        return move ? MoveLink(file, target) : CopyLinkedFile(file, target);
     if (!move)
         return CopyVerified(file, target, false);
 
@@ -463,7 +464,8 @@ TFileOp PosixFileOperations::Transfer(const std::string& file, const std::string
 
 TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::string& target, bool removeSource)
 {
-    // Not through a link: a link is never turned into a copy of what it reaches.
+    // Not through a link: a path that has become a link since it was looked at is refused, not
+    // followed (a link to copy was resolved to its file before).
     Fd source(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (source.get() < 0)
         return errno == ENOENT ? Result(TFileOpKind::SourceMissing, file, target) : ErrnoResult(errno, file, target);
@@ -530,6 +532,24 @@ TFileOp PosixFileOperations::CopyVerified(const std::string& file, const std::st
     return RemoveSource(file, target);
 }
 
+TFileOp PosixFileOperations::CopyLinkedFile(const std::string& link, const std::string& target)
+{
+    // The file at the end of every link on the way; it goes through the same checked copy as
+    // any file, and the result names the link that was asked for.
+    char* real = ::realpath(link.c_str(), nullptr);
+    if (!real) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR || err == ELOOP)
+            return Result(TFileOpKind::LinkBroken, link, target, std::strerror(err));
+        return ErrnoResult(err, link, target);
+    }
+    const std::string file = real;
+    std::free(real);
+    TFileOp op = CopyVerified(file, target, false);
+    op.Source = link;
+    return op;
+}
+
 TFileOp PosixFileOperations::MoveLinkInto(const std::string& link, const std::string& folder, const std::string& reached)
 {
     const std::string target = Join(folder, NameOf(link));
@@ -542,11 +562,10 @@ TFileOp PosixFileOperations::MoveLinkInto(const std::string& link, const std::st
         return Result(TFileOpKind::FolderMissing, link, target);
     if (Exists(target))
         return Result(TFileOpKind::TargetExists, link, target);
-    return TransferLink(link, target, true, reached);
+    return MoveLink(link, target, reached);
 }
 
-TFileOp PosixFileOperations::TransferLink(const std::string& link, const std::string& target, bool move,
-    const std::string& reachedAfter)
+TFileOp PosixFileOperations::MoveLink(const std::string& link, const std::string& target, const std::string& reachedAfter)
 {
     // A link that reaches nothing cannot be checked in its new place: it stays where it is.
     struct stat reached {};
@@ -576,7 +595,7 @@ TFileOp PosixFileOperations::TransferLink(const std::string& link, const std::st
         ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW);
     }
     SyncFolder(folder);
-    return move ? RemoveSource(link, target) : Result(TFileOpKind::Done, link, target);
+    return RemoveSource(link, target);
 }
 
 TFileOp PosixFileOperations::Rename(const std::string& path, const std::string& newName)

@@ -20,6 +20,7 @@ enum class TFileOpKind {
     VerifyFailed,     // the copy read back differs from the source; the source was kept
     TrashUnavailable, // no trash on the file's file system can take it
     LinkUnreachable,  // a link that would not reach its file from the new place; it was kept
+    LinkBroken,       // a link to copy reaches no file: there is nothing to copy
     Failed,           // anything else; Reason says what
 };
 
@@ -54,13 +55,14 @@ public:
     virtual ~FileOperations() = default;
 
     // Copies a file into a folder under its own name. An existing name is never replaced.
-    // A symbolic link is copied as a link (never as a copy of what it reaches), written so that
-    // it reaches the same file from the new folder; LinkUnreachable when it cannot (it reaches
-    // nothing now, or would not from there).
+    // A copy holds the picture itself: a symbolic link is copied as the file it reaches, under
+    // the link's name, so that the copy outlives the original; LinkBroken when it reaches no file.
     virtual TFileOp CopyInto(const std::string& file, const std::string& folder) = 0;
     // Moves a file into a folder under its own name; across file systems it copies, checks the
     // copy and only then removes the source. An existing name is never replaced. A symbolic
-    // link moves as a link, as CopyInto copies one, and stays where it is when it cannot.
+    // link moves as a link, written so that it reaches the same file from the new folder, and
+    // stays where it is when it cannot (LinkUnreachable: it reaches nothing now, or would not
+    // from there).
     virtual TFileOp MoveInto(const std::string& file, const std::string& folder) = 0;
     // Moves a link into a folder when the file it reaches has just gone to `reached` (an absolute
     // path) in the same command: the new link reaches it there, relative when the link was
@@ -105,8 +107,9 @@ protected:
 private:
     TFileOp Transfer(const std::string& file, const std::string& folder, bool move);
     TFileOp CopyVerified(const std::string& file, const std::string& target, bool removeSource);
+    TFileOp CopyLinkedFile(const std::string& link, const std::string& target);
     // reachedAfter: where the link's file went in this command ("": it stays where it is).
-    TFileOp TransferLink(const std::string& link, const std::string& target, bool move, const std::string& reachedAfter = {});
+    TFileOp MoveLink(const std::string& link, const std::string& target, const std::string& reachedAfter = {});
 
     std::string dataHome_;
 };

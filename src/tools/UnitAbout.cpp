@@ -31,7 +31,7 @@ TAboutBox::TAboutBox(TOptionHost* Host, QWidget* parent) : QDialog(parent), FHos
     Comments = new QLabel(QStringLiteral("デスクトップのフォトスタンド"), this);
     Comments->setObjectName("Comments");
     // There is no web site: the link leads to the help that comes with the program.
-    Label1 = new QLabel(QStringLiteral("Lumadesk ヘルプ"), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->installEventFilter(this);
@@ -50,7 +50,10 @@ TAboutBox::TAboutBox(TOptionHost* Host, QWidget* parent) : QDialog(parent), FHos
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(OKButton, 0, Qt::AlignHCenter);
-    setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
+    // The box is as large as its texts need, whatever the address, and no larger.
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->addStrut(300);
+    SetAddress({});
 }
 
 TAboutBox::~TAboutBox()
@@ -88,9 +91,16 @@ void TAboutBox::Label1MouseLeave()
 
 void TAboutBox::Label1Click()
 {
+    const std::string address = Label1->text().toStdString();
     accept();
-    if (OpenHelp)
-        OpenHelp();
+    if (OpenAddress)
+        OpenAddress(address);
+}
+
+void TAboutBox::SetAddress(const std::string& Address)
+{
+    Label1->setText(QString::fromStdString(Address));
+    Label1->setVisible(!Address.empty());
 }
 
 void TAboutBox::FormClose()

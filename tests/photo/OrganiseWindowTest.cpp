@@ -16,7 +16,10 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace phototest {
 namespace {
@@ -94,6 +97,59 @@ TEST_F(OrganiseWindow, TheOrganisingPanelTakesTheStripsColour)
         const QImage shot = panel->grab().toImage();
         // The panel's right end holds no control.
         EXPECT_EQ(QColor(shot.pixel(shot.width() - 3, shot.height() / 2)).name().toStdString(), strip.name().toStdString());
+    }
+}
+
+// The colour of a button's caption as painted: of the colours inside its frame, the one
+// farthest from the face colour that fills most of it.
+struct TInk {
+    QColor Face, Text;
+};
+TInk PaintedInk(QWidget* button)
+{
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 4; y < shot.height() - 4; ++y)
+        for (int x = 4; x < shot.width() - 4; ++x)
+            ++counts[shot.pixel(x, y)];
+    const QRgb face = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    auto distance = [face](QRgb c) {
+        return std::abs(qRed(c) - qRed(face)) + std::abs(qGreen(c) - qGreen(face)) + std::abs(qBlue(c) - qBlue(face));
+    };
+    QRgb text = face;
+    for (const auto& [c, n] : counts)
+        if (distance(c) > distance(text))
+            text = c;
+    return {QColor(face), QColor(text)};
+}
+int Contrast(const TInk& ink)
+{
+    return std::abs(ink.Text.red() - ink.Face.red()) + std::abs(ink.Text.green() - ink.Face.green()) +
+           std::abs(ink.Text.blue() - ink.Face.blue());
+}
+
+TEST_F(OrganiseWindow, CopyAndMoveLookDisabledWhileTheTargetIsShown)
+{
+    StartIn(true, "[DirTo]\r\n1=" + dst + "\r\n");
+    form->show();
+    Enter();
+    std::vector<TInk> offered;
+    for (QToolButton* b : {form->FOrganise->sbtnCopy, form->FOrganise->sbtnMove})
+        offered.push_back(PaintedInk(b));
+
+    QTest::mouseClick(form->FOrganise->sbtnTarget, Qt::LeftButton);
+    platform.Workers.RunAll();
+    ASSERT_FALSE(form->FOrganise->sbtnCopy->isEnabled());
+    int i = 0;
+    for (QToolButton* b : {form->FOrganise->sbtnCopy, form->FOrganise->sbtnMove}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const TInk refused = PaintedInk(b);
+        const TInk& enabled = offered[static_cast<std::size_t>(i++)];
+        ASSERT_GT(Contrast(enabled), 100) << "fixture: the enabled caption is legible";
+        // The caption stands out less from the face than it did while it could be clicked.
+        EXPECT_LT(Contrast(refused), Contrast(enabled) * 2 / 3)
+            << enabled.Text.name().toStdString() << " on " << enabled.Face.name().toStdString() << " became "
+            << refused.Text.name().toStdString() << " on " << refused.Face.name().toStdString();
     }
 }
 

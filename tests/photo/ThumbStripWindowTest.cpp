@@ -255,7 +255,7 @@ TEST_F(ThumbStripWindow, LeavingFullScreenOrStartingASlideshowClosesTheStrip)
     form->pmnSlideP->Click();
 }
 
-TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
+TEST_F(ThumbStripWindow, AboutBoxLinkShowsAndOpensTheShippedHelpsAddressAndGivesTheTrayMenuBack)
 {
     StartIn("a.jpg");
     folder.Write("Lumadeskヘルプ.html", "<html></html>");
@@ -270,7 +270,12 @@ TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
         auto& box = static_cast<TAboutBox&>(d);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
         EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.9"));
-        EXPECT_EQ(box.Label1->text().toStdString(), "Lumadesk ヘルプ");
+        // The link reads the address it opens, all of it.
+        EXPECT_EQ(box.Label1->text().toStdString(), "file://" + folder.Path("Lumadeskヘルプ.html"));
+        for (QLabel* label : {box.ProductName, box.Version, box.Comments, box.Label1}) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->objectName().toStdString();
+        }
         trayMenuWhileShown = form->TrayIcon1->AutoPopup();
         QTest::mouseClick(box.Label1, Qt::LeftButton);
     };
@@ -291,6 +296,18 @@ TEST_F(ThumbStripWindow, AboutBoxLinkOpensTheShippedHelpAndGivesTheTrayMenuBack)
     form->pmnAboutP->Click();
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_TRUE(form->TrayIcon1->AutoPopup());
+}
+
+// Without the help beside it, the program has no address to offer: the box shows no link.
+TEST_F(ThumbStripWindow, AboutBoxWithoutTheShippedHelpShowsNoLink)
+{
+    StartIn("a.jpg");
+    platform.Modal.Expect("AboutBox", [](QDialog& d) {
+        auto& box = static_cast<TAboutBox&>(d);
+        EXPECT_FALSE(box.Label1->isVisibleTo(&box));
+        QTest::mouseClick(box.OKButton, Qt::LeftButton);
+    });
+    form->pmnAboutP->Click();
 }
 
 } // namespace

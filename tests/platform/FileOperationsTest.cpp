@@ -135,8 +135,9 @@ void AddLongNameRows(std::vector<MatrixRow>& rows, const std::string& what, cons
         [src](FileOperations& f, Roots& r) { return TrashAndRestore(f, r, src); }, TFileOpKind::Done, before});
 }
 
-// Rows for links to a picture in disk/pics: a link goes as a link and still reaches the picture
-// from its new folder; the picture stays the only copy.
+// Rows for links to a picture in disk/pics: a move takes a link as a link that still reaches
+// the picture from its new folder, the picture staying the only one; a copy holds the picture
+// itself, so that it outlives the original.
 void AddLinkRows(std::vector<MatrixRow>& rows)
 {
     const Layout picture = {{"disk/pics/p.jpg", "PICTURE"}};
@@ -162,12 +163,13 @@ void AddLinkRows(std::vector<MatrixRow>& rows)
         {"move an absolute link within the file system", true, "abs.jpg", "disk/dst/deeper"},
         {"move an absolute link to another file system", true, "abs.jpg", "shm/dst"},
         {"copy a relative link to another file system", false, "rel.jpg", "shm/dst"},
+        {"copy an absolute link within the file system", false, "abs.jpg", "disk/dst/deeper"},
     };
     for (const auto& c : cases) {
         Layout after = untouched;
         if (c.Move)
             after.erase(std::string("disk/src/") + c.Link);
-        after[std::string(c.Folder) + "/" + c.Link] = "-> disk/pics/p.jpg";
+        after[std::string(c.Folder) + "/" + c.Link] = c.Move ? "-> disk/pics/p.jpg" : "PICTURE";
         const std::string link = std::string("disk/src/") + c.Link;
         const std::string folder = c.Folder;
         const bool move = c.Move;
@@ -178,9 +180,13 @@ void AddLinkRows(std::vector<MatrixRow>& rows)
             TFileOpKind::Done, after});
     }
     for (const char* folder : {"disk/dst/deeper", "shm/dst"}) {
-        rows.push_back({std::string("move a link that reaches nothing into ") + folder, std::string(folder).rfind("shm/", 0) == 0, picture, links,
+        const bool shm = std::string(folder).rfind("shm/", 0) == 0;
+        rows.push_back({std::string("move a link that reaches nothing into ") + folder, shm, picture, links,
             [folder](FileOperations& f, Roots& r) { return f.MoveInto(r.At("disk/src/broken.jpg"), r.At(folder)); },
             TFileOpKind::LinkUnreachable, untouched});
+        rows.push_back({std::string("copy a link that reaches nothing into ") + folder, shm, picture, links,
+            [folder](FileOperations& f, Roots& r) { return f.CopyInto(r.At("disk/src/broken.jpg"), r.At(folder)); },
+            TFileOpKind::LinkBroken, untouched});
     }
 }
 

@@ -120,6 +120,40 @@ TEST_F(AutostartFolders, ASystemEntryIsSwitchedOffByAHiddenUserEntry)
     EXPECT_FALSE(ScanAutostart(place).Found());
 }
 
+// Only a hidden user file that switches off an entry starting this program is taken for its
+// switch: switching on writes there, and never over a file that hides another program.
+TEST_F(AutostartFolders, TheFileThatSwitchesASystemEntryOffIsKnownAsTheMask)
+{
+    const std::string other = "[Desktop Entry]\nType=Application\nExec=/usr/bin/other\n";
+    const struct {
+        const char* Case;
+        std::string UserText, MoreImportant, LessImportant;
+        bool Mask;
+    } cases[] = {
+        {"hides ours", MakeHiddenEntry("Lumadesk"), "", Ours(), true},
+        {"hides another program's", MakeHiddenEntry("Lumadesk"), "", other, false},
+        {"hides the one in force, another program's", MakeHiddenEntry("Lumadesk"), other, Ours(), false},
+        {"not hidden", other, "", Ours(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        for (const std::string& folder : {place.UserFolder, place.SystemFolders[0], place.SystemFolders[1]})
+            fs::remove_all(folder);
+        const std::string user = Put(place.UserFolder, "luma.desktop", c.UserText);
+        if (!c.MoreImportant.empty())
+            Put(place.SystemFolders[0], "luma.desktop", c.MoreImportant);
+        Put(place.SystemFolders[1], "luma.desktop", c.LessImportant);
+        const TAutostartScan scan = ScanAutostart(place);
+        EXPECT_EQ(scan.Mask, c.Mask ? user : "");
+
+        const TAutostartWrite w = CreateAutostartEntry(place, scan.Mask);
+        ASSERT_TRUE(w.Ok) << w.Reason;
+        EXPECT_EQ(w.File, c.Mask ? user : place.UserFolder + "/lumadesk.desktop");
+        EXPECT_EQ(Read(user), c.Mask ? Ours() : c.UserText);
+        EXPECT_EQ(ScanAutostart(place).UserEntry, w.File);
+    }
+}
+
 TEST_F(AutostartFolders, AMoreImportantFolderOverridesAnEntryOfTheSameName)
 {
     Put(place.SystemFolders[0], "luma.desktop", "[Desktop Entry]\nType=Application\nExec=/usr/bin/other\n");

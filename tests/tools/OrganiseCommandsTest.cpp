@@ -160,6 +160,26 @@ TEST_F(OrganiseCommandsTest, ALinkWhoseFileStaysReachesItWhereItStayed)
     EXPECT_TRUE(fs::equivalent(dst + "/a_link.jpg", src + "/z.jpg"));
 }
 
+// A copy holds the picture itself: a link is copied as the file it reaches, so the copy keeps
+// the picture when the original goes. A link that reaches nothing is a failure, not copied.
+TEST_F(OrganiseCommandsTest, ACopyOfALinkHoldsThePictureItself)
+{
+    WriteWithFolders(root + "/pics/z.jpg", "bytes of z");
+    fs::create_symlink("../pics/z.jpg", src + "/a_link.jpg");
+    fs::create_symlink("../pics/gone.jpg", src + "/broken.jpg");
+    platform.Messages.ExpectInformation("正常にコピーしました。");
+    EXPECT_TRUE(RunCopyOrMove(TOrganiseCommand::Copy, src, {"a_link.jpg"}, dst).AnyDone());
+    platform.Messages.Verify();
+    EXPECT_FALSE(fs::is_symlink(dst + "/a_link.jpg"));
+    EXPECT_TRUE(fs::is_symlink(src + "/a_link.jpg")) << "the original stays a link";
+    fs::remove(root + "/pics/z.jpg");
+    EXPECT_EQ(ReadAll(dst + "/a_link.jpg"), "bytes of z");
+
+    platform.Messages.ExpectInformation("コピーに失敗しました。\r・broken.jpg … リンク先のファイルが見つかりません");
+    EXPECT_FALSE(RunCopyOrMove(TOrganiseCommand::Copy, src, {"broken.jpg"}, dst).AnyDone());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dst + "/broken.jpg")));
+}
+
 TEST_F(OrganiseCommandsTest, AFileAnotherProgramTookBeforeTheCommandIsReported)
 {
     fs::remove(src + "/b.jpg");
@@ -233,14 +253,14 @@ FakeModalService::Script Type(std::string text)
 
 } // namespace
 
-TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
+TEST_F(OrganiseCommandsTest, RenameAsksAgainWithTheFilesNameUntilTheNameIsGoodOrTheUserCancels)
 {
     platform.Messages.ExpectInformation(kRenameNoSelection);
     EXPECT_EQ(RunRename(src, {}, nullptr), "");
     platform.Messages.ExpectInformation(kRenameSeveral);
     EXPECT_EQ(RunRename(src, {"a.jpg", "b.jpg"}, nullptr), "");
 
-    // Each refusal asks again, preset with what was typed, for correction.
+    // Each refusal runs the command anew: the box comes back holding the file's name.
     std::vector<std::string> presets;
     auto typed = [&presets](std::string text) {
         return [&presets, text](QDialog& d) {
@@ -262,7 +282,7 @@ TEST_F(OrganiseCommandsTest, RenameAsksAgainUntilTheNameIsGoodOrTheUserCancels)
     platform.Modal.Expect("RenameInputBox", typed("summer"), mrOk);
     platform.Messages.ExpectPlain(kRenameDone);
     EXPECT_EQ(RunRename(src, {"a.jpg"}, nullptr), "summer.jpg");
-    EXPECT_EQ(presets, (std::vector<std::string> {"a.jpg", "", "b.png", "../up", "b"}));
+    EXPECT_EQ(presets, std::vector<std::string>(5, "a.jpg"));
     EXPECT_EQ(ReadAll(src + "/summer.jpg"), "bytes of a.jpg");
     EXPECT_EQ(ReadAll(src + "/b.jpg"), "bytes of b.jpg");
 

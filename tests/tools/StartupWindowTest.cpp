@@ -6,6 +6,7 @@
 #include "tools/startup/DesktopEntry.h"
 #include "tools/startup/StartupCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +132,55 @@ TEST_F(StartupWindow, ASystemEntryTheUsersEntryShadowedIsAskedAboutInTheSameClic
         EXPECT_TRUE(fs::exists(system)) << "the system's file stays";
         EXPECT_EQ(ScanAutostart(Place()).Found(), answer != MsgResult::Yes);
         EXPECT_EQ(form->pmnStartUp->Checked(), answer != MsgResult::Yes);
+    }
+}
+
+// The files of a folder, by name.
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A system-wide entry switched off and on again: the user's file that hid it becomes the entry
+// that starts the program, and no second file appears beside it.
+TEST_F(StartupWindow, SwitchingBackOnReplacesTheFileThatSwitchedTheSystemEntryOff)
+{
+    for (const char* name : {"lumadesk.desktop", "luma-system.desktop"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(Place().UserFolder);
+        fs::remove_all(Place().SystemFolders[0]);
+        const std::string system = Put(Place().SystemFolders[0], name, Ours());
+        Start("");
+        ASSERT_TRUE(form->pmnStartUp->Checked());
+
+        platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteCommonQuestion, MsgResult::Yes);
+        platform.Messages.ExpectInformation(kStartupCommonDeleted);
+        form->pmnStartUp->Click();
+        ASSERT_FALSE(form->pmnStartUp->Checked());
+
+        platform.Messages.ExpectConfirmation(kStartupCreateQuestion, MsgResult::Yes);
+        platform.Messages.ExpectInformation(kStartupCreated);
+        form->pmnStartUp->Click();
+        platform.Messages.Verify();
+        EXPECT_TRUE(form->pmnStartUp->Checked());
+        EXPECT_EQ(FilesIn(Place().UserFolder), std::vector<std::string> {name});
+        EXPECT_EQ(ScanAutostart(Place()).UserEntry, Place().UserFolder + "/" + name);
+        EXPECT_TRUE(fs::exists(system)) << "the system's file stays";
+
+        // Off once more: the one user entry is asked about and goes; the system entry is in
+        // force again and asked about in the same click.
+        platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteUserQuestion, MsgResult::Yes);
+        platform.Messages.ExpectInformation(kUserDeletedOtherStarts);
+        platform.Messages.ExpectConfirmationDefaultNo(kStartupDeleteCommonQuestion, MsgResult::Yes);
+        platform.Messages.ExpectInformation(kStartupCommonDeleted);
+        form->pmnStartUp->Click();
+        platform.Messages.Verify();
+        EXPECT_FALSE(form->pmnStartUp->Checked());
+        EXPECT_EQ(FilesIn(Place().UserFolder), std::vector<std::string> {name});
     }
 }
 

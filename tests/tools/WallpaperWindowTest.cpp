@@ -5,14 +5,17 @@
 #include "tools/wallpaper/WallDialog.h"
 #include "tools/wallpaper/Wallpaper.h"
 #include "tools/wallpaper/WallpaperFile.h"
+#include "support/ObeyFilePermissions.h"
 #include "support/PictureFixtures.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 using namespace lumadesk;
 using phototest::PictureWindow;
@@ -154,6 +157,48 @@ TEST_F(WallpaperWindow, TheDialogCropsStretchesToTheScreenAndSets)
     EXPECT_FALSE(dialog->Crop()->Changed());
     platform.Messages.ExpectInformation("「切り取り」ボタンを押してから実行してください。");
     dialog->btnWall->click();
+}
+
+// How many colours the cropped-picture box shows on the screen: one while it is empty.
+std::size_t PaintedColours(QWidget* box)
+{
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            colours.insert(shot.pixel(x, y));
+    return colours.size();
+}
+
+// A set that fails (the program folder cannot be written) keeps the dialog open. What it shows
+// and what its button does then agree: the crop is used up, its picture goes from the screen,
+// and the next set asks for a crop again.
+TEST_F(WallpaperWindow, AFailedSetTakesTheCroppedPictureOffTheScreen)
+{
+    StartWithPicture();
+    form->pmnWallDispP->Click();
+    TfrmWall* dialog = form->FWallpaper->Dialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    ASSERT_EQ(PaintedColours(dialog->Image2), 1u) << "fixture: the box is empty before the crop";
+    QTest::mouseClick(dialog->btnTrim, Qt::LeftButton);
+    ASSERT_GT(PaintedColours(dialog->Image2), 1u) << "fixture: the crop is shown";
+
+    const fs::path programFolder = folder.Paths.ProgramFolder;
+    const fs::perms was = fs::status(programFolder).permissions();
+    {
+        ObeyFilePermissions obey;
+        fs::permissions(programFolder, fs::perms::owner_read | fs::perms::owner_exec);
+        platform.Messages.ExpectWarning("壁紙を設定できません。\r" + First() + " に書き込めません\r(create: Permission denied)");
+        QTest::mouseClick(dialog->btnWall, Qt::LeftButton);
+        fs::permissions(programFolder, was);
+    }
+    platform.Messages.Verify();
+    EXPECT_TRUE(platform.Desktop.Log.empty());
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(PaintedColours(dialog->Image2), 1u) << "the used-up crop is still on the screen";
+
+    platform.Messages.ExpectInformation("「切り取り」ボタンを押してから実行してください。");
+    QTest::mouseClick(dialog->btnWall, Qt::LeftButton);
 }
 
 TEST_F(WallpaperWindow, TheCropTakesThePictureShownWhenCuttingAndStaysInsideIt)

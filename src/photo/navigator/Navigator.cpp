@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/ShortcutDispatcher.h"
 #include "platform/TTimer.h"
+#include "platform/TextColors.h"
 #include "platform/WindowBackend.h"
 #include "platform/MenuQt.h"
 
@@ -68,8 +69,8 @@ void SetBackground(QWidget* w, const QColor& back, const QColor& text)
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::WindowText, text);
+    SetTextColor(pal, QPalette::Text, text, back);
+    SetTextColor(pal, QPalette::WindowText, text, back);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

@@ -225,8 +225,7 @@ std::string RunRename(const std::string& folder, const std::vector<std::string>&
     }
     const std::string oldName = selectedNames.front();
     const std::string path = Join(folder, oldName);
-    // A refused name comes back in the box for correction.
-    std::string typed = oldName;
+    // After a refused name the command runs anew: the box holds the file's name again.
     for (;;) {
         if (!Exists(path))
             return {};
@@ -234,12 +233,11 @@ std::string RunRename(const std::string& folder, const std::vector<std::string>&
         box.setObjectName(QStringLiteral("RenameInputBox"));
         box.setWindowTitle(QString::fromUtf8(kRenameCaption));
         box.setLabelText(QString::fromUtf8(kRenamePrompt));
-        box.setTextValue(QString::fromStdString(typed));
+        box.setTextValue(QString::fromStdString(oldName));
         SizeInputBox(box);
         if (Svc().Modal->ShowModal(box) != mrOk)
             return {};
-        typed = box.textValue().toStdString();
-        const TRenameCheck check = CheckRename(oldName, typed);
+        const TRenameCheck check = CheckRename(oldName, box.textValue().toStdString());
         switch (check.Rule) {
         case TRenameRule::Unchanged: return {};
         case TRenameRule::Empty: Messages().Information(kRenameEmpty); continue;

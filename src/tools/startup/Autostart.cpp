@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -52,9 +53,10 @@ std::vector<fs::path> EntriesOf(const std::string& Folder)
     return files;
 }
 
-// Scans one folder; names seen collects every entry name, whatever it holds.
+// Scans one folder; names seen collects every entry name, whatever it holds, and Hidden (when
+// given) the name and file of each entry that switches its name off.
 std::string FindIn(const std::string& Folder, const std::string& Executable, std::set<std::string>& Seen,
-                   std::vector<std::string>& Skipped)
+                   std::vector<std::string>& Skipped, std::map<std::string, std::string>* Hidden = nullptr)
 {
     std::string found;
     for (const fs::path& file : EntriesOf(Folder)) {
@@ -66,10 +68,31 @@ std::string FindIn(const std::string& Folder, const std::string& Executable, std
             Skipped.push_back(file.string());
             continue;
         }
-        if (found.empty() && EntryStarts(ParseDesktopEntry(text), Executable))
+        const TDesktopEntry entry = ParseDesktopEntry(text);
+        if (found.empty() && EntryStarts(entry, Executable))
             found = file.string();
+        else if (Hidden && entry.HasGroup && entry.Hidden)
+            (*Hidden)[name] = file.string();
     }
     return found;
+}
+
+// The user's hidden file whose name switches off the system entry (the first one of the name,
+// most important folder first) that starts the executable.
+std::string MaskOf(const TAutostartPlace& Place, const std::map<std::string, std::string>& Hidden)
+{
+    std::set<std::string> met;
+    for (const std::string& folder : Place.SystemFolders) {
+        for (const fs::path& file : EntriesOf(folder)) {
+            const auto mask = Hidden.find(file.filename().string());
+            if (mask == Hidden.end() || !met.insert(mask->first).second)
+                continue;
+            std::string text;
+            if (ReadEntry(file, text) && EntryStarts(ParseDesktopEntry(text), Place.Executable))
+                return mask->second;
+        }
+    }
+    return {};
 }
 
 // Writes a new file, never replacing one: false with EEXIST when the name is taken.
@@ -116,21 +139,29 @@ TAutostartScan ScanAutostart(const TAutostartPlace& Place)
 {
     TAutostartScan scan;
     std::set<std::string> seen;
-    scan.UserEntry = FindIn(Place.UserFolder, Place.Executable, seen, scan.Skipped);
+    std::map<std::string, std::string> hidden;
+    scan.UserEntry = FindIn(Place.UserFolder, Place.Executable, seen, scan.Skipped, &hidden);
     for (const std::string& folder : Place.SystemFolders) {
         const std::string found = FindIn(folder, Place.Executable, seen, scan.Skipped);
         if (scan.SystemEntry.empty())
             scan.SystemEntry = found;
     }
+    scan.Mask = MaskOf(Place, hidden);
     return scan;
 }
 
-TAutostartWrite CreateAutostartEntry(const TAutostartPlace& Place)
+TAutostartWrite CreateAutostartEntry(const TAutostartPlace& Place, const std::string& Mask)
 {
     TAutostartWrite w;
     const std::optional<std::string> text = MakeAutostartEntry(Place.Executable);
     if (!text) {
         w.Reason = "実行ファイルのパスに改行が含まれています。";
+        return w;
+    }
+    if (!Mask.empty()) {
+        w.Ok = WriteFileAtomically(Mask, *text, &w.Reason);
+        if (w.Ok)
+            w.File = Mask;
         return w;
     }
     std::error_code ec;

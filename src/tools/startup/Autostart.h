@@ -14,6 +14,9 @@ struct TAutostartScan {
     std::string UserEntry;   // the user's entry that starts the executable; "" when none
     std::string SystemEntry; // a system-wide entry in force that starts it; "" when none
     std::vector<std::string> Skipped; // entries that could not be read (left alone)
+    // The user's Hidden=true file that switches off a system-wide entry starting the
+    // executable ("" when none): switching on again writes the entry there.
+    std::string Mask;
     bool Found() const { return !UserEntry.empty() || !SystemEntry.empty(); }
 };
 
@@ -30,7 +33,9 @@ struct TAutostartWrite {
 
 // Writes the user's entry "lumadesk.desktop" (the folder is made when missing). When a file of
 // that name exists already it is never replaced: the next free "lumadesk-2.desktop", ... is used.
-TAutostartWrite CreateAutostartEntry(const TAutostartPlace& Place);
+// Given the scan's Mask, the entry replaces that file instead, so that one file stays in the
+// user's folder and it overrides the system entry it had switched off.
+TAutostartWrite CreateAutostartEntry(const TAutostartPlace& Place, const std::string& Mask = {});
 
 // Removes the user's entry: to the trash, or, where the trash cannot take it, for good (it is the
 // program's own entry, made again by switching on). The reason when it is still there.

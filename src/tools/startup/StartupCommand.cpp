@@ -25,7 +25,7 @@ bool SwitchOn(const TAutostartPlace& Place)
     }
     if (Messages().Confirmation(kStartupCreateQuestion) != MsgResult::Yes)
         return false;
-    const TAutostartWrite written = CreateAutostartEntry(Place);
+    const TAutostartWrite written = CreateAutostartEntry(Place, scan.Mask);
     if (!written.Ok) {
         Messages().Warning("スタートアップにショートカットを作成できません。\r" + written.Reason);
         return false;

@@ -1,6 +1,7 @@
 #include "tools/thumbs/ThumbStrip.h"
 
 #include "components/thumbs/ImgPanel.h"
+#include "platform/TextColors.h"
 #include "tools/thumbs/StripRules.h"
 
 #include <QEvent>
@@ -53,9 +54,10 @@ void TThumbStrip::SetColors(const QColor& Back, const QColor& Names)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Back);
-    pal.setColor(QPalette::WindowText, Names);
-    pal.setColor(QPalette::ButtonText, Names);
     pal.setColor(QPalette::Button, Back);
+    // The buttons of the strip and of the organising row are switched off at times.
+    SetTextColor(pal, QPalette::WindowText, Names, Back);
+    SetTextColor(pal, QPalette::ButtonText, Names, Back);
     setPalette(pal);
     ImgPanel1->SetColors(Back, Names);
 }

@@ -147,9 +147,7 @@ void TfrmWall::ShowDialog()
 
 void TfrmWall::FormShow()
 {
-    Image2->clear();
-    wall_ = Bitmap24();
-    trimmed_ = false;
+    ForgetCrop();
     const std::shared_ptr<const Bitmap24> picture = host_.Picture ? host_.Picture() : nullptr;
     const QSize screen = host_.ScreenSize ? host_.ScreenSize() : QSize(1, 1);
     if (!picture || picture->empty()) {
@@ -226,9 +224,19 @@ void TfrmWall::btnWallClick()
         Svc().Messages->Information(kWallTrimFirst);
         return;
     }
-    trimmed_ = false;
-    if (host_.SetWallpaper(host_.Effect(wall_)) && host_.ShowDesktop)
+    const Bitmap24 wall = host_.Effect(wall_);
+    // A crop serves one set: tried, it goes from the screen with its picture, whatever the set
+    // came to, so that the next set asks for a crop again as the box then shows.
+    ForgetCrop();
+    if (host_.SetWallpaper(wall) && host_.ShowDesktop)
         host_.ShowDesktop();
+}
+
+void TfrmWall::ForgetCrop()
+{
+    Image2->clear();
+    wall_ = Bitmap24();
+    trimmed_ = false;
 }
 
 void TfrmWall::btnCanselClick()
@@ -248,9 +256,7 @@ void TfrmWall::FormClose()
     }
     Panel1->Image1 = QImage();
     Panel1->Shape1Visible = false;
-    Image2->clear();
-    wall_ = Bitmap24();
-    trimmed_ = false;
+    ForgetCrop();
     if (host_.Closed)
         host_.Closed();
     closing_ = false;

@@ -88,6 +88,8 @@ protected:
 private:
     void SyncBars();
     void FormClose();
+    // The cropped picture, its preview and the cropped state go together.
+    void ForgetCrop();
     TWallHost host_;
     std::optional<TWallCrop> crop_;
     bool trimmed_ = false;
