@@ -5,12 +5,14 @@
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 #include "options/pages/FontPage.h"
+#include "platform/IniFile.h"
 #include "support/FakePlatform.h"
 #include "support/ListClicks.h"
 
 #include <QPushButton>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QIntValidator>
 #include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -223,4 +225,49 @@ TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
     EXPECT_EQ(FontsOf(host.Controls), FontsOf(before));
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), FontItems()[i].Caption) << i;
+}
+
+// Whatever size the user types into the font dialog, from its smallest to its largest, is what the
+// main window keeps after the settings file was written and read at the next start.
+TEST_F(FontPageTest, EverySizeTheFontDialogTakesSurvivesARestart)
+{
+    Select(2);
+    int bottom = 0, top = 0;
+    platform.Modal.Expect("FontDialog1", [&](QDialog& d) {
+        for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+            if (const auto* sizes = qobject_cast<const QIntValidator*>(edit->validator())) {
+                bottom = sizes->bottom();
+                top = sizes->top();
+            }
+        d.reject();
+    });
+    QTest::mouseClick(page->btnFontDlg, Qt::LeftButton);
+    platform.Modal.Verify();
+    ASSERT_GT(top, bottom) << "the dialog's size field takes a range of sizes";
+
+    for (const int size : {bottom, 10, top}) {
+        SCOPED_TRACE(size);
+        dlg->FormShow();
+        Select(2);
+        platform.Modal.Expect("FontDialog1", [size](QDialog& d) {
+            for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+                if (qobject_cast<const QIntValidator*>(edit->validator())) {
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::number(size));
+                }
+            d.accept();
+        });
+        QTest::mouseClick(page->btnFontDlg, Qt::LeftButton);
+        platform.Modal.Verify();
+        QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
+        ASSERT_EQ(host.Controls.DateFont.Size, size);
+
+        IniFile ini;
+        ASSERT_TRUE(SaveSettings(ini, host.Fields, host.Controls, nullptr));
+        TPhotoFields fields;
+        TPhotoControlValues controls;
+        LoadSettings(ini, fields, controls);
+        EXPECT_EQ(controls.DateFont.Size, size);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rules of the font page: the eight font items and where they live in the main window, the font
 // description, the sample texts of the previews and the mark of a changed item.
+#include "settings/FontSpecs.h"
 #include "settings/PhotoSettings.h"
 
 #include <QFont>
@@ -39,10 +40,5 @@ std::string MusicListSample(const std::vector<std::string>& names, int selected,
 
 // The caption of a changed item: "● " before it, once.
 std::string MarkedCaption(const std::string& caption);
-
-QFont QFontOf(const TFontSpec& spec);
-// A font chosen in the font dialog as the settings keep it; the character set is kept from
-// `previous`, since Qt has no use for it.
-TFontSpec FontSpecOf(const QFont& font, const TFontSpec& previous);
 
 } // namespace lumadesk
