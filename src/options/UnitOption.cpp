@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <utility>
+#include <unistd.h>
 
 namespace lumadesk {
 
@@ -197,7 +198,7 @@ TfrmPOption::TfrmPOption(TOptionSetup setup, QWidget* parent)
     , setup_(std::move(setup))
 {
     if (!setup_.ProcessNames)
-        setup_.ProcessNames = [](std::vector<std::string>& names) { return ReadProcessNames("/proc", names); };
+        setup_.ProcessNames = [](std::vector<std::string>& names) { return ReadProcessNames("/proc", getuid(), names); };
     if (setup_.ExecutableName.empty())
         setup_.ExecutableName = RunningExecutableName();
     setObjectName(QStringLiteral("frmPOption"));
