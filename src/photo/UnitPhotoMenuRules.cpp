@@ -113,8 +113,9 @@ void TfrmPhoto::OpenProgramDocument(const std::string& Name)
             Svc().Messages->Information("「" + Name + "」が見つかりません。");
         return;
     }
+    // Without a program for it the file can still be opened by hand: the message names where.
     if (FOpenDocument && !FOpenDocument(path) && Svc().Messages)
-        Svc().Messages->Information("「" + Name + "」を開くプログラムが見つかりません。");
+        Svc().Messages->Information("「" + Name + "」を開くプログラムが見つかりません。\r\rファイルの場所：\r" + path);
 }
 
 void TfrmPhoto::pmnHelpdocPClick(QObject* Sender)

@@ -5,6 +5,7 @@
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 #include "options/pages/FontPage.h"
+#include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "support/FakePlatform.h"
 #include "support/ListClicks.h"
@@ -37,6 +38,8 @@ TEST(FontRules, DescriptionNamesTheStyleWordsInOrder)
         EXPECT_EQ(FontDescription(font), std::string("フォント名：IPAPGothic / スタイル：") + words + " / サイズ：12");
     }
     EXPECT_EQ(FontDescription(DefaultFontSpec()), "フォント名：ＭＳ Ｐゴシック / スタイル：標準 / サイズ：10");
+    EXPECT_EQ(FontDescription(DefaultFontSpec(), "IPAPGothic"), "フォント名：ＭＳ Ｐゴシック（表示：IPAPGothic） / スタイル：標準 / サイズ：10");
+    EXPECT_EQ(FontDescription(DefaultFontSpec(), "ＭＳ Ｐゴシック"), "フォント名：ＭＳ Ｐゴシック / スタイル：標準 / サイズ：10");
 }
 
 TEST(FontRules, ListSamplesAndTheMark)
@@ -57,6 +60,7 @@ class FontPageTest : public testing::Test {
 protected:
     FontPageTest()
     {
+        InstallFontSubstitutes(); // as the program does at its start
         host.LabelTexts = {"01. 旅行", "1/3", "2024/01/02", "♪01. 曲", "再生中", "12:00"};
         TFontSpec big;
         big.Name = "DejaVu Serif";
@@ -190,7 +194,7 @@ TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), MarkedCaption(FontItems()[i].Caption)) << i;
     EXPECT_EQ(page->cbFont->currentIndex(), 3);
-    EXPECT_EQ(page->edtAfter->text().toStdString(), FontDescription(DefaultFontSpec()));
+    EXPECT_EQ(page->edtAfter->text().toStdString(), "フォント名：ＭＳ Ｐゴシック（表示：IPAPGothic） / スタイル：標準 / サイズ：10");
 
     QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(FontsOf(host.Controls), [] {
@@ -270,4 +274,18 @@ TEST_F(FontPageTest, EverySizeTheFontDialogTakesSurvivesARestart)
         LoadSettings(ini, fields, controls);
         EXPECT_EQ(controls.DateFont.Size, size);
     }
+}
+
+// A face this machine does not have is drawn in another: the page names both, and the settings
+// keep the face asked for.
+TEST_F(FontPageTest, TheDescriptionNamesTheFaceThatIsDrawn)
+{
+    Select(2);
+    QTest::mouseClick(page->Button24, Qt::LeftButton);
+    EXPECT_EQ(page->edtAfter->text().toStdString(), "フォント名：ＭＳ Ｐゴシック（表示：IPAPGothic） / スタイル：標準 / サイズ：10");
+    EXPECT_EQ(page->edtAfter->toolTip(), page->edtAfter->text());
+    EXPECT_EQ(page->edtBefore->text().toStdString(), "フォント名：DejaVu Serif / スタイル：太字 / サイズ：20")
+        << "a face drawn as asked is named once";
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
+    EXPECT_EQ(host.Controls.DateFont.Name, "ＭＳ Ｐゴシック");
 }

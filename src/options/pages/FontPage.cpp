@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -66,6 +67,12 @@ void Describe(QLineEdit* edit, const std::string& text)
     edit->setText(Q(text));
     edit->setToolTip(Q(text));
     edit->setCursorPosition(0);
+}
+
+// The description of a font with the face it is drawn in here.
+std::string DrawnDescription(const TFontSpec& font)
+{
+    return FontDescription(font, QFontInfo(QFontOf(font)).family().toStdString());
 }
 
 } // namespace
@@ -189,11 +196,11 @@ void TFontPage::cbFontChange()
             lblAftFont->hide();
         }
         SizeAndCentre(lblBefFont, pnlBefore);
-        Describe(edtBefore, FontDescription(current_[i]));
+        Describe(edtBefore, DrawnDescription(current_[i]));
     }
     if (i >= 0 && FontChanged[i]) {
         SizeAndCentre(lblAftFont, pnlAfter);
-        Describe(edtAfter, FontDescription(ChosenFonts[i]));
+        Describe(edtAfter, DrawnDescription(ChosenFonts[i]));
     } else {
         Describe(edtAfter, {});
     }
@@ -217,7 +224,7 @@ void TFontPage::ShowAfter()
     lblAftFont->setText(lblBefFont->text());
     lblAftFont->show();
     SizeAndCentre(lblAftFont, pnlAfter);
-    Describe(edtAfter, FontDescription(ChosenFonts[i]));
+    Describe(edtAfter, DrawnDescription(ChosenFonts[i]));
 }
 
 void TFontPage::btnFontDlgClick()

@@ -42,7 +42,7 @@ TFontSpec DefaultFontSpec()
     return TFontSpec {};
 }
 
-std::string FontDescription(const TFontSpec& font)
+std::string FontDescription(const TFontSpec& font, const std::string& drawnFace)
 {
     std::string style;
     if (font.Style & 1)
@@ -55,7 +55,8 @@ std::string FontDescription(const TFontSpec& font)
         style += "打ち消し線付き";
     if (!(font.Style & 3))
         style += "標準";
-    return "フォント名：" + font.Name + " / スタイル：" + style + " / サイズ：" + std::to_string(font.Size);
+    const std::string face = drawnFace.empty() || drawnFace == font.Name ? font.Name : font.Name + "（表示：" + drawnFace + "）";
+    return "フォント名：" + face + " / スタイル：" + style + " / サイズ：" + std::to_string(font.Size);
 }
 
 std::string FolderListSample(int selected, int count, const std::string& shownPicture)

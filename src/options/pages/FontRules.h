@@ -28,8 +28,9 @@ TFontSet FontsOf(const TPhotoControlValues& controls);
 TFontSpec DefaultFontSpec();
 
 // "フォント名：" name " / スタイル：" words " / サイズ：" points; the words are 太字, 斜体, 下線付き,
-// 打ち消し線付き as they apply, then 標準 when neither bold nor italic.
-std::string FontDescription(const TFontSpec& font);
+// 打ち消し線付き as they apply, then 標準 when neither bold nor italic. A face the machine lacks
+// is drawn in another: when drawnFace is given and differs, "（表示：" drawnFace "）" follows the name.
+std::string FontDescription(const TFontSpec& font, const std::string& drawnFace = {});
 
 // The sample of the folder list: "★" + the selected entry's list number + ". " + the name of
 // the folder of the picture shown.
