@@ -289,3 +289,12 @@ TEST_F(FontPageTest, TheDescriptionNamesTheFaceThatIsDrawn)
     QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(host.Controls.DateFont.Name, "ＭＳ Ｐゴシック");
 }
+
+// The font dialog cannot show a face the machine lacks: it starts at the face the item is drawn
+// in, not at some other face that OK alone would then give the item.
+TEST_F(FontPageTest, TheFontDialogStartsAtTheFaceThatIsDrawn)
+{
+    host.Controls.GNameFont = DefaultFontSpec(); // the item selected when the dialog shows
+    Open();
+    FontDialog(QFont("DejaVu Sans", 9), "IPAPGothic");
+}

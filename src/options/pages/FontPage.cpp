@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFrame>
@@ -232,7 +233,11 @@ void TFontPage::btnFontDlgClick()
     const int i = Item();
     if (i < 0 || !Svc().Modal)
         return;
-    QFontDialog dialog(QFontOf(DialogFont), cbFont->window());
+    // A face the machine lacks is not in the dialog's list; it starts at the face drawn instead.
+    QFont start = QFontOf(DialogFont);
+    if (!QFontDatabase::hasFamily(start.family()))
+        start.setFamily(QFontInfo(start).family());
+    QFontDialog dialog(start, cbFont->window());
     dialog.setObjectName(QStringLiteral("FontDialog1"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (Svc().Modal->ShowModal(dialog) != mrOk)
