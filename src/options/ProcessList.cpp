@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -44,9 +46,27 @@ std::string CommNameOf(const fs::path& file)
     return name;
 }
 
+// The real user of a process: the first number of the "Uid:" line of its status file, which
+// every user may read. Nothing when the process ended or the file says no such thing.
+std::optional<unsigned long> OwnerOf(const fs::path& status)
+{
+    std::ifstream in(status);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Uid:", 0) != 0)
+            continue;
+        std::istringstream fields(line.substr(4));
+        unsigned long uid = 0;
+        if (fields >> uid)
+            return uid;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-bool ReadProcessNames(const std::string& procRoot, std::vector<std::string>& names)
+bool ReadProcessNames(const std::string& procRoot, unsigned uid, std::vector<std::string>& names)
 {
     std::error_code ec;
     fs::directory_iterator it(fs::path(procRoot), ec);
@@ -56,7 +76,7 @@ bool ReadProcessNames(const std::string& procRoot, std::vector<std::string>& nam
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::directory_entry& entry = *it;
         const std::string id = entry.path().filename().string();
-        if (!IsProcessId(id))
+        if (!IsProcessId(id) || OwnerOf(entry.path() / "status") != uid)
             continue;
         std::string name = ExecutableNameOf(entry.path() / "exe");
         if (name.empty())

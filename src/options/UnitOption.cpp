@@ -1,5 +1,7 @@
 #include "options/UnitOption.h"
 
+#include "options/DialogFit.h"
+
 #include "options/ProcessList.h"
 #include "options/pages/ColorPage.h"
 #include "options/pages/ColorPreview.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -31,6 +34,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <utility>
+#include <unistd.h>
 
 namespace lumadesk {
 
@@ -197,7 +201,7 @@ TfrmPOption::TfrmPOption(TOptionSetup setup, QWidget* parent)
     , setup_(std::move(setup))
 {
     if (!setup_.ProcessNames)
-        setup_.ProcessNames = [](std::vector<std::string>& names) { return ReadProcessNames("/proc", names); };
+        setup_.ProcessNames = [](std::vector<std::string>& names) { return ReadProcessNames("/proc", getuid(), names); };
     if (setup_.ExecutableName.empty())
         setup_.ExecutableName = RunningExecutableName();
     setObjectName(QStringLiteral("frmPOption"));
@@ -207,11 +211,16 @@ TfrmPOption::TfrmPOption(TOptionSetup setup, QWidget* parent)
     FEffectPage = new TEffectPage(*this);
     FViewPage = new TViewPage(*this);
     FLabelPage = new TLabelPage(*this);
-    setFixedSize(880, 660);
+    FFit = new TDialogFit(this, QSize(880, 660));
     FormCreate();
 }
 
 TfrmPOption::~TfrmPOption() = default;
+
+void TfrmPOption::PlaceOn(const QRect& workArea)
+{
+    FFit->Place(workArea);
+}
 
 QWidget* TfrmPOption::AddPage(QWidget*& page, const char* objectName, const char* title)
 {
@@ -429,8 +438,23 @@ void TfrmPOption::BuildControls()
     buttons->addStretch(1);
     buttons->addWidget(btnOKP);
     buttons->addWidget(btnCancelP);
+    PageScroll = new QScrollArea(this);
+    PageScroll->setObjectName(QStringLiteral("PageScroll"));
+    PageScroll->setFrameShape(QFrame::NoFrame);
+    PageScroll->setWidgetResizable(true);
+    PageScroll->setWidget(PageControl1);
+    // Only the page shown asks for room, so a short page never scrolls for a tall one.
+    const auto onlyShownPageSizes = [this] {
+        for (int i = 0; i < PageControl1->count(); ++i) {
+            const auto policy = i == PageControl1->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            PageControl1->widget(i)->setSizePolicy(policy, policy);
+        }
+        PageControl1->updateGeometry();
+    };
+    connect(PageControl1, &QStackedWidget::currentChanged, this, onlyShownPageSizes);
+    onlyShownPageSizes();
     auto* right = new QVBoxLayout;
-    right->addWidget(PageControl1, 1);
+    right->addWidget(PageScroll, 1);
     right->addLayout(buttons);
     auto* main = new QHBoxLayout(this);
     main->addWidget(TreeView1);

@@ -40,6 +40,7 @@ class QRadioButton;
 class QSlider;
 class QSpinBox;
 class QStackedWidget;
+class QScrollArea;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -144,12 +145,16 @@ public:
     ~TfrmPOption() override;
 
     void SetHost(TOptionHost* host) { setup_.Host = host; }
+    // Sizes and centres the dialog in a monitor's work area: its own size where that fits, else
+    // the work area's, with the pages scrolling.
+    void PlaceOn(const QRect& workArea);
     void SetTagLookup(TTagLookup lookup) { setup_.TagLookup = std::move(lookup); }
     const std::string& ProgramFolder() const { return setup_.ProgramFolder; }
 
     // Page navigation and pages.
     QTreeWidget* TreeView1 = nullptr;
     QStackedWidget* PageControl1 = nullptr;
+    QScrollArea* PageScroll = nullptr; // holds PageControl1: a page taller than the dialog scrolls
     QWidget* TabStyle = nullptr;
     QWidget* TabColor = nullptr;
     QWidget* TabFont = nullptr;
@@ -528,6 +533,7 @@ public:
 private:
     // The check box or radio button behind a switch of TOptionState.
     QAbstractButton* SwitchButton(TOptionSwitch Switch) const;
+    class TDialogFit* FFit = nullptr;
     class TStylePage* FStylePage = nullptr;
     class TEffectPage* FEffectPage = nullptr;
     class TViewPage* FViewPage = nullptr;

@@ -7,6 +7,7 @@
 #include "photo/navigator/SearchDlg.h"
 
 #include "photo/ProgramStart.h"
+#include "settings/FontSpecs.h"
 #include "settings/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
@@ -66,18 +67,6 @@ QString Q(const std::string& text)
 QColor ColorOf(TColorRef c)
 {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
-QFont FontOf(const TFontSpec& spec)
-{
-    QFont font(Q(spec.Name));
-    font.setPointSize(std::max(1, spec.Size));
-    font.setBold((spec.Style & 1) != 0);
-    font.setItalic((spec.Style & 2) != 0);
-    font.setUnderline((spec.Style & 4) != 0);
-    font.setStrikeOut((spec.Style & 8) != 0);
-    font.setFixedPitch(spec.Pitch == 2);
-    return font;
 }
 
 // Names, tags and dates are plain text, in the label and in its hint alike.
@@ -279,7 +268,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
     // Fonts and colours as the settings and the options dialog left them.
     for (const TLabelParts& parts : kLabelParts) {
         QLabel* label = this->*parts.Label;
-        SetFont(label, FontOf(FControlValues.*parts.Font));
+        SetFont(label, QFontOf(FControlValues.*parts.Font));
         SetColors(label, ColorOf(FControlValues.*parts.Color), ColorOf(FControlValues.*parts.Back), FUseLabelBk);
     }
 

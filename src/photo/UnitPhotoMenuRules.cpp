@@ -118,8 +118,9 @@ void TfrmPhoto::OpenProgramDocument(const std::string& Name)
 
 void TfrmPhoto::OpenDocumentAt(const std::string& Path, const std::string& Name)
 {
+    // Without a program for it the file can still be opened by hand: the message names where.
     if (FOpenDocument && !FOpenDocument(Path) && Svc().Messages)
-        Svc().Messages->Information("「" + Name + "」を開くプログラムが見つかりません。");
+        Svc().Messages->Information("「" + Name + "」を開くプログラムが見つかりません。\r\rファイルの場所：\r" + Path);
 }
 
 std::string TfrmPhoto::HelpAddress() const

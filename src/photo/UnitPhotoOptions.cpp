@@ -43,8 +43,8 @@ void TfrmPhoto::pmnOptionClick(QObject* Sender)
     }
     frmPOption->FormShow();
     // Centred on the window's monitor: left to itself the dialog would open over the stand,
-    // pushed into whatever corner the stand stands in. Its title bar stays on the monitor.
-    frmPOption->move(CentredDialogPosition(MonitorBounds(), frmPOption->frameGeometry().size()));
+    // pushed into whatever corner the stand stands in. On a small screen it fits the work area.
+    frmPOption->PlaceOn(MonitorWorkArea());
     const int result = Svc().Modal->ShowModal(*frmPOption);
     // A hot key chosen with OK replaces the old one; the translucent style shows the opacity the
     // dialog left (the new one after OK, the one of before after Cancel).

@@ -407,7 +407,7 @@ void ReadFont(const IniFile& ini, const char* group, TFontSpec& font)
     if (font.Name.empty())
         font.Name = defaults.Name;
     const int size = ini.ReadInteger("Font", FontKey(group, "Size"), defaults.Size);
-    font.Size = (size >= 1 && size <= SettingRange::FontSizeMax) ? size : defaults.Size;
+    font.Size = (size >= SettingRange::FontSizeMin && size <= SettingRange::FontSizeMax) ? size : defaults.Size;
     const int charset = ini.ReadInteger("Font", FontKey(group, "Charset"), defaults.Charset);
     font.Charset = (charset >= 0 && charset <= 255) ? charset : defaults.Charset;
 }

@@ -176,7 +176,8 @@ inline constexpr int ThresholdMax = 255;
 inline constexpr int LabelMarginMax = 200;
 inline constexpr int ClickStandMax = 80;
 inline constexpr int ClickMaxMax = 160;
-inline constexpr int FontSizeMax = 500;
+// Font sizes in points: the font dialog takes 1 to 512 typed into its size field.
+inline constexpr int FontSizeMin = 1, FontSizeMax = 512;
 } // namespace SettingRange
 
 // Reads every main-window key into `f` and `c`, in the order the file lists them. Absent or

@@ -440,4 +440,11 @@ QPoint CentredDialogPosition(const QRect& Monitor, QSize Dialog)
     return QPoint(std::max(Monitor.left(), centred.x()), std::max(Monitor.top(), centred.y()));
 }
 
+TDialogPlace FittedDialogPlace(QSize Design, const QMargins& Frame, const QRect& Area)
+{
+    const QSize room = Area.size().shrunkBy(Frame);
+    const QSize size = Design.boundedTo(room).expandedTo(QSize(1, 1));
+    return TDialogPlace {CentredDialogPosition(Area, size.grownBy(Frame)), size};
+}
+
 } // namespace lumadesk

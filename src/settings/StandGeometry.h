@@ -10,6 +10,7 @@
 #include "settings/PhotoSettings.h"
 
 #include <QPoint>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
@@ -276,5 +277,15 @@ QPoint CenterOffset(QSize Box, QSize Bitmap);
 // Top-left of a dialog of size Dialog centred on Monitor; a dialog larger than the monitor keeps
 // its top-left corner (and so its title bar) on it.
 QPoint CentredDialogPosition(const QRect& Monitor, QSize Dialog);
+
+// Where a dialog of its own size Design goes in Area (a monitor's work area), given the window
+// manager's frame around it: Design where the framed dialog fits, else shrunk to what fits, at
+// least 1 x 1; centred, with its frame's top-left corner on the area.
+struct TDialogPlace {
+    QPoint Position; // the frame's top-left corner
+    QSize Size;      // the dialog without its frame
+    bool operator==(const TDialogPlace&) const = default;
+};
+TDialogPlace FittedDialogPlace(QSize Design, const QMargins& Frame, const QRect& Area);
 
 } // namespace lumadesk

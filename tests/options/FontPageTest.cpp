@@ -5,12 +5,15 @@
 #include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 #include "options/pages/FontPage.h"
+#include "platform/Fonts.h"
+#include "platform/IniFile.h"
 #include "support/FakePlatform.h"
 #include "support/ListClicks.h"
 
 #include <QPushButton>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QIntValidator>
 #include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,6 +38,8 @@ TEST(FontRules, DescriptionNamesTheStyleWordsInOrder)
         EXPECT_EQ(FontDescription(font), std::string("フォント名：IPAPGothic / スタイル：") + words + " / サイズ：12");
     }
     EXPECT_EQ(FontDescription(DefaultFontSpec()), "フォント名：ＭＳ Ｐゴシック / スタイル：標準 / サイズ：10");
+    EXPECT_EQ(FontDescription(DefaultFontSpec(), "IPAPGothic"), "フォント名：ＭＳ Ｐゴシック（表示：IPAPGothic） / スタイル：標準 / サイズ：10");
+    EXPECT_EQ(FontDescription(DefaultFontSpec(), "ＭＳ Ｐゴシック"), "フォント名：ＭＳ Ｐゴシック / スタイル：標準 / サイズ：10");
 }
 
 TEST(FontRules, ListSamplesAndTheMark)
@@ -55,6 +60,7 @@ class FontPageTest : public testing::Test {
 protected:
     FontPageTest()
     {
+        InstallFontSubstitutes(); // as the program does at its start
         host.LabelTexts = {"01. 旅行", "1/3", "2024/01/02", "♪01. 曲", "再生中", "12:00"};
         TFontSpec big;
         big.Name = "DejaVu Serif";
@@ -188,7 +194,7 @@ TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), MarkedCaption(FontItems()[i].Caption)) << i;
     EXPECT_EQ(page->cbFont->currentIndex(), 3);
-    EXPECT_EQ(page->edtAfter->text().toStdString(), FontDescription(DefaultFontSpec()));
+    EXPECT_EQ(page->edtAfter->text().toStdString(), "フォント名：ＭＳ Ｐゴシック（表示：IPAPGothic） / スタイル：標準 / サイズ：10");
 
     QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
     EXPECT_EQ(FontsOf(host.Controls), [] {
@@ -223,4 +229,72 @@ TEST_F(FontPageTest, ItemCancelDropsTheChoiceAndDialogCancelAppliesNothing)
     EXPECT_EQ(FontsOf(host.Controls), FontsOf(before));
     for (int i = 0; i < kFontItemCount; ++i)
         EXPECT_EQ(Caption(i), FontItems()[i].Caption) << i;
+}
+
+// Whatever size the user types into the font dialog, from its smallest to its largest, is what the
+// main window keeps after the settings file was written and read at the next start.
+TEST_F(FontPageTest, EverySizeTheFontDialogTakesSurvivesARestart)
+{
+    Select(2);
+    int bottom = 0, top = 0;
+    platform.Modal.Expect("FontDialog1", [&](QDialog& d) {
+        for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+            if (const auto* sizes = qobject_cast<const QIntValidator*>(edit->validator())) {
+                bottom = sizes->bottom();
+                top = sizes->top();
+            }
+        d.reject();
+    });
+    QTest::mouseClick(page->btnFontDlg, Qt::LeftButton);
+    platform.Modal.Verify();
+    ASSERT_GT(top, bottom) << "the dialog's size field takes a range of sizes";
+
+    for (const int size : {bottom, 10, top}) {
+        SCOPED_TRACE(size);
+        dlg->FormShow();
+        Select(2);
+        platform.Modal.Expect("FontDialog1", [size](QDialog& d) {
+            for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+                if (qobject_cast<const QIntValidator*>(edit->validator())) {
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::number(size));
+                }
+            d.accept();
+        });
+        QTest::mouseClick(page->btnFontDlg, Qt::LeftButton);
+        platform.Modal.Verify();
+        QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
+        ASSERT_EQ(host.Controls.DateFont.Size, size);
+
+        IniFile ini;
+        ASSERT_TRUE(SaveSettings(ini, host.Fields, host.Controls, nullptr));
+        TPhotoFields fields;
+        TPhotoControlValues controls;
+        LoadSettings(ini, fields, controls);
+        EXPECT_EQ(controls.DateFont.Size, size);
+    }
+}
+
+// A face this machine does not have is drawn in another: the page names both, and the settings
+// keep the face asked for.
+TEST_F(FontPageTest, TheDescriptionNamesTheFaceThatIsDrawn)
+{
+    Select(2);
+    QTest::mouseClick(page->Button24, Qt::LeftButton);
+    EXPECT_EQ(page->edtAfter->text().toStdString(), "フォント名：ＭＳ Ｐゴシック（表示：IPAPGothic） / スタイル：標準 / サイズ：10");
+    EXPECT_EQ(page->edtAfter->toolTip(), page->edtAfter->text());
+    EXPECT_EQ(page->edtBefore->text().toStdString(), "フォント名：DejaVu Serif / スタイル：太字 / サイズ：20")
+        << "a face drawn as asked is named once";
+    QTest::mouseClick(dlg->btnOKP, Qt::LeftButton);
+    EXPECT_EQ(host.Controls.DateFont.Name, "ＭＳ Ｐゴシック");
+}
+
+// The font dialog cannot show a face the machine lacks: it starts at the face the item is drawn
+// in, not at some other face that OK alone would then give the item.
+TEST_F(FontPageTest, TheFontDialogStartsAtTheFaceThatIsDrawn)
+{
+    host.Controls.GNameFont = DefaultFontSpec(); // the item selected when the dialog shows
+    Open();
+    FontDialog(QFont("DejaVu Sans", 9), "IPAPGothic");
 }

@@ -2,6 +2,7 @@
 // effect rows, the written order, and the file shared with the main window's writer.
 #include "options/OptionSettings.h"
 
+#include "FakeOptionHost.h"
 #include "OptionsTestFiles.h"
 #include "photo/UnitPhoto.h"
 #include "platform/IniFile.h"
@@ -13,6 +14,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QPushButton>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -826,3 +829,47 @@ TEST_F(OptionSettingsAtClose, FailedWriteIsReportedOnceAndClosingGoesOn)
 }
 
 } // namespace
+
+// Every number the dialog offers survives a restart: each up-down in turn at its smallest and at
+// its largest value, OK, the dialog's and the window's writers, then both readers and the next
+// showing give the same value back.
+TEST_F(OptionSettings, EveryNumberTheDialogOffersSurvivesARestart)
+{
+    FakePlatform platform;
+    const auto open = [this](FakeHost& host, const IniFile* ini) {
+        TOptionSetup setup;
+        setup.ProgramFolder = tmp.Path();
+        setup.Host = &host;
+        if (ini)
+            setup.LoadSettings = [ini](TfrmPOption& d) { LoadOptionSettings(*ini, d); };
+        auto dialog = std::make_unique<TfrmPOption>(std::move(setup));
+        dialog->FormShow();
+        return dialog;
+    };
+    std::vector<QString> names;
+    {
+        FakeHost host;
+        const auto dialog = open(host, nullptr);
+        for (const QSpinBox* spin : dialog->findChildren<QSpinBox*>())
+            names.push_back(spin->objectName());
+    }
+    ASSERT_GE(names.size(), 10u);
+    for (const QString& name : names) {
+        for (const bool largest : {false, true}) {
+            SCOPED_TRACE(name.toStdString() + (largest ? " at its largest" : " at its smallest"));
+            FakeHost before;
+            const auto dialog = open(before, nullptr);
+            QSpinBox* spin = dialog->findChild<QSpinBox*>(name);
+            const int value = largest ? spin->maximum() : spin->minimum();
+            spin->setValue(value);
+            QTest::mouseClick(dialog->btnOKP, Qt::LeftButton);
+            IniFile ini;
+            SaveOptionSettings(ini, *dialog, nullptr);
+            ASSERT_TRUE(SaveSettings(ini, before.Fields, before.Controls, nullptr));
+
+            FakeHost after;
+            LoadSettings(ini, after.Fields, after.Controls);
+            EXPECT_EQ(open(after, &ini)->findChild<QSpinBox*>(name)->value(), value);
+        }
+    }
+}

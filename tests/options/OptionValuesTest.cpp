@@ -6,6 +6,7 @@
 #include "OptionsTestFiles.h"
 
 #include <algorithm>
+#include <unistd.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -57,26 +58,56 @@ TEST(OptionValues, HotKeyTablesBothWays)
         EXPECT_EQ(IndexOfHotKeyCode(none), std::nullopt) << none;
 }
 
+namespace {
+// A process of the fake /proc owned by `uid`, as its status file tells.
+std::string FakeProcess(TempFolder& proc, const std::string& id, unsigned uid)
+{
+    const std::string dir = proc.Dir(id);
+    const std::string u = std::to_string(uid);
+    WriteRaw(dir + "/status", "Name:\tx\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t" + u + "\t" + u + "\t" + u +
+                                   "\t" + u + "\nGid:\t100\t100\t100\t100\n");
+    return dir;
+}
+} // namespace
+
 TEST(ProcessList, NamesComeFromTheExecutableLinkOrElseTheCommandName)
 {
     TempFolder proc;
-    std::filesystem::create_directory_symlink("/usr/bin", proc.Dir("1") + "/cwd");
-    std::filesystem::create_symlink("/usr/local/bin/lumadesk", proc.Dir("10") + "/exe");
-    std::filesystem::create_symlink("/opt/x/lumadesk (deleted)", proc.Dir("11") + "/exe");
-    WriteRaw(proc.Dir("12") + "/comm", "lumadesk\n"); // another user's: no readable link
-    std::filesystem::create_symlink("/bin/bash", proc.Dir("13") + "/exe");
-    proc.Dir("14"); // ended while the folder was read
+    std::filesystem::create_directory_symlink("/usr/bin", FakeProcess(proc, "1", 1000) + "/cwd");
+    std::filesystem::create_symlink("/usr/local/bin/lumadesk", FakeProcess(proc, "10", 1000) + "/exe");
+    std::filesystem::create_symlink("/opt/x/lumadesk (deleted)", FakeProcess(proc, "11", 1000) + "/exe");
+    WriteRaw(FakeProcess(proc, "12", 1000) + "/comm", "lumadesk\n"); // a link that cannot be read
+    std::filesystem::create_symlink("/bin/bash", FakeProcess(proc, "13", 1000) + "/exe");
+    FakeProcess(proc, "14", 1000); // ended while the folder was read
+    proc.Dir("15"); // ended before its status was read
     WriteRaw(proc.Dir("self") + "/comm", "lumadesk\n");
     proc.Dir("sys");
 
     std::vector<std::string> names;
-    ASSERT_TRUE(ReadProcessNames(proc.Path(), names));
+    ASSERT_TRUE(ReadProcessNames(proc.Path(), 1000, names));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string> {"bash", "lumadesk", "lumadesk", "lumadesk"}));
 
     std::vector<std::string> none;
-    EXPECT_FALSE(ReadProcessNames(proc.At("missing"), none));
+    EXPECT_FALSE(ReadProcessNames(proc.At("missing"), 1000, none));
     EXPECT_TRUE(none.empty());
+}
+
+// The instances of the program that count are the user's own: another user's copy on the same
+// machine neither blocks nor counts.
+TEST(ProcessList, OnlyTheUsersOwnProcessesAreListed)
+{
+    TempFolder proc;
+    std::filesystem::create_symlink("/usr/bin/lumadesk", FakeProcess(proc, "100", 1000) + "/exe");
+    std::filesystem::create_symlink("/usr/bin/lumadesk", FakeProcess(proc, "200", 1001) + "/exe");
+    WriteRaw(FakeProcess(proc, "201", 1001) + "/comm", "lumadesk\n"); // its link cannot be read
+    std::filesystem::create_symlink("/usr/bin/lumadesk", FakeProcess(proc, "300", 10000) + "/exe");
+
+    for (const auto& [uid, count] : {std::pair {1000u, 1}, {1001u, 2}, {100u, 0}, {10000u, 1}}) {
+        std::vector<std::string> names;
+        ASSERT_TRUE(ReadProcessNames(proc.Path(), uid, names));
+        EXPECT_EQ(std::count(names.begin(), names.end(), "lumadesk"), count) << uid;
+    }
 }
 
 TEST(ProcessList, TheRunningProgramCountsItself)
@@ -85,6 +116,6 @@ TEST(ProcessList, TheRunningProgramCountsItself)
     ASSERT_FALSE(self.empty());
     EXPECT_EQ(self.find('/'), std::string::npos);
     std::vector<std::string> names;
-    ASSERT_TRUE(ReadProcessNames("/proc", names));
+    ASSERT_TRUE(ReadProcessNames("/proc", getuid(), names));
     EXPECT_GE(std::count(names.begin(), names.end(), self), 1);
 }

@@ -488,9 +488,16 @@ TEST_F(MenuRulesWindow, AMissingFileOrNoProgramForItIsTold)
     EXPECT_TRUE(opened.empty());
     folder.Write("ReadMe.txt", "readme");
     openResult = false;
-    platform.Messages.ExpectInformation("「ReadMe.txt」を開くプログラムが見つかりません。");
+    platform.Messages.ExpectInformation("「ReadMe.txt」を開くプログラムが見つかりません。\r\rファイルの場所：\r" +
+                                        folder.Path("ReadMe.txt"));
     form->ReadMeP->Click();
     EXPECT_EQ(opened.size(), 1u);
+    // The help too names where it lies, so that it can be opened by hand.
+    folder.Write("Lumadeskヘルプ.html", "<html></html>");
+    platform.Messages.ExpectInformation("「Lumadeskヘルプ.html」を開くプログラムが見つかりません。\r\rファイルの場所：\r" +
+                                        folder.Path("Lumadeskヘルプ.html"));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 // The list of items not built yet is complete and true: an item of the main menu without a

@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -260,6 +263,62 @@ TEST_F(PhotoWindowStyle, TheOptionsDialogAndTheAboutBoxOpenCentredOnTheWindowsMo
             EXPECT_LE(std::abs(shown.center().x() - place.Monitor.center().x()), 4);
             EXPECT_LE(std::abs(shown.center().y() - place.Monitor.center().y()), 4);
         }
+    }
+}
+
+// On a screen smaller than the dialog the dialog fits the work area, its pages scroll, and OK,
+// Cancel and every button of every page can be reached on the screen; on a larger screen it
+// keeps its own size.
+TEST_F(PhotoWindowStyle, TheOptionsDialogFitsASmallScreenAndEveryButtonStaysOnIt)
+{
+    const struct {
+        QRect Monitor;
+        QRect WorkArea;
+        bool Fits; // the dialog's own size fits the work area
+    } screens[] = {
+        {QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), false},
+        {QRect(0, 0, 1024, 600), QRect(0, 24, 1024, 576), false}, // a panel along the top
+        {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), true},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.Monitor.width()) + " x " + std::to_string(screen.Monitor.height()));
+        platform.Screens.Set({screen.Monitor});
+        platform.Screens.SetWorkAreas({screen.WorkArea});
+        Start();
+        form->move(screen.Monitor.topLeft() + QPoint(20, 20));
+        int cancels = 0;
+        platform.Modal.Expect("frmPOption", [&](QDialog& d) {
+            auto& dialog = static_cast<TfrmPOption&>(d);
+            EXPECT_TRUE(screen.WorkArea.contains(dialog.frameGeometry())) << "the whole dialog is on the screen";
+            if (screen.Fits)
+                EXPECT_EQ(dialog.size(), QSize(880, 660));
+            for (QPushButton* button : {dialog.btnOKP, dialog.btnCancelP})
+                EXPECT_TRUE(screen.WorkArea.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    << button->objectName().toStdString();
+            // Every page: each of its buttons can be scrolled into the visible part of the page.
+            auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+            ASSERT_NE(scroll, nullptr);
+            for (int i = 0; i < dialog.PageControl1->count(); ++i) {
+                dialog.PageControl1->setCurrentIndex(i);
+                QCoreApplication::sendPostedEvents(); // the page takes its place, as after a click
+                const QRect visible(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+                EXPECT_TRUE(screen.WorkArea.contains(visible));
+                if (screen.Fits)
+                    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "the page fits the dialog's width";
+                for (QPushButton* button : dialog.PageControl1->widget(i)->findChildren<QPushButton*>()) {
+                    if (button->isHidden() || !button->parentWidget()->isVisible())
+                        continue;
+                    scroll->ensureWidgetVisible(button, 0, 0);
+                    const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    EXPECT_TRUE(visible.contains(at)) << dialog.PageControl1->widget(i)->objectName().toStdString()
+                                                      << " " << button->text().toStdString();
+                }
+            }
+            QTest::mouseClick(dialog.btnCancelP, Qt::LeftButton);
+            ++cancels;
+        });
+        form->pmnOption->Click();
+        EXPECT_EQ(cancels, 1);
     }
 }
 

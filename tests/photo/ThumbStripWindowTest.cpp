@@ -288,7 +288,8 @@ TEST_F(ThumbStripWindow, AboutBoxLinkShowsAndOpensTheShippedHelpsAddressAndGives
     // Nothing to open it with: told, as the help command tells it.
     opens = false;
     platform.Modal.Expect("AboutBox", clickLink);
-    platform.Messages.ExpectInformation("「Lumadeskヘルプ.html」を開くプログラムが見つかりません。");
+    platform.Messages.ExpectInformation("「Lumadeskヘルプ.html」を開くプログラムが見つかりません。\r\rファイルの場所：\r" +
+                                        folder.Path("Lumadeskヘルプ.html"));
     form->pmnAboutP->Click();
     EXPECT_EQ(opened.size(), 2u);
 

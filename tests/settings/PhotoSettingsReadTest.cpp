@@ -121,7 +121,7 @@ TEST(PhotoSettingsRead, FontStyleAndPitchZeroKeepTheControlsOwn)
                            "Clock.Style=0\nClock.Pitch=0\nClock.Name=IPAGothic\nClock.Size=14\nClock.Charset=0\n"
                            "GName.Style=3\nGName.Pitch=1\n"
                            "Num.Style=16\nNum.Pitch=7\nNum.Name=\nNum.Size=0\nNum.Charset=256\n"
-                           "Date.Size=501\n",
+                           "Date.Size=513\n", // beyond the largest size the font dialog takes
                            start);
     EXPECT_EQ(l.c.ClockFont, (TFontSpec {1, 2, "IPAGothic", 14, 0}));
     EXPECT_EQ(l.c.GNameFont, (TFontSpec {3, 1, "ＭＳ Ｐゴシック", 10, 128})); // bold italic, variable pitch

@@ -460,3 +460,28 @@ TEST(PictureSurface, CentringDropsTheHalfPixelTowardZero)
     EXPECT_EQ(CenterOffset({1920, 1080}, {1440, 1080}), QPoint(240, 0));
     EXPECT_EQ(CenterOffset({10, 10}, {7, 13}), QPoint(1, -1));
 }
+
+// A dialog keeps its own size where it fits the work area with the window manager's frame around
+// it, and otherwise takes what the work area leaves; frame and all, it lies on the work area.
+TEST(StandGeometry, DialogFitsTheWorkAreaFrameAndAll)
+{
+    const QSize design(880, 660);
+    const QMargins frame(4, 24, 4, 4);
+    const struct {
+        QRect Area;
+        QMargins Frame;
+        TDialogPlace Place;
+    } cases[] = {
+        {QRect(0, 0, 1920, 1080), frame, {QPoint(516, 196), design}},
+        {QRect(0, 0, 800, 600), frame, {QPoint(0, 0), QSize(792, 572)}},
+        {QRect(0, 24, 1024, 576), frame, {QPoint(68, 24), QSize(880, 548)}},   // a panel at the top
+        {QRect(1920, 0, 888, 688), frame, {QPoint(1920, 0), design}},          // just fits
+        {QRect(0, 0, 1024, 600), QMargins(), {QPoint(72, 0), QSize(880, 600)}}, // no frame (yet)
+        {QRect(0, 0, 6, 20), frame, {QPoint(0, 0), QSize(1, 1)}},
+    };
+    for (const auto& c : cases) {
+        const TDialogPlace place = FittedDialogPlace(design, c.Frame, c.Area);
+        EXPECT_EQ(place.Position, c.Place.Position) << c.Area.width() << " x " << c.Area.height();
+        EXPECT_EQ(place.Size, c.Place.Size) << c.Area.width() << " x " << c.Area.height();
+    }
+}

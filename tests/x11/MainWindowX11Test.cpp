@@ -46,28 +46,6 @@ protected:
     {
         x11test::PressKey(QString::number(window), QString::fromLatin1(key));
     }
-    // openbox, with a home of its own, for the life of the object.
-    struct WindowManager {
-        explicit WindowManager(MainWindowOnX11& Test)
-        {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("HOME"), home.path());
-            process.setProcessEnvironment(env);
-            // A manager an earlier test ended may still hold the screen for a moment: this one
-            // takes over from it rather than giving up.
-            process.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
-            started = process.waitForStarted(5000) && PollUntil([&] { return Test.WindowManagerRuns(); });
-        }
-        ~WindowManager()
-        {
-            process.terminate();
-            process.waitForFinished(5000);
-        }
-        bool Runs() const { return started; }
-        QTemporaryDir home;
-        QProcess process;
-        bool started = false;
-    };
 
     // Whether the manager stacks window a (its frame) above window b, by its stacking list.
     bool StackedAbove(Window a, Window b)
@@ -174,51 +152,6 @@ protected:
         return window;
     }
 
-    // A window manager has started once it owns the screen's manager selection and has named
-    // its check window and the work area on the root window (the work area comes last). The
-    // names alone may be those a manager that ended left behind.
-    bool WindowManagerRuns()
-    {
-        if (XGetSelectionOwner(display_, XInternAtom(display_, "WM_S0", False)) == 0)
-            return false;
-        for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"}) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            const bool named = XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False),
-                                                  0, 1, False, AnyPropertyType, &type, &format, &count, &after,
-                                                  &data) == Success
-                && count > 0;
-            if (data)
-                XFree(data);
-            if (!named)
-                return false;
-        }
-        // The check window a manager names lives as long as it does: a name a manager that
-        // ended left behind names a window that is gone.
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False),
-                               0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) != Success || count == 0) {
-            if (data)
-                XFree(data);
-            return false;
-        }
-        const Window check = *reinterpret_cast<Window*>(data);
-        XFree(data);
-        static bool gone = false;
-        gone = false;
-        XSync(display_, False);
-        const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { gone = true; return 0; });
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display_, check, &attributes);
-        XSync(display_, False);
-        XSetErrorHandler(previous);
-        return !gone;
-    }
 
     QProcess* program_ = nullptr;
 };
@@ -231,7 +164,7 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
-    WindowManager wm(*this);
+    WindowManager wm(display_);
     ASSERT_TRUE(wm.Runs()) << "openbox did not start";
 
     const Window window = Launch();
@@ -325,7 +258,7 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
-    WindowManager wm(*this);
+    WindowManager wm(display_);
     ASSERT_TRUE(wm.Runs()) << "openbox did not start";
     // As the window of a full-screen show: frameless, over the whole screen, above the others.
     QWidget shown;

@@ -5,6 +5,7 @@
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "options/FakeOptionHost.h"
 #include "options/UnitOption.h"
+#include "x11/X11Harness.h"
 #include "options/pages/ColorPage.h"
 #include "options/pages/ColorPreview.h"
 #include "options/pages/ListPages.h"
@@ -29,9 +30,13 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QScreen>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+
+#include <X11/Xlib.h>
 
 using namespace lumadesk;
 
@@ -223,4 +228,43 @@ TEST(OptionsColorX11, PickerReadsThePixelUnderThePointerAnywhereOnTheScreen)
     EXPECT_EQ(QWidget::mouseGrabber(), &swatch);
     picker.Release();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// Placed on a work area as wide as the dialog and shorter than it, the dialog shows whole under the
+// window manager: once the manager's frame is known, frame and dialog fit the area together.
+TEST(OptionsDialogX11, OnASmallWorkAreaTheDialogAndItsFrameStayOnIt)
+{
+    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11") || QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the virtual X server of scripts/test";
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const std::unique_ptr<Display, int (*)(Display*)> closer(display, XCloseDisplay);
+    const x11test::WindowManager wm(display);
+    ASSERT_TRUE(wm.Runs()) << "openbox did not start";
+
+    QTemporaryDir dir;
+    optionstest::FakeHost host;
+    TOptionSetup setup;
+    setup.ProgramFolder = dir.path().toStdString();
+    setup.Host = &host;
+    TfrmPOption dlg(std::move(setup));
+    dlg.FormShow();
+    const QRect area(200, 100, 880, 600);
+    dlg.PlaceOn(area);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+
+    QRect framed;
+    const bool fits = x11test::PollUntil([&] {
+        QCoreApplication::processEvents();
+        framed = x11test::FramedGeometry(dlg.winId());
+        return !framed.isEmpty() && area.contains(framed);
+    });
+    EXPECT_TRUE(fits) << "framed at " << framed.x() << "," << framed.y() << " " << framed.width() << " x "
+                      << framed.height();
+    EXPECT_GT(framed.height() - dlg.height(), 0) << "the manager framed the dialog";
+    for (QPushButton* button : {dlg.btnOKP, dlg.btnCancelP})
+        EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
 }

@@ -156,6 +156,96 @@ long long CardinalProperty(unsigned long window, const char* name)
     return value;
 }
 
+QRect FramedGeometry(unsigned long window)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return {};
+    QRect framed;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window root = None, child = None;
+    int x = 0, y = 0, rootX = 0, rootY = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (XGetWindowProperty(d, Window(window), XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && count == 4 && XGetGeometry(d, Window(window), &root, &x, &y, &width, &height, &border, &depth) &&
+        XTranslateCoordinates(d, Window(window), root, 0, 0, &rootX, &rootY, &child)) {
+        const auto* extents = reinterpret_cast<const unsigned long*>(data); // left, right, top, bottom
+        framed = QRect(rootX, rootY, int(width), int(height))
+                     .adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(d);
+    return framed;
+}
+
+// A window manager has started once it owns the screen's manager selection and has named
+// its check window and the work area on the root window (the work area comes last). The
+// names alone may be those a manager that ended left behind.
+bool WindowManagerRuns(Display* display)
+{
+    if (XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) == 0)
+        return false;
+    for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"}) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool named = XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
+                                              0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                                              &data) == Success
+            && count > 0;
+        if (data)
+            XFree(data);
+        if (!named)
+            return false;
+    }
+    // The check window a manager names lives as long as it does: a name a manager that
+    // ended left behind names a window that is gone.
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                           0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) != Success || count == 0) {
+        if (data)
+            XFree(data);
+        return false;
+    }
+    const Window check = *reinterpret_cast<Window*>(data);
+    XFree(data);
+    static bool gone = false;
+    gone = false;
+    XSync(display, False);
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { gone = true; return 0; });
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, check, &attributes);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return !gone;
+}
+
+WindowManager::WindowManager(Display* display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home_.path());
+    process_.setProcessEnvironment(env);
+    // A manager an earlier test ended may still hold the screen for a moment: this one takes
+    // over from it rather than giving up.
+    process_.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
+    started_ = process_.waitForStarted(5000) && PollUntil([&] { return WindowManagerRuns(display); });
+}
+
+WindowManager::~WindowManager()
+{
+    process_.terminate();
+    process_.waitForFinished(5000);
+}
+
 void X11ClientTest::SetUp()
 {
     if (!X11Run())

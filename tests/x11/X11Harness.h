@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
@@ -59,6 +60,11 @@ Bitmap24 Uniform(int width, int height, const QColor& c);
 // A 32-bit CARDINAL property of a window (a native X window id); -1 when it has none.
 long long CardinalProperty(unsigned long window, const char* name);
 
+// What a window takes on the screen, as the X server and the window manager have it: the window
+// (a native X window id) at its place on the root window, grown by the manager's frame
+// (_NET_FRAME_EXTENTS). Empty until the manager has framed the window.
+QRect FramedGeometry(unsigned long window);
+
 // The X server's own screen-saver setting: while this lives, the server holds a timeout of the
 // user's own (321 s), which whatever the test runs must give back; the setting from before comes
 // back at the end. Needs the xcb platform.
@@ -76,6 +82,25 @@ public:
 private:
     Display* display_ = nullptr;
     int timeout_ = 0, interval_ = 0, blanking_ = 0, exposures_ = 0;
+};
+
+// Whether a window manager runs on the display: it owns the screen's manager selection and has
+// named on the root window a check window that still exists, what it supports and the work area.
+bool WindowManagerRuns(Display* display);
+
+// openbox, with a home of its own, for the life of the object.
+class WindowManager {
+public:
+    explicit WindowManager(Display* display);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    bool Runs() const { return started_; }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    bool started_ = false;
 };
 
 // A test that talks to the X server over a connection of its own, display_; skipped where no

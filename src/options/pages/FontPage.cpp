@@ -5,7 +5,9 @@
 #include "platform/Services.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -66,6 +68,12 @@ void Describe(QLineEdit* edit, const std::string& text)
     edit->setText(Q(text));
     edit->setToolTip(Q(text));
     edit->setCursorPosition(0);
+}
+
+// The description of a font with the face it is drawn in here.
+std::string DrawnDescription(const TFontSpec& font)
+{
+    return FontDescription(font, QFontInfo(QFontOf(font)).family().toStdString());
 }
 
 } // namespace
@@ -189,11 +197,11 @@ void TFontPage::cbFontChange()
             lblAftFont->hide();
         }
         SizeAndCentre(lblBefFont, pnlBefore);
-        Describe(edtBefore, FontDescription(current_[i]));
+        Describe(edtBefore, DrawnDescription(current_[i]));
     }
     if (i >= 0 && FontChanged[i]) {
         SizeAndCentre(lblAftFont, pnlAfter);
-        Describe(edtAfter, FontDescription(ChosenFonts[i]));
+        Describe(edtAfter, DrawnDescription(ChosenFonts[i]));
     } else {
         Describe(edtAfter, {});
     }
@@ -217,7 +225,7 @@ void TFontPage::ShowAfter()
     lblAftFont->setText(lblBefFont->text());
     lblAftFont->show();
     SizeAndCentre(lblAftFont, pnlAfter);
-    Describe(edtAfter, FontDescription(ChosenFonts[i]));
+    Describe(edtAfter, DrawnDescription(ChosenFonts[i]));
 }
 
 void TFontPage::btnFontDlgClick()
@@ -225,7 +233,11 @@ void TFontPage::btnFontDlgClick()
     const int i = Item();
     if (i < 0 || !Svc().Modal)
         return;
-    QFontDialog dialog(QFontOf(DialogFont), cbFont->window());
+    // A face the machine lacks is not in the dialog's list; it starts at the face drawn instead.
+    QFont start = QFontOf(DialogFont);
+    if (!QFontDatabase::hasFamily(start.family()))
+        start.setFamily(QFontInfo(start).family());
+    QFontDialog dialog(start, cbFont->window());
     dialog.setObjectName(QStringLiteral("FontDialog1"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (Svc().Modal->ShowModal(dialog) != mrOk)

@@ -3,7 +3,6 @@
 #include "settings/BGMNames.h"
 #include "settings/ListFiles.h"
 
-#include <QFontInfo>
 #include <algorithm>
 
 namespace lumadesk {
@@ -43,7 +42,7 @@ TFontSpec DefaultFontSpec()
     return TFontSpec {};
 }
 
-std::string FontDescription(const TFontSpec& font)
+std::string FontDescription(const TFontSpec& font, const std::string& drawnFace)
 {
     std::string style;
     if (font.Style & 1)
@@ -56,7 +55,8 @@ std::string FontDescription(const TFontSpec& font)
         style += "打ち消し線付き";
     if (!(font.Style & 3))
         style += "標準";
-    return "フォント名：" + font.Name + " / スタイル：" + style + " / サイズ：" + std::to_string(font.Size);
+    const std::string face = drawnFace.empty() || drawnFace == font.Name ? font.Name : font.Name + "（表示：" + drawnFace + "）";
+    return "フォント名：" + face + " / スタイル：" + style + " / サイズ：" + std::to_string(font.Size);
 }
 
 std::string FolderListSample(int selected, int count, const std::string& shownPicture)
@@ -77,30 +77,6 @@ std::string MusicListSample(const std::vector<std::string>& names, int selected,
 std::string MarkedCaption(const std::string& caption)
 {
     return caption.rfind(kMark, 0) == 0 ? caption : kMark + caption;
-}
-
-QFont QFontOf(const TFontSpec& spec)
-{
-    QFont font(QString::fromStdString(spec.Name));
-    font.setPointSize(std::max(1, spec.Size));
-    font.setBold((spec.Style & 1) != 0);
-    font.setItalic((spec.Style & 2) != 0);
-    font.setUnderline((spec.Style & 4) != 0);
-    font.setStrikeOut((spec.Style & 8) != 0);
-    font.setFixedPitch(spec.Pitch == 2);
-    return font;
-}
-
-TFontSpec FontSpecOf(const QFont& font, const TFontSpec& previous)
-{
-    TFontSpec spec;
-    spec.Name = font.family().toStdString();
-    spec.Size = font.pointSize() > 0 ? font.pointSize() : std::max(1, QFontInfo(font).pointSize());
-    spec.Style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
-                 (font.strikeOut() ? 8 : 0);
-    spec.Pitch = font.fixedPitch() ? 2 : previous.Pitch;
-    spec.Charset = previous.Charset;
-    return spec;
 }
 
 } // namespace lumadesk

@@ -1,6 +1,7 @@
 #pragma once
 // Rules of the font page: the eight font items and where they live in the main window, the font
 // description, the sample texts of the previews and the mark of a changed item.
+#include "settings/FontSpecs.h"
 #include "settings/PhotoSettings.h"
 
 #include <QFont>
@@ -27,8 +28,9 @@ TFontSet FontsOf(const TPhotoControlValues& controls);
 TFontSpec DefaultFontSpec();
 
 // "フォント名：" name " / スタイル：" words " / サイズ：" points; the words are 太字, 斜体, 下線付き,
-// 打ち消し線付き as they apply, then 標準 when neither bold nor italic.
-std::string FontDescription(const TFontSpec& font);
+// 打ち消し線付き as they apply, then 標準 when neither bold nor italic. A face the machine lacks
+// is drawn in another: when drawnFace is given and differs, "（表示：" drawnFace "）" follows the name.
+std::string FontDescription(const TFontSpec& font, const std::string& drawnFace = {});
 
 // The sample of the folder list: "★" + the selected entry's list number + ". " + the name of
 // the folder of the picture shown.
@@ -39,10 +41,5 @@ std::string MusicListSample(const std::vector<std::string>& names, int selected,
 
 // The caption of a changed item: "● " before it, once.
 std::string MarkedCaption(const std::string& caption);
-
-QFont QFontOf(const TFontSpec& spec);
-// A font chosen in the font dialog as the settings keep it; the character set is kept from
-// `previous`, since Qt has no use for it.
-TFontSpec FontSpecOf(const QFont& font, const TFontSpec& previous);
 
 } // namespace lumadesk

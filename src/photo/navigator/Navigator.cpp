@@ -2,6 +2,7 @@
 
 #include "photo/navigator/FolderSearch.h"
 #include "photo/Vanished.h"
+#include "settings/FontSpecs.h"
 #include "settings/OptionState.h"
 #include "tools/organise/OrganiseRules.h"
 #include "platform/MediaPlayer.h"
@@ -42,17 +43,6 @@ namespace {
 QColor ColorOfRef(TColorRef c)
 {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
-QFont NavigatorFont(const TFontSpec& spec)
-{
-    QFont font(QString::fromStdString(spec.Name));
-    font.setPointSize(std::max(1, spec.Size));
-    font.setBold((spec.Style & 1) != 0);
-    font.setItalic((spec.Style & 2) != 0);
-    font.setUnderline((spec.Style & 4) != 0);
-    font.setStrikeOut((spec.Style & 8) != 0);
-    return font;
 }
 
 QStringList ToQStrings(const std::vector<std::string>& texts)
@@ -378,8 +368,8 @@ TNavigator::~TNavigator() = default;
 void TNavigator::ApplyLook()
 {
     const TPhotoControlValues& v = FHost.ControlValues();
-    ListBoxDir->setFont(NavigatorFont(v.DirFont));
-    ListBoxSlide->setFont(NavigatorFont(v.SlideFont));
+    ListBoxDir->setFont(QFontOf(v.DirFont));
+    ListBoxSlide->setFont(QFontOf(v.SlideFont));
     SetBackground(pnlListBoxDir, ColorOfRef(v.LBDirColor), ColorOfRef(v.DnameColor));
     SetBackground(ListBoxDir, ColorOfRef(v.LBDirColor), ColorOfRef(v.DnameColor));
     SetBackground(ListBoxDir->viewport(), ColorOfRef(v.LBDirColor), ColorOfRef(v.DnameColor));

@@ -39,7 +39,9 @@ private:
     std::string FSettingsFile;
 };
 
-inline constexpr const char* kPasswordSet = "パスワードを設定しました。";
+// The password holds from the moment it is set: Cancel of the options dialog does not undo it.
+inline constexpr const char* kPasswordSet = "パスワードを設定しました。\r\r※ 新しいパスワードはすぐに有効になります。\r"
+                                            "※ オプションを「キャンセル」で閉じても元に戻りません。";
 inline constexpr const char* kPasswordSetMismatch = "パスワードが一致しません。もう一度設定してください。";
 inline constexpr const char* kPasswordNotChanged = "\r\rパスワードは変更されていません。";
 

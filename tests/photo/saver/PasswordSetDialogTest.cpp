@@ -36,7 +36,10 @@ protected:
 TEST_F(PasswordSet, TwoEqualEntriesStoreAHashAndAMismatchStartsOver)
 {
     platform.Messages.ExpectInformation(kPasswordSetMismatch);
-    platform.Messages.ExpectInformation(kPasswordSet);
+    // The new password holds at once: no OK of the options dialog is needed, and its Cancel
+    // does not take it back.
+    platform.Messages.ExpectInformation("パスワードを設定しました。\r\r※ 新しいパスワードはすぐに有効になります。\r"
+                                        "※ オプションを「キャンセル」で閉じても元に戻りません。");
     WithSetDialog([](TPasswordSetDlg& d) {
         QTest::keyClicks(d.Password, "Abc12345678"); // an eleventh character is refused
         EXPECT_EQ(d.Password->text(), QStringLiteral("Abc1234567"));
