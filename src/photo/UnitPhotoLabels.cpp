@@ -293,7 +293,8 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
     FLabelPlayTimeLength = FPlayTimeText.size();
     for (int label = 0; label < kLabelCount; ++label) {
         const bool musicLabel = label == lkMusic || label == lkState;
-        if (!checks[label] || (musicLabel && !musicShows))
+        // The name, count and date tell of the picture on screen: with none they are not shown.
+        if (!checks[label] || (musicLabel && !musicShows) || (IsPictureLabel(label) && FGFile.empty()))
             continue;
         TLabelText text;
         switch (label) {
