@@ -197,6 +197,9 @@ public:
     void CreateLabels();
     // Puts the labels and panels on the picture area; until then they float over the window.
     void AttachLabels(QWidget* area);
+    // Where the labels are laid out, in the coordinates of the widget they hang on: the client
+    // area of the picture area, inside the sunken edge a framed stand draws around it.
+    QRect LabelClientRect() const;
     // What the labels need to know of the window's display state.
     virtual TLabelContext LabelContext() const;
     // Menu checks, texts, sizes, places and panels for the current display mode. Sender is the

@@ -6,6 +6,7 @@
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/SearchDlg.h"
 
+#include "photo/PictureSurface.h"
 #include "photo/ProgramStart.h"
 #include "settings/SettingKeys.h"
 #include "platform/Clock.h"
@@ -257,10 +258,18 @@ TLabelContext TfrmPhoto::LabelContext() const
     context.Pictures = {FileListBox1.IndexOfPath(FGFile), FileListBox1.Count()};
     context.PicturesInBag = ListBoxTmp.Count();
     context.PlayState = MusicPlayState();
-    const QWidget* area = lblGName->parentWidget();
-    context.ClientWidth = area->width();
-    context.ClientHeight = area->height();
+    const QRect client = LabelClientRect();
+    context.ClientWidth = client.width();
+    context.ClientHeight = client.height();
     return context;
+}
+
+QRect TfrmPhoto::LabelClientRect() const
+{
+    const QWidget* area = lblGName->parentWidget();
+    if (area == ScrollBox1)
+        return ScrollBox1->ClientRect();
+    return area->rect();
 }
 
 void TfrmPhoto::UpdateLabels(QObject* Sender)
@@ -335,9 +344,11 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         input.Texts[label] = text.Text;
     }
 
+    // The layout is in the client area's coordinates; the labels hang on the picture area.
+    const QPoint origin = LabelClientRect().topLeft();
     TLabelRects previous;
     for (int label = 0; label < kLabelCount; ++label) {
-        const QRect bounds = (this->*kLabelParts[label].Label)->geometry();
+        const QRect bounds = (this->*kLabelParts[label].Label)->geometry().translated(-origin);
         previous[label] = {bounds.x(), bounds.y(), bounds.width(), bounds.height(), false};
     }
     const TLabelFontMeasurer measurer(*this);
@@ -348,7 +359,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         // A text cut to its label keeps its start: centred, it would lose both ends.
         if (r.Visible && input.Texts[label])
             target->setText(Q(FitLabelText(label, *input.Texts[label], r.Width, measurer)));
-        target->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        target->setGeometry(QRect(r.Left, r.Top, r.Width, r.Height).translated(origin));
         target->setVisible(r.Visible);
         if (r.Visible)
             target->raise();
