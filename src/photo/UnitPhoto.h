@@ -784,10 +784,12 @@ public:
     void LoadFrameTexture();
 
     // The creation's steps that show the picture of the last run: the render and the window
-    // turned to the picture (false: no picture to show, FGFile unchanged), and then the window
-    // laid out around the picture with its frame, or at the standard size without one.
-    bool ShowStartPicture();
-    void LayoutWindowAtStart();
+    // turned to the picture (FGFile unchanged when it is not shown; one that is there but cannot
+    // be decoded is told), and then the window laid out around the picture with its frame, or at
+    // the standard size without one.
+    enum class TStartPicture { Shown, Missing, Undecodable };
+    TStartPicture ShowStartPicture();
+    void LayoutWindowAtStart(TStartPicture Start);
 
     bool IsMaximised() const;
     QRect MonitorBounds() const;
