@@ -81,10 +81,13 @@ QFont FontOf(const TFontSpec& spec)
     return font;
 }
 
-// Names, tags and dates are plain text, in the label and in its hint alike.
+// Names, tags and dates are plain text, in the label and in its hint alike. A hint is one line:
+// wrapped, a Japanese name would break between any two of its characters.
 void SetHint(QLabel* label, const std::string& hint)
 {
-    label->setToolTip(hint.empty() ? QString() : Qt::convertFromPlainText(Q(hint), Qt::WhiteSpaceNormal));
+    label->setToolTip(hint.empty() ? QString()
+                                   : QStringLiteral("<p style='white-space:pre'>") + Q(hint).toHtmlEscaped() +
+                                         QStringLiteral("</p>"));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, bool panel)
