@@ -196,6 +196,10 @@ TMenuRuleResult MainMenuRules(const TMenuRuleInput& In)
         set.Set({"pmnScroll", "pmnVolume", "pmnMusicList", "pmnDirList"}, false);
         set.Set("pmnThumb", !In.Organising);
     }
+    // A show starts from the picture on screen: without one (the photo stand's W0, or a full
+    // screen whose folder lost its last picture) the menu offers none, so Tab starts none.
+    if (!slideshow && In.NoPicture)
+        set.Set("pmnSlideP", false);
     // 6.-8. The saver mode and the click-through style exclude each other; organising needs the
     //    mouse; several instances never run the saver. The click-through item keeps the enabled
     //    state the block gave it (no translucency, no click-through).

@@ -35,6 +35,7 @@ struct TMenuRuleInput {
     bool ClickThroughChecked = false; // pmnAlphaTrans
     bool SlidePanelVisible = false;   // the music navigator panel
     bool DirPanelVisible = false;     // the folder navigator panel
+    bool NoPicture = false;           // no picture on screen, in any display mode
 };
 
 // What a rule puts on one item; an empty side is left as it is.

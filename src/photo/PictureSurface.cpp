@@ -202,10 +202,15 @@ void TScrollBox::resizeEvent(QResizeEvent*)
     LayoutClient();
 }
 
-void TScrollBox::LayoutClient()
+QRect TScrollBox::ClientRect() const
 {
     const int edge = FTiled ? 2 : 0;
-    FClient->setGeometry(rect().adjusted(edge, edge, -edge, -edge));
+    return rect().adjusted(edge, edge, -edge, -edge);
+}
+
+void TScrollBox::LayoutClient()
+{
+    FClient->setGeometry(ClientRect());
     if (!FChild)
         return;
     if (FChildAligned)

@@ -57,6 +57,8 @@ public:
 
     QWidget* Client() const { return FClient; }
     QSize ClientSize() const { return FClient->size(); }
+    // The client area in the box's own coordinates: all of it, or inside the sunken edge.
+    QRect ClientRect() const;
     bool Tiled() const { return FTiled; }
     void SetTiled(bool tiled);
 

@@ -197,6 +197,9 @@ public:
     void CreateLabels();
     // Puts the labels and panels on the picture area; until then they float over the window.
     void AttachLabels(QWidget* area);
+    // Where the labels are laid out, in the coordinates of the widget they hang on: the client
+    // area of the picture area, inside the sunken edge a framed stand draws around it.
+    QRect LabelClientRect() const;
     // What the labels need to know of the window's display state.
     virtual TLabelContext LabelContext() const;
     // Menu checks, texts, sizes, places and panels for the current display mode. Sender is the
@@ -788,10 +791,12 @@ public:
     void LoadFrameTexture();
 
     // The creation's steps that show the picture of the last run: the render and the window
-    // turned to the picture (false: no picture to show, FGFile unchanged), and then the window
-    // laid out around the picture with its frame, or at the standard size without one.
-    bool ShowStartPicture();
-    void LayoutWindowAtStart();
+    // turned to the picture (FGFile unchanged when it is not shown; one that is there but cannot
+    // be decoded is told), and then the window laid out around the picture with its frame, or at
+    // the standard size without one.
+    enum class TStartPicture { Shown, Missing, Undecodable };
+    TStartPicture ShowStartPicture();
+    void LayoutWindowAtStart(TStartPicture Start);
 
     bool IsMaximised() const;
     QRect MonitorBounds() const;

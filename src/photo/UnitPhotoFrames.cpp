@@ -278,7 +278,7 @@ void TfrmPhoto::RestoreCornerPosition()
 
 // ---- Start-up ----------------------------------------------------------------------------------
 
-bool TfrmPhoto::ShowStartPicture()
+TfrmPhoto::TStartPicture TfrmPhoto::ShowStartPicture()
 {
     CalcStandardSize();
     ApplyBackColor();
@@ -287,7 +287,7 @@ bool TfrmPhoto::ShowStartPicture()
     OriginalSizeMode = false;
     FThumbLayout = 1;
     if (!IsFile(FGFile))
-        return false;
+        return TStartPicture::Missing;
 
     DetectCornerPosition();
     // The render is made for the window the stand will be: a remembered size that cannot be
@@ -297,12 +297,12 @@ bool TfrmPhoto::ShowStartPicture()
     const QSize reference = StartRenderSize(size(), monitor.size(), standard);
     StandWindowWidth = reference.width();
     StandWindowHeight = reference.height();
-    // A picture that cannot be decoded does not stop the start: it counts as no picture, and
-    // its path stays for the creation to keep.
+    // A picture that cannot be decoded does not stop the start: it is told as every render tells
+    // it, then counts as no picture, and its path stays for the creation to keep.
     const std::string last = FGFile;
-    if (!RenderPicture(false)) {
+    if (!DisplayPicture()) {
         FGFile = last;
-        return false;
+        return TStartPicture::Undecodable;
     }
     // The remembered window turned to the picture, or the standard size when it does not fit.
     const TStartWindow start = StartWindowSize(size(), monitor.size(), SizeOf(FDisplayBitmap), standard);
@@ -318,17 +318,19 @@ bool TfrmPhoto::ShowStartPicture()
         RenderPicture(false);
     if (CornerIndex == CornerRightBottom)
         RestoreCornerPosition();
-    return true;
+    return TStartPicture::Shown;
 }
 
-void TfrmPhoto::LayoutWindowAtStart()
+void TfrmPhoto::LayoutWindowAtStart(TStartPicture Start)
 {
     const bool picture = PictureOnStand();
     if (!picture) {
-        // The standard size in the monitor's bottom-right corner.
+        // The standard size, in the monitor's bottom-right corner. A picture that is there but
+        // could not be decoded has been told, and the stand stays where it was.
         resize(StandardLongSide, StandardShortSide);
         FStyleApplied = false;
-        pmnRightBottomPClick(this);
+        if (Start != TStartPicture::Undecodable)
+            pmnRightBottomPClick(this);
     }
     StandWindowWidth = width();
     StandWindowHeight = height();

@@ -6,6 +6,7 @@
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/SearchDlg.h"
 
+#include "photo/PictureSurface.h"
 #include "photo/ProgramStart.h"
 #include "settings/FontSpecs.h"
 #include "settings/SettingKeys.h"
@@ -69,10 +70,13 @@ QColor ColorOf(TColorRef c)
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
-// Names, tags and dates are plain text, in the label and in its hint alike.
+// Names, tags and dates are plain text, in the label and in its hint alike. A hint is one line:
+// wrapped, a Japanese name would break between any two of its characters.
 void SetHint(QLabel* label, const std::string& hint)
 {
-    label->setToolTip(hint.empty() ? QString() : Qt::convertFromPlainText(Q(hint), Qt::WhiteSpaceNormal));
+    label->setToolTip(hint.empty() ? QString()
+                                   : QStringLiteral("<p style='white-space:pre'>") + Q(hint).toHtmlEscaped() +
+                                         QStringLiteral("</p>"));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, bool panel)
@@ -246,10 +250,18 @@ TLabelContext TfrmPhoto::LabelContext() const
     context.Pictures = {FileListBox1.IndexOfPath(FGFile), FileListBox1.Count()};
     context.PicturesInBag = ListBoxTmp.Count();
     context.PlayState = MusicPlayState();
-    const QWidget* area = lblGName->parentWidget();
-    context.ClientWidth = area->width();
-    context.ClientHeight = area->height();
+    const QRect client = LabelClientRect();
+    context.ClientWidth = client.width();
+    context.ClientHeight = client.height();
     return context;
+}
+
+QRect TfrmPhoto::LabelClientRect() const
+{
+    const QWidget* area = lblGName->parentWidget();
+    if (area == ScrollBox1)
+        return ScrollBox1->ClientRect();
+    return area->rect();
 }
 
 void TfrmPhoto::UpdateLabels(QObject* Sender)
@@ -282,7 +294,8 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
     FLabelPlayTimeLength = FPlayTimeText.size();
     for (int label = 0; label < kLabelCount; ++label) {
         const bool musicLabel = label == lkMusic || label == lkState;
-        if (!checks[label] || (musicLabel && !musicShows))
+        // The name, count and date tell of the picture on screen: with none they are not shown.
+        if (!checks[label] || (musicLabel && !musicShows) || (IsPictureLabel(label) && FGFile.empty()))
             continue;
         TLabelText text;
         switch (label) {
@@ -323,9 +336,11 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         input.Texts[label] = text.Text;
     }
 
+    // The layout is in the client area's coordinates; the labels hang on the picture area.
+    const QPoint origin = LabelClientRect().topLeft();
     TLabelRects previous;
     for (int label = 0; label < kLabelCount; ++label) {
-        const QRect bounds = (this->*kLabelParts[label].Label)->geometry();
+        const QRect bounds = (this->*kLabelParts[label].Label)->geometry().translated(-origin);
         previous[label] = {bounds.x(), bounds.y(), bounds.width(), bounds.height(), false};
     }
     const TLabelFontMeasurer measurer(*this);
@@ -336,7 +351,7 @@ void TfrmPhoto::UpdateLabels(QObject* Sender)
         // A text cut to its label keeps its start: centred, it would lose both ends.
         if (r.Visible && input.Texts[label])
             target->setText(Q(FitLabelText(label, *input.Texts[label], r.Width, measurer)));
-        target->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        target->setGeometry(QRect(r.Left, r.Top, r.Width, r.Height).translated(origin));
         target->setVisible(r.Visible);
         if (r.Visible)
             target->raise();

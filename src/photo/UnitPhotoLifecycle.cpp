@@ -51,7 +51,8 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     CreateWindowStyle();
 
     FMissingGFile.clear();
-    if (ShowStartPicture()) {
+    const TStartPicture start = ShowStartPicture();
+    if (start == TStartPicture::Shown) {
         Label1->hide();
         Label2->hide();
         SelectShownPictureInList();
@@ -67,7 +68,7 @@ void TfrmPhoto::FormCreate(QObject* Sender)
         }
         FStyleApplied = false;
     }
-    LayoutWindowAtStart();
+    LayoutWindowAtStart(start);
     // From here on the window counts as laid out for its style.
     FStyleApplied = true;
     if (!FGFile.empty())

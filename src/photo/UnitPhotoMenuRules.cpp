@@ -84,6 +84,7 @@ TMenuRuleInput TfrmPhoto::MenuRuleInput() const
     in.ClickThroughChecked = pmnAlphaTrans->Checked();
     in.SlidePanelVisible = FNavigator && FNavigator->MusicShown();
     in.DirPanelVisible = DirNavigatorVisible();
+    in.NoPicture = noPicture;
     return in;
 }
 

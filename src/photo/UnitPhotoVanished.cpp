@@ -34,6 +34,14 @@ void TfrmPhoto::CreateVanishedWatch()
         how.KeepWithoutPicture = pmnFileEdit->Checked();
         return ShowListedFolder(before, sender, how);
     };
+    hooks.ShowWithoutPicture = [this](const std::string& folder, std::vector<std::string> names, QObject* sender) {
+        const TShownPlace before = ShownPlace();
+        FileListBox1.Assign(folder, std::move(names));
+        TFolderShowing how;
+        how.FolderMoved = false;
+        how.KeepWithoutPicture = true;
+        ShowListedFolder(before, sender, how);
+    };
     hooks.ShowNotice = [this](const std::string& text) { FShowNotice->Tell(text); };
     hooks.NextUsableFolder = [this](std::vector<std::string>& unreadable) -> std::optional<TUsableFolder> {
         if (!Options())

@@ -123,6 +123,9 @@ bool TVanishedWatch::GoOn(const std::string& Gone, QObject* Sender)
     // it is read.
     if (slideshow)
         hooks_.StopSlideshow();
+    // A picture that went is not left on screen.
+    if (PictureGone(hooks_.LoadedFile()))
+        hooks_.ShowWithoutPicture(folder, std::move(names), Sender);
     Tell(folder,
          VanishedFolderText(folder, exists, slideshow ? TAfterVanished::SlideshowStopped : TAfterVanished::NothingLeft),
          slideshow);

@@ -23,7 +23,7 @@ int NextRemainingPicture(const std::vector<std::string>& Names, const std::strin
 // What follows the vanished folder's message.
 enum class TAfterVanished {
     NextFolder,       // the next folder of the list shows
-    NothingLeft,      // nothing else to show; the picture stays
+    NothingLeft,      // nothing else to show
     SlideshowStopped, // nothing else to show; the slideshow stopped
 };
 
@@ -47,8 +47,9 @@ private:
 // The window's part for a picture or folder that went away under it: says once what went (a
 // notice that does not wait in a slideshow) and shows what is still there — the folder's next
 // remaining picture (in a random slideshow: the folder is read again and the step draws once
-// more), else the first of the next usable folder of the list; with nothing left the picture
-// stays and a slideshow stops. The window lends it what it needs as hooks.
+// more), else the first of the next usable folder of the list; with nothing left a slideshow
+// stops and, when the picture on screen went too, the folder shows as it is now: no picture, and
+// nothing that tells of one. The window lends it what it needs as hooks.
 class TVanishedWatch {
 public:
     struct Hooks {
@@ -65,6 +66,9 @@ public:
         // Shows picture `Index` of `Names`, the folder read again; false when it could not show.
         std::function<bool(const std::string& Folder, std::vector<std::string> Names, int Index, QObject* Sender)>
             ShowInFolder;
+        // Shows the folder read again as it is, with no picture on screen.
+        std::function<void(const std::string& Folder, std::vector<std::string> Names, QObject* Sender)>
+            ShowWithoutPicture;
         // The next usable folder of the folder list after its current one, if any; the folders
         // passed over because they could not be read are added to Unreadable.
         std::function<std::optional<TUsableFolder>(std::vector<std::string>& Unreadable)> NextUsableFolder;

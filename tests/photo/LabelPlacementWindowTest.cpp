@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <functional>
+
 using namespace lumadesk;
 using phototest::PictureWindow;
 
@@ -94,6 +96,65 @@ TEST_F(LabelPlacement, MusicSlideshowLabelsNeitherCutNorCovered)
             ASSERT_TRUE(form->lblState->text().contains(QStringLiteral("Paused"))) << when;
             ExpectClear(when + ", paused");
             form->pmnSlideP->Click();
+        }
+}
+
+// The box of the pixels `inside` takes in a look at the window, as painted.
+QRect PaintedBox(const QImage& look, const std::function<bool(const QColor&)>& inside)
+{
+    QRect box;
+    for (int y = 0; y < look.height(); ++y)
+        for (int x = 0; x < look.width(); ++x)
+            if (inside(look.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The label margin is the distance between the painted picture and the painted label, in the
+// photo stand (whatever frame the stand has around its picture area) as in full screen.
+TEST_F(LabelPlacement, TheMarginIsTheGapBetweenPictureAndLabelAsPainted)
+{
+    struct Case {
+        bool fullScreen;
+        const char* style; // of the stand
+        int margin;
+    };
+    const Case cases[] = {
+        {false, "Fit", 0},       {false, "Fit", 2},       {false, "Fit", 10},
+        {false, "NonFrame", 2},  {false, "NonFrame", 10}, {true, "Fit", 0},
+        {true, "Fit", 9},        {true, "Fit", 20},
+    };
+    // A green picture of the monitor's shape, so that full screen leaves no bar beside it.
+    Bitmap24 green(192, 108);
+    green.fill(0, 200, 0);
+    Pictures("p", {});
+    const std::string picture = fixtures::WriteFile(folder.Path("p"), "green.bmp", EncodeBmp(green));
+    for (const Case& c : cases)
+        for (int corner = 0; corner < 4; ++corner) {
+            const std::string m = std::to_string(c.margin);
+            // Only the count shows, on red, so that its painted box is the label's.
+            Start(picture, std::string("SharpenType=0\r\n[Style]\r\n") + c.style + "=1\r\n[Label]\r\nPos=" +
+                               std::to_string(corner) + "\r\nStandMargin=" + m + "\r\nMaxMargin=" + m +
+                               "\r\nNum=1\r\nMaxNum=1\r\nMaxGName=0\r\nMaxDate=0\r\n"
+                               "[ColorNew]\r\nUseLabelBk=1\r\nNumBkColor=255\r\nNumColor=16777215\r\n");
+            if (c.fullScreen)
+                form->pmnMaxMode->Click();
+            const std::string when = std::string(c.fullScreen ? "full screen" : c.style) + ", margin " + m +
+                                     ", corner " + std::to_string(corner);
+            ASSERT_FALSE(form->lblNum->isHidden()) << when;
+            const QImage look = form->grab().toImage();
+            const QRect shown = PaintedBox(look, [](const QColor& p) {
+                return p.green() > 150 && p.red() < 60 && p.blue() < 60;
+            });
+            const QRect label = PaintedBox(look, [](const QColor& p) {
+                return p.red() > 200 && p.green() < 60 && p.blue() < 60;
+            });
+            ASSERT_FALSE(shown.isEmpty()) << when;
+            ASSERT_FALSE(label.isEmpty()) << when;
+            const bool left = corner == 0 || corner == 1;
+            const bool top = corner == 0 || corner == 2;
+            EXPECT_EQ(left ? label.left() - shown.left() : shown.right() - label.right(), c.margin) << when;
+            EXPECT_EQ(top ? label.top() - shown.top() : shown.bottom() - label.bottom(), c.margin) << when;
         }
 }
 

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -248,6 +250,36 @@ TEST_F(LabelWindow, NamesAreShownAsPlainTextAndTheirHintsEscaped)
     EXPECT_EQ(hint.toPlainText().toStdString(), "画像フォルダ名：Tom & <i>Jerry");
     hint.setHtml(form->lblNum->toolTip());
     EXPECT_EQ(hint.toPlainText().toStdString(), "画像枚数");
+}
+
+// A short hint shows on one line: its name is not broken between two characters.
+TEST_F(LabelWindow, AShortHintShowsOnOneLine)
+{
+    InstallFontSubstitutes();
+    Start();
+    form->FGFile = Picture("旅行");
+    Mode(false, true);
+    form->UpdateLabels(nullptr);
+    QToolTip::showText(QPoint(100, 100), form->lblGName->toolTip(), form->lblGName);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    // The rows that hold text, as painted.
+    const QImage look = tip->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 1; y < look.height() - 1; ++y)
+        for (int x = 1; x < look.width() - 1; ++x)
+            if (qGray(look.pixel(x, y)) < 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    QToolTip::hideText();
+    ASSERT_GE(first, 0);
+    EXPECT_LT(last - first + 1, QFontMetrics(tip->font()).lineSpacing() * 3 / 2)
+        << form->lblGName->toolTip().toStdString();
 }
 
 TEST_F(LabelWindow, EachItemSwitchesItsLabelInTheCurrentModeAndTheOptionsBox)

@@ -223,6 +223,25 @@ TEST_F(MenuOnTree, WithoutAPictureOnlyOpenHelpAndEnd)
                                      "pmnCloseP"}));
 }
 
+// A show starts from the picture on screen; a running one can always be stopped.
+TEST_F(MenuOnTree, OnlyAPictureOnScreenOffersAShowToStart)
+{
+    struct Case {
+        S state;
+        bool noPicture;
+        bool offered;
+    };
+    for (const Case& c : {Case{S::F, false, true}, Case{S::F, true, false}, Case{S::FS, true, true},
+                          Case{S::WS, true, true}, Case{S::W, false, true}}) {
+        TMenuRuleInput in;
+        in.State = c.state;
+        in.NoPicture = c.noPicture;
+        Open(in);
+        EXPECT_EQ(menus.pmnSlideP->Visible() && menus.pmnSlideP->Enabled(), c.offered)
+            << static_cast<int>(c.state) << " " << c.noPicture;
+    }
+}
+
 TEST_F(MenuOnTree, ActualSizeOffersFullScreenAndStandButNotActualSizeOrSlideshow)
 {
     TMenuRuleInput in;

@@ -184,16 +184,18 @@ TEST(PhotoDisplay, UndecodableLastPictureStartsWithoutPicture)
     FakePlatform platform;
     StartFolder start("Fit", QRect(100, 100, 400, 300), "bad.png");
     const std::string bad = fixtures::WriteFile(start.folder.Paths.ProgramFolder, "bad.png", {'n', 'o'});
+    platform.Messages.ExpectError(UndecodablePictureText(bad, DecodeErrorOf(bad)));
     TfrmPhoto form(start.folder.Paths);
     form.FormCreate(&form);
 
-    // Nothing is reported at start; the path is kept for the next run.
+    // Told as any render tells it; the path is kept for the next run.
+    EXPECT_EQ(platform.Messages.PendingCount(), 0u);
     EXPECT_EQ(form.FGFile, "");
     EXPECT_EQ(form.FMissingGFile, bad);
     EXPECT_EQ(form.FDisplayBitmap, nullptr);
-    // The standard size in the monitor's bottom-right corner.
-    EXPECT_EQ(form.geometry(), QRect(1920 - 328, 1080 - 253, 328, 253));
-    EXPECT_EQ(form.CornerIndex, 4);
+    // The standard size where the stand was: no corner it was not put in.
+    EXPECT_EQ(form.geometry(), QRect(100, 100, 328, 253));
+    EXPECT_EQ(form.CornerIndex, 0);
     EXPECT_TRUE(form.FStyleApplied);
 }
 

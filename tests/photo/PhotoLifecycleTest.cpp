@@ -418,6 +418,9 @@ void PrintTo(const StartPictureCase& c, std::ostream* os)
 
 class StartPicture : public PhotoLifecycle, public testing::WithParamInterface<StartPictureCase> {};
 
+// Without a picture the empty stand goes to the monitor's bottom-right corner. A picture that is
+// there but cannot be decoded is told, as any picture that cannot be shown, and the stand stays
+// where it was stored.
 TEST_P(StartPicture, OnlyAPictureThatLoadsHidesTheHintsAndAnyOtherIsTriedAgainNextTime)
 {
     const StartPictureCase& c = GetParam();
@@ -428,9 +431,25 @@ TEST_P(StartPicture, OnlyAPictureThatLoadsHidesTheHintsAndAnyOtherIsTriedAgainNe
     case StartPictureCase::Undecodable: gfile = File("壊れた.jpg", "not a picture"); break;
     case StartPictureCase::Good: gfile = Picture("写真"); break;
     }
-    Settings("GFile=" + gfile + "\r\n");
+    Settings("GFile=" + gfile + "\r\nLeft=10\r\nTop=10\r\n");
+    const bool undecodable = c.kind == StartPictureCase::Undecodable;
+    if (undecodable) {
+        std::string reason;
+        try {
+            TPicture::fromFile(gfile);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+        ASSERT_FALSE(reason.empty());
+        platform.Messages.ExpectError(UndecodablePictureText(gfile, reason));
+    }
     Start();
     const bool shown = c.kind == StartPictureCase::Good;
+    const QRect monitor = platform.Screens.All().front();
+    const QPoint place = shown || undecodable ? QPoint(10, 10)
+                                              : monitor.bottomRight() - QPoint(form->width() - 1, form->height() - 1);
+    EXPECT_EQ(form->pos(), place);
+    EXPECT_EQ(platform.Messages.PendingCount(), 0u);
 
     EXPECT_EQ(form->FGFile, shown ? gfile : "");
     EXPECT_EQ(form->FMissingGFile, shown ? "" : gfile);
@@ -450,6 +469,8 @@ TEST_P(StartPicture, OnlyAPictureThatLoadsHidesTheHintsAndAnyOtherIsTriedAgainNe
     IniFile ini;
     ASSERT_TRUE(ini.Load(folder.Path("lumadesk.ini")));
     EXPECT_EQ(ini.ReadString("Photo", "GFile", "-"), gfile);
+    EXPECT_EQ(ini.ReadInteger("Photo", "Left", -1), place.x());
+    EXPECT_EQ(ini.ReadInteger("Photo", "Top", -1), place.y());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartPicture,

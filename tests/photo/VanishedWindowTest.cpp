@@ -3,8 +3,10 @@
 // list, in the photo stand as in a slideshow.
 #include "PictureWindow.h"
 
+#include "photo/PictureSurface.h"
 #include "photo/SkippedPictures.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <filesystem>
@@ -179,7 +181,7 @@ TEST_F(VanishedWindow, ASlideshowWhoseFolderGoesOnInTheNextFolder)
     form->pmnSlideP->Click();
 }
 
-// With nothing left to show, the slideshow stops with the last picture on screen.
+// With nothing left to show, the slideshow stops, and the picture that went goes from the screen.
 TEST_F(VanishedWindow, ASlideshowWithNothingLeftStops)
 {
     StartIn("1.bmp", false);
@@ -192,11 +194,59 @@ TEST_F(VanishedWindow, ASlideshowWithNothingLeftStops)
     platform.Messages.ExpectInformation(FolderGone(f, "ほかに表示できる画像がないので、スライドショーを停止しました。"));
     platform.Advance(1000);
     EXPECT_FALSE(form->TimerP->Enabled());
-    EXPECT_EQ(Shown(), "f/2.bmp");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(form->FLoadedFile, "");
     // The show is over: the notice that says why stays until it is read.
     platform.Advance(TSkippedPicturesNotice::kShowMs + 3000);
     EXPECT_TRUE(platform.Messages.NoticeShowing());
     EXPECT_EQ(platform.Messages.Shown().size(), 1u);
+}
+
+
+// A full-screen show whose only folder loses every picture: the show stops, and what the window
+// shows and offers is the empty folder's — no picture, no label about one, and no show to start.
+TEST_F(VanishedWindow, AFullScreenShowWhoseOnlyFolderIsEmptiedLeavesNothingShown)
+{
+    StartIn("1.bmp", false);
+    options->RadioButton3->setChecked(true);
+    Interval(1);
+    form->show();
+    form->pmnMaxMode->Click();
+    ASSERT_TRUE(form->IsMaximised());
+    form->pmnSlideP->Click();
+    platform.Advance(1000);
+    platform.Advance(100); // the fade
+    ASSERT_EQ(Shown(), "f/2.bmp");
+    for (const char* name : {"1.bmp", "2.bmp", "3.bmp"})
+        fs::remove(f + "/" + name);
+    platform.Messages.ExpectInformation(
+        FolderEmptied(f, "ほかに表示できる画像がないので、スライドショーを停止しました。"));
+    platform.Advance(1000);
+    platform.Advance(100);
+    ASSERT_FALSE(form->TimerP->Enabled());
+
+    // Nothing of the vanished picture is painted.
+    const QImage painted = form->ScrollBox1->grab().toImage();
+    const QRgb back = painted.pixel(0, 0);
+    int pictureDots = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            pictureDots += painted.pixel(x, y) != back;
+    EXPECT_EQ(pictureDots, 0);
+    // No label tells of a picture: neither the labels nor the panels standing in for them.
+    for (QLabel* label : {form->lblGName, form->lblNum, form->lblDate, form->pnlGName, form->pnlNum, form->pnlDate})
+        EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString() << " \""
+                                       << label->text().toStdString() << "\"";
+
+    // The menu offers no show, and Tab starts none: nothing of a show appears.
+    form->PopupMenuPhoto->DoPopup();
+    EXPECT_FALSE(form->pmnSlideP->Visible() && form->pmnSlideP->Enabled());
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    EXPECT_FALSE(form->TimerP->Enabled());
+    for (QLabel* label : {form->lblClock, form->pnlClock, form->lblGName, form->lblNum, form->pnlNum})
+        EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString() << " \""
+                                       << label->text().toStdString() << "\"";
+    EXPECT_EQ(form->pmnSlideP->Caption(), "スライドショー開始(&S)");
 }
 
 } // namespace
