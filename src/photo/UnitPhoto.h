@@ -920,7 +920,8 @@ public:
     void ClearDirListExtent();
     void pmnVolumeClick(QObject* Sender);
     void pnlBGMBtnMouseMove(QObject* Sender);
-    // The mouse cursor a full-screen slideshow hid shows again.
+    // The mouse cursor is the default arrow again: a full-screen slideshow's hidden cursor shows,
+    // and the hand of an edge of the picture goes.
     void ScreenCursorDefault();
     // Every path that changes the shown picture, the shown folder or its file list (stepping,
     // the navigator, the folder search, open, a save into the shown folder, the organising mode)

@@ -83,6 +83,7 @@ public:
     unsigned FontColor() const override { return 0xFFFFFF; }
     void SetHint(const std::string& text) override { Hint = text; }
     void UpdateSelectionLabel() override { Log.push_back("selection label"); }
+    void CursorDefault() override {}
     void ReleaseTopMost() override { Log.push_back("release topmost"); }
     void RestoreTopMost() override { Log.push_back("restore topmost"); }
 };

@@ -182,7 +182,7 @@ bool TOrganiseMode::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
         if (watched == pnlFileEdit) {
-            pnlFileEdit->unsetCursor();
+            host_.CursorDefault();
             host_.SetHint(kHintMultiSelect);
         } else if ((watched != sbtnCopy && watched != sbtnMove) || FHomeShown) {
             const QString hint = watched->property("hint").toString();
