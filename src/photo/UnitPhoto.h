@@ -478,8 +478,6 @@ public:
     // user's own picture (UnitPhotoFrameMenu.cpp; the drawn textures are FrameTextures.h).
     // Connects the frame menu's items. Called once from the constructor, after the menus.
     void CreateFrameMenu();
-    // Marks the frame item of the frame in use (FramePath).
-    void MarkFrameItem();
     // A named texture under frame/ ("wood2.jpg"): the program folder's or the installed copy;
     // when neither exists the program's own drawing is written once into the user's frame
     // folder. FramePath takes the file only when it could be shown (failures are reported).
