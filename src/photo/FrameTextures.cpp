@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 
 namespace lumadesk {
 
@@ -133,25 +132,6 @@ const TFrameTextureInfo* FindFrameTexture(const std::string& FileName)
         if (FileName == t.FileName)
             return &t;
     return nullptr;
-}
-
-std::optional<std::string> FrameMenuMark(const std::string& FramePath, const std::string& ProgramFolder,
-                                         const std::string& DataFolder)
-{
-    namespace fs = std::filesystem;
-    if (FramePath.empty())
-        return std::nullopt;
-    const fs::path path = fs::path(FramePath).lexically_normal();
-    const std::string name = path.filename().string();
-    if (name != "custom.jpg" && !FindFrameTexture(name))
-        return std::string();
-    for (const std::string& folder : {ProgramFolder, DataFolder}) {
-        if (folder.empty())
-            continue;
-        if (path.parent_path() == (fs::path(folder) / "frame").lexically_normal())
-            return name;
-    }
-    return std::string();
 }
 
 Bitmap24 SolidBitmap(int Width, int Height, std::uint8_t R, std::uint8_t G, std::uint8_t B)

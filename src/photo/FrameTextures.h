@@ -4,7 +4,6 @@
 #include "components/Bitmap24.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace lumadesk {
@@ -20,13 +19,6 @@ struct TFrameTextureInfo {
 
 // The texture of a file name the frame menu offers, or nullptr for any other name.
 const TFrameTextureInfo* FindFrameTexture(const std::string& FileName);
-
-// The frame item that shows the frame in use, by what FramePath names: the file name of a
-// texture the menu offers, or "custom.jpg", when the file lies directly in the frame folder of
-// the program folder or of the installed data folder; "" for any other picture (the user's own
-// frame); nothing while no frame is chosen.
-std::optional<std::string> FrameMenuMark(const std::string& FramePath, const std::string& ProgramFolder,
-                                         const std::string& DataFolder);
 
 // The program's own picture for a texture (a square of Size pixels); the same every time.
 Bitmap24 DrawFrameTexture(const TFrameTextureInfo& Info, int Size = 256);

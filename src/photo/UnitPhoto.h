@@ -488,8 +488,6 @@ public:
     // user's own picture (UnitPhotoFrameMenu.cpp; the drawn textures are FrameTextures.h).
     // Connects the frame menu's items. Called once from the constructor, after the menus.
     void CreateFrameMenu();
-    // Marks the frame item of the frame in use (FramePath).
-    void MarkFrameItem();
     // A named texture under frame/ ("wood2.jpg"): the program folder's or the installed copy;
     // when neither exists the program's own drawing is written once into the user's frame
     // folder. FramePath takes the file only when it could be shown (failures are reported).
@@ -932,7 +930,8 @@ public:
     void ClearDirListExtent();
     void pmnVolumeClick(QObject* Sender);
     void pnlBGMBtnMouseMove(QObject* Sender);
-    // The mouse cursor a full-screen slideshow hid shows again.
+    // The mouse cursor is the default arrow again: a full-screen slideshow's hidden cursor shows,
+    // and the hand of an edge of the picture goes.
     void ScreenCursorDefault();
     // Every path that changes the shown picture, the shown folder or its file list (stepping,
     // the navigator, the folder search, open, a save into the shown folder, the organising mode)

@@ -77,9 +77,6 @@ std::vector<std::pair<TMenuItem*, const char*>> NamedFrameItems(const TfrmPhoto&
     };
 }
 
-// The frame items are one radio group: the mark shows the frame in use.
-constexpr int kFrameGroup = 1;
-
 } // namespace
 
 void TfrmPhoto::CreateFrameMenu()
@@ -93,22 +90,6 @@ void TfrmPhoto::CreateFrameMenu()
     pmnFrameOriginal->OnClick = [this](QObject* Sender) { pmnFrameOriginalClick(Sender); };
     ImageList1 = std::make_shared<TMenuImageList>();
     PopupMenuPhoto->Images = ImageList1.get();
-    std::vector<TMenuItem*> marked {pmnFrameCustom, pmnFrameOriginal};
-    for (const auto& named : NamedFrameItems(*this))
-        marked.push_back(named.first);
-    for (TMenuItem* item : marked) {
-        item->SetRadioItem(true);
-        item->SetGroupIndex(kFrameGroup);
-    }
-}
-
-void TfrmPhoto::MarkFrameItem()
-{
-    const std::optional<std::string> mark = FrameMenuMark(FramePath, FPaths.ProgramFolder, FPaths.DataFolder);
-    for (const auto& [item, file] : NamedFrameItems(*this))
-        item->SetChecked(mark == file);
-    pmnFrameCustom->SetChecked(mark == "custom.jpg");
-    pmnFrameOriginal->SetChecked(mark == "");
 }
 
 void TfrmPhoto::LoadCustomFrameIcon()
@@ -157,7 +138,6 @@ bool TfrmPhoto::ShowFrameFile(const std::string& File)
     if (!texture)
         return false;
     FramePath = File;
-    MarkFrameItem();
     // The photo styles keep their grey frame; the texture shows when the style comes back.
     const TStandStyle style = CheckedStyle();
     if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame)

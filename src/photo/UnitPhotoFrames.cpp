@@ -69,7 +69,6 @@ TStandStyle TfrmPhoto::CheckedStyle() const
 
 void TfrmPhoto::LoadFrameTexture()
 {
-    MarkFrameItem();
     const TStandStyle style = CheckedStyle();
     if (style == TStandStyle::WhiteFrame || style == TStandStyle::NonFrame) {
         Image2->SetPicture(GreyFramePicture());

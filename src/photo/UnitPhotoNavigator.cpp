@@ -164,6 +164,10 @@ void TfrmPhoto::pmnSearchDirClick(QObject*)
 
 void TfrmPhoto::ScreenCursorDefault()
 {
+    // The hand of an edge of the picture is the picture area's cursor, which the navigator, the
+    // strip and the organising panel on that area would show as their own.
+    if (ScrollBox1->testAttribute(Qt::WA_SetCursor))
+        ScrollBox1->unsetCursor();
     if (FCursorHider) {
         delete FCursorHider;
         FCursorHider = nullptr;

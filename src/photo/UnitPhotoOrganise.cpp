@@ -115,6 +115,7 @@ public:
     unsigned SelectionColor() const override { return RgbOf(f.FControlValues.TSelColor); }
     unsigned FontColor() const override { return RgbOf(f.FControlValues.TGnameColor); }
     void SetHint(const std::string& text) override { f.Panel2->Label13->setText(QString::fromStdString(text)); }
+    void CursorDefault() override { f.ScreenCursorDefault(); }
     void UpdateSelectionLabel() override
     {
         f.Panel2->Label15->setText(QString::fromStdString(SelectionLabel(f.ImgPanel1->SelCount(), f.ImgPanel1->Count())));

@@ -84,7 +84,11 @@ bool CompositorRunning()
 }
 
 // QWidget::setWindowFlags re-creates a shown window and hides it; a window that exists already
-// gets the flag through its platform window instead, which keeps it shown and mapped.
+// gets the flag through its platform window instead, which keeps it shown and mapped. Stay on
+// top is the exception: Qt's X11 backend makes a window anew (another X window, which whatever
+// held the old one no longer finds) at its first show after that flag changed. So the platform
+// window keeps the stay-on-top flag it was made with; the widget's flag says what the program
+// asked, and the window manager is asked for the state (SetTopmost).
 void SetFlag(QWidget& window, Qt::WindowType flag, bool on)
 {
     Qt::WindowFlags flags = window.windowFlags();
@@ -93,7 +97,10 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on)
         return;
     if (QWindow* handle = window.windowHandle()) {
         window.overrideWindowFlags(flags);
-        handle->setFlags(flags);
+        Qt::WindowFlags platform = flags;
+        platform.setFlag(Qt::WindowStaysOnTopHint, handle->flags().testFlag(Qt::WindowStaysOnTopHint));
+        if (platform != handle->flags())
+            handle->setFlags(platform);
         Flush();
     } else {
         window.setWindowFlags(flags);
@@ -228,6 +235,34 @@ void AskWindowStateUntilHeld(QWidget& Window, const char* Name, bool On)
     });
 }
 
+// Qt writes the state of a window it maps from the platform window's own flags, which keep the
+// stay-on-top of the window's making (SetFlag): after every show of a window whose stay-on-top
+// changed since, the state the program asked is asked again.
+class TopmostAfterShow : public QObject {
+public:
+    static void Watch(QWidget& Window)
+    {
+        if (!Window.findChild<TopmostAfterShow*>(QString(), Qt::FindDirectChildrenOnly))
+            new TopmostAfterShow(Window);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::Show)
+            return false;
+        const QWindow* handle = window_.windowHandle();
+        const bool on = window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        if (handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != on)
+            AskWindowStateUntilHeld(window_, "_NET_WM_STATE_ABOVE", on);
+        return false;
+    }
+
+private:
+    explicit TopmostAfterShow(QWidget& Window) : QObject(&Window), window_(Window) { Window.installEventFilter(this); }
+    QWidget& window_;
+};
+
 // Runs a step once the window shown a moment ago is on the screen. A window manager handles a
 // state asked of, or an activation of, a window it has not yet taken in (shown again just after
 // it was hidden) as if nobody asked; asked again once the window is exposed, it holds.
@@ -275,7 +310,11 @@ TWindowCapabilities QtWindowBackend::Probe() const
 
 void QtWindowBackend::SetTopmost(QWidget& Window, bool On)
 {
+    const bool made = Window.windowHandle() != nullptr;
     SetFlag(Window, Qt::WindowStaysOnTopHint, On);
+    if (!made)
+        return; // the flag goes in with the window when it is made
+    TopmostAfterShow::Watch(Window);
     // A window shown again after a change of frame can lose the state to a window manager that
     // saw it hidden late, while the flag stays set: ask once more.
     if (Window.isVisible())

@@ -1,5 +1,7 @@
 #include "settings/ListBoxItems.h"
 
+#include "platform/LeftButtonChooses.h"
+
 #include <QByteArray>
 #include <QEvent>
 #include <QListWidget>
@@ -93,6 +95,7 @@ void SetListBoxItemIndex(QListWidget* list, int index)
 void OnListBoxClick(QListWidget* list, QObject* context, std::function<void()> handler)
 {
     list->viewport()->installEventFilter(new EmptyPressFilter(list));
+    LeftButtonChooses(list);
     QObject::connect(list, &QListWidget::itemSelectionChanged, context, std::move(handler));
 }
 

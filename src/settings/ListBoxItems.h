@@ -21,7 +21,7 @@ void SetListBoxItemIndex(QListWidget* list, int index);
 // taken the choice away, with the list's selection already as the user left it. A mouse press
 // makes the pressed entry current before it selects it, so a handler run on the change of the
 // current row would read "nothing selected". A press below the entries changes nothing: the
-// choice goes only with a double click.
+// choice goes only with a double click. Only the left button chooses or takes the choice away.
 void OnListBoxClick(QListWidget* list, QObject* context, std::function<void()> handler);
 
 } // namespace lumadesk

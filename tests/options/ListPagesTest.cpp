@@ -284,6 +284,14 @@ TEST_F(ListPages, AMouseClickOnAnEntryChoosesItForTheButtons)
             {"a double click takes the choice away", [&] { DoubleClickListEntry(p.list, 0); }, e, -1, "---ar"},
             {"a click on the last entry", [&] { ClickListEntry(p.list, 2); }, e, 2, "udxar"},
             {"a click on another entry", [&] { ClickListEntry(p.list, 1); }, e, 1, "udxar"},
+            {"only the left button chooses",
+             [&] {
+                 ClickListEntry(p.list, 2, Qt::RightButton);
+                 ClickListEntry(p.list, 0, Qt::MiddleButton);
+                 DoubleClickListEntry(p.list, 1, Qt::RightButton);
+                 DoubleClickListEntry(p.list, 1, Qt::MiddleButton);
+             },
+             e, 1, "udxar"},
             {"a click below the entries keeps the choice",
              [&] { QTest::mouseClick(p.list->viewport(), Qt::LeftButton, Qt::NoModifier,
                                      QPoint(10, p.list->viewport()->height() - 5)); },

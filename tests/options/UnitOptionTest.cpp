@@ -266,6 +266,10 @@ TEST_F(OptionDialog, TreeGroupNodeShowsItsFirstPage)
     EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TabDir);
     testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(3)->child(2)); // セーバーモード
     EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TabSaverMode);
+    // Only the left button turns pages.
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        testsupport::ClickTreeItem(dlg->TreeView1, dlg->TreeView1->topLevelItem(2)->child(1), button);
+    EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TabSaverMode);
 }
 
 TEST_F(OptionDialog, CancelWithoutListEditsWritesNeitherFile)

@@ -126,8 +126,7 @@ TEST_F(FrameMenu, TheNamedTextureIsThereFromTheFirstStartAndComesBackAfterAPhoto
     ASSERT_EQ(Shown().pixelColor(10, 10), grey);
     form->pmnStyleNonFrame->Click();
     form->pmnStyleFit->Click();
-    EXPECT_EQ(Shown(), wood) << "the marked texture, not the grey of the photo styles";
-    EXPECT_TRUE(form->pmnWood2->Checked());
+    EXPECT_EQ(Shown(), wood) << "the texture in use, not the grey of the photo styles";
 
     // A texture file gone since is drawn again when the frame comes back.
     std::filesystem::remove(FrameFile("wood2.jpg"));
@@ -315,56 +314,48 @@ TEST_F(FrameIcons, TheCustomFramesIconComesBackAtTheNextStart)
     EXPECT_EQ(Colour(Icons()["pmnFrameCustom"]), QColor(0, 128, 0));
 }
 
-TEST(FrameTextures, TheMarkedItemFollowsWhereTheFrameFileLies)
+// The items of the main menu's submenu with this caption that show a mark (a tick or a dot) or
+// could show one, as the menu that pops up holds them.
+std::vector<std::string> MarkedItems(TPopupMenu& menu, const QString& caption)
 {
-    struct Case {
-        const char* path;
-        std::optional<std::string> mark;
-    };
-    const Case cases[] = {
-        {"", std::nullopt},
-        {"/p/frame/wood2.jpg", "wood2.jpg"},
-        {"/d/frame/alumi.jpg", "alumi.jpg"},
-        {"/p/frame/custom.jpg", "custom.jpg"},
-        {"/p/frame/../frame/whitesmoke.jpg", "whitesmoke.jpg"},
-        {"/p//frame/./navy.jpg", "navy.jpg"},
-        // The user's own pictures, even when named like a texture.
-        {"/home/u/wood.jpg", ""},
-        {"/p/frame/mine.jpg", ""},
-        {"/p/frame/old/wood.jpg", ""},
-        {"/p/wood.jpg", ""},
-        {"/p/frame/ic_custom.bmp", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FrameMenuMark(c.path, "/p", "/d"), c.mark) << c.path;
-    EXPECT_EQ(FrameMenuMark("/p/frame/wood.jpg", "/p", ""), "wood.jpg");
-}
-
-// The frame items with a mark, by name.
-std::vector<std::string> Marked(const TfrmPhoto& form)
-{
+    std::unique_ptr<QMenu> shown = PreparePopupMenu(menu);
     std::vector<std::string> marked;
-    for (int i = 0; i < form.pmnFrameP->Count(); ++i) {
-        const TMenuItem* item = form.pmnFrameP->Items(i);
-        if (item->Checked())
-            marked.push_back(item->Name());
+    for (const QAction* sub : shown->actions()) {
+        if (!sub->menu() || sub->text() != caption)
+            continue;
+        for (const QAction* item : sub->menu()->actions())
+            if (item->isCheckable() || item->isChecked())
+                marked.push_back(item->text().toStdString());
+        return marked;
     }
+    ADD_FAILURE() << "no submenu " << caption.toStdString();
     return marked;
 }
 
-TEST_F(FrameMenu, TheFrameInUseIsMarkedFromTheStartAndAfterEachChoice)
+// The frame menu does not show which frame is in use: whatever was chosen, none of its items
+// carries a mark, while the style beside it keeps its dot.
+TEST_F(FrameMenu, NoFrameItemIsMarkedWhateverWasChosen)
 {
-    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnWood2"}) << "the default frame at start";
+    // The menu offers the frames while a picture shows.
+    const std::string picture = Pictures("p", {"1.bmp"}) + "/1.bmp";
+    frmPOption = nullptr;
+    options.reset();
+    form.reset();
+    Start(picture);
+    const QString frames = QStringLiteral("フレーム(&F)");
+    auto unmarked = [&] { return MarkedItems(*form->PopupMenuPhoto, frames).empty(); };
+    EXPECT_TRUE(unmarked()) << "the default frame at start";
+    EXPECT_EQ(MarkedItems(*form->PopupMenuPhoto, QStringLiteral("スタイル(&Y)")).size(), 4u) << "the styles are a group with a dot";
 
     form->pmnNavy->Click();
-    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnNavy"});
+    EXPECT_TRUE(unmarked());
 
     platform.Modal.Expect("ColorDialog1", [](QDialog& d) {
         static_cast<QColorDialog&>(d).setCurrentColor(QColor(10, 200, 30));
         QMetaObject::invokeMethod(&d, "accept");
     });
     form->pmnFrameCustomConf->Click();
-    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameCustom"});
+    EXPECT_TRUE(unmarked());
 
     const std::string own = Pictures("mine", {"wood.bmp"}) + "/wood.bmp";
     platform.Modal.Expect("OpenPictureDialog1", [own](QDialog& d) {
@@ -372,20 +363,20 @@ TEST_F(FrameMenu, TheFrameInUseIsMarkedFromTheStartAndAfterEachChoice)
         QMetaObject::invokeMethod(&d, "accept");
     });
     form->pmnFrameOriginal->Click();
-    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+    EXPECT_TRUE(unmarked());
 
-    // A set-up given up changes neither the frame nor its mark.
+    // A set-up given up.
     platform.Modal.Expect("ColorDialog1", [](QDialog& d) { d.reject(); });
     form->pmnFrameCustomConf->Click();
-    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+    EXPECT_TRUE(unmarked());
 
-    // A start marks the stored frame.
+    // A start with the user's own frame stored.
     frmPOption = nullptr;
     options.reset();
     form.reset();
-    Start("", "[Frame]\r\nPath=" + own + "\r\n");
+    Start(picture, "[Frame]\r\nPath=" + own + "\r\n");
     EXPECT_EQ(form->FramePath, own);
-    EXPECT_EQ(Marked(*form), std::vector<std::string>{"pmnFrameOriginal"});
+    EXPECT_TRUE(unmarked());
 }
 
 } // namespace

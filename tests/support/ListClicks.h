@@ -24,32 +24,33 @@ inline QPoint ListEntryPoint(QAbstractItemView* list, int row)
     return centre;
 }
 
-// A single left click on entry `row`.
-inline void ClickListEntry(QAbstractItemView* list, int row)
+// A single click on entry `row`, with the left button unless another is named.
+inline void ClickListEntry(QAbstractItemView* list, int row, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, ListEntryPoint(list, row));
+    QTest::mouseClick(list->viewport(), button, Qt::NoModifier, ListEntryPoint(list, row));
 }
 
-// A left double click on entry `row`: press, release, the second press (a double click) and its
+// A double click on entry `row`: press, release, the second press (a double click) and its
 // release, as the window system delivers them.
-inline void DoubleClickListEntry(QAbstractItemView* list, int row)
+inline void DoubleClickListEntry(QAbstractItemView* list, int row, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPoint at = ListEntryPoint(list, row);
-    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(list->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(list->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(list->viewport(), button, Qt::NoModifier, at);
 }
 
-// A left click on a node of a tree, its branch opened first as the user would.
-inline void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item)
+// A click on a node of a tree, its branch opened first as the user would; with the left button
+// unless another is named.
+inline void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item, Qt::MouseButton button = Qt::LeftButton)
 {
     for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
         parent->setExpanded(true);
     tree->scrollToItem(item);
     const QPoint at = tree->visualItemRect(item).center();
     EXPECT_TRUE(tree->viewport()->rect().contains(at)) << "the node is not in view";
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(tree->viewport(), button, Qt::NoModifier, at);
 }
 
 // Entry `row` chosen from a combo box's drop-down list as the user does it: the list opens and a

@@ -83,6 +83,7 @@ public:
     unsigned FontColor() const override { return 0xFFFFFF; }
     void SetHint(const std::string& text) override { Hint = text; }
     void UpdateSelectionLabel() override { Log.push_back("selection label"); }
+    void CursorDefault() override {}
     void ReleaseTopMost() override { Log.push_back("release topmost"); }
     void RestoreTopMost() override { Log.push_back("restore topmost"); }
 };
@@ -300,6 +301,25 @@ TEST_F(OrganiseModeTest, PickingFromAHistoryMovesItUpAndRefreshesOnlyTheShownSid
     EXPECT_EQ(mode.SourceHistory(), (Names {other, src}));
     EXPECT_EQ(host.Folder, other);
     EXPECT_EQ(mode.ComboBox1->toolTip().toStdString(), other);
+}
+
+TEST_F(OrganiseModeTest, OnlyALeftClickPicksFromAHistory)
+{
+    const std::string other = root + "/other";
+    Touch(other + "/o.jpg");
+    EnterWith({dst});
+    mode.SetHistories({src, other}, {dst});
+    mode.ComboBox1->showPopup();
+    QAbstractItemView* list = mode.ComboBox1->view();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    const QPoint at = testsupport::ListEntryPoint(list, 1);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseClick(list->viewport(), button, Qt::NoModifier, at);
+    EXPECT_TRUE(list->isVisible()) << "the drop-down list stays open";
+    mode.ComboBox1->hidePopup();
+    EXPECT_EQ(mode.SourceHistory(), (Names {src, other}));
+    EXPECT_EQ(host.Folder, src);
 }
 
 TEST_F(OrganiseModeTest, AFolderChosenInTheNavigatorGoesToTheShownSide)

@@ -30,11 +30,11 @@ namespace {
 class MainWindowOnX11 : public X11ClientTest, protected ProgramFolder {
 protected:
     // Starts a copy of the program showing a picture; its window, or 0.
-    Window Launch()
+    Window Launch(const std::string& more = "")
     {
         if (!Ready())
             return 0;
-        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + Picture() + "\r\n");
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + Picture() + "\r\n" + more);
         program_ = &ProgramFolder::Launch();
         return Window(WaitForWindow(*program_, QStringLiteral("Lumadesk")).toULong());
     }
@@ -222,6 +222,25 @@ TEST_F(MainWindowOnX11, ZoomAndStandardSizeKeysLeaveFullScreenOverTheWholeScreen
     ASSERT_TRUE(PollUntil([&] { return !Windows(QStringLiteral("オプション")).isEmpty(); }))
         << "the options dialog did not open";
     EXPECT_EQ(Geometry(window), screen);
+}
+
+// Full screen keeps the window on top for its time; back in the stand, which the user keeps
+// among the other windows, the window is still the one it was, and a right click on it opens the
+// menu.
+TEST_F(MainWindowOnX11, BackFromFullScreenTheStandIsTheSameWindowAndItsMenuOpens)
+{
+    const Window window = Launch("Front=0\r\n");
+    ASSERT_NE(window, 0u) << "the program's window did not appear";
+    const QRect stand = Geometry(window);
+    PressKey(window, "ctrl+m");
+    ASSERT_TRUE(PollUntil([&] { return Geometry(window) == Screen(); })) << "Ctrl+M did not reach full screen";
+    PressKey(window, "Escape");
+    ASSERT_TRUE(PollUntil([&] { return Geometry(window) == stand; })) << "the stand did not come back as this window";
+
+    const int before = x11test::Windows(*program_).size();
+    x11test::RightClick(QString::number(window), 60, 60);
+    EXPECT_TRUE(PollUntil([&] { return x11test::Windows(*program_).size() > before; })) << "no menu opened";
+    TypeKey("Escape");
 }
 
 TEST_F(MainWindowOnX11, WindowLeavesTheTaskbarWhileATrayHoldsItsIcon)

@@ -61,6 +61,24 @@ TEST_F(WindowBackendOnX11, StayOnTopAndClickThroughKeepAShownWindowMapped)
     EXPECT_FALSE(window_.windowFlags().testFlag(Qt::WindowTransparentForInput));
 }
 
+// Stay-on-top switched off and on again (as around a dialog, or for full screen) leaves the window
+// the X window it was: hidden and shown again it is not made anew, so what holds it (a window
+// manager, a click aimed at it) still finds it.
+TEST_F(WindowBackendOnX11, StayOnTopSwitchedLeavesTheWindowItsOwnAcrossAHide)
+{
+    ShowWindow();
+    const WId before = window_.winId();
+    for (bool on : {true, false, true}) {
+        backend.SetTopmost(window_, on);
+        window_.hide();
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        EXPECT_EQ(window_.winId(), before) << "stay on top " << on;
+        EXPECT_TRUE(Mapped());
+        EXPECT_EQ(window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+    }
+}
+
 TEST_F(WindowBackendOnX11, OpacityReachesTheWindow)
 {
     ShowWindow();

@@ -1,6 +1,8 @@
 #pragma once
 // Small builders for the options pages' controls: every control carries its name as its object
 // name, and captions are plain text sized by the layout from the text in the dialog's font.
+#include "platform/LeftButtonChooses.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -83,9 +85,10 @@ inline void MatchRange(QSlider* bar, const QSpinBox* upDown)
 
 // A tree that turns pages, where a group stands for its first child: its handler makes the child
 // current. A mouse click selects the clicked row only after that handler ran, so the highlight
-// is put back on the current row, the one whose page shows.
+// is put back on the current row, the one whose page shows. Only the left button turns pages.
 inline void HighlightFollowsCurrent(QTreeWidget* tree)
 {
+    LeftButtonChooses(tree);
     QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [tree] {
         const QModelIndex current = tree->currentIndex();
         if (current.isValid() && !tree->selectionModel()->isSelected(current))

@@ -5,6 +5,7 @@
 #include "settings/FontSpecs.h"
 #include "settings/OptionState.h"
 #include "tools/organise/OrganiseRules.h"
+#include "platform/LeftButtonChooses.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
 #include "platform/Services.h"
@@ -229,6 +230,7 @@ TNavigatorList* MakeList(QWidget* panel, const char* name, QStringListModel* mod
     list->setMouseTracking(true);
     list->viewport()->setMouseTracking(true);
     list->setContextMenuPolicy(Qt::NoContextMenu);
+    LeftButtonChooses(list);
     // The folder list gets a scroll width only while the mouse is over it; the music list never.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;

@@ -1,6 +1,7 @@
 #include "tools/organise/OrganiseMode.h"
 
 #include "settings/PictureNames.h"
+#include "platform/LeftButtonChooses.h"
 #include "platform/MessageService.h"
 #include "platform/BackgroundWork.h"
 #include "platform/ModalService.h"
@@ -98,6 +99,7 @@ void TOrganiseMode::BuildWidgets(QWidget* parent)
     ComboBox2 = new QComboBox(pnlFileEdit);
     ComboBox2->setObjectName("ComboBox2");
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
+        LeftButtonChooses(c);
         c->setMinimumWidth(480);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
@@ -180,7 +182,7 @@ bool TOrganiseMode::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
         if (watched == pnlFileEdit) {
-            pnlFileEdit->unsetCursor();
+            host_.CursorDefault();
             host_.SetHint(kHintMultiSelect);
         } else if ((watched != sbtnCopy && watched != sbtnMove) || FHomeShown) {
             const QString hint = watched->property("hint").toString();

@@ -65,6 +65,8 @@ public:
     // The hint line (Label13) and the selection label (Label15).
     virtual void SetHint(const std::string& text) = 0;
     virtual void UpdateSelectionLabel() = 0;
+    // The mouse cursor becomes the default arrow (the hand of an edge of the picture goes).
+    virtual void CursorDefault() = 0;
     // The topmost guard around the new-folder dialog.
     virtual void ReleaseTopMost() = 0;
     virtual void RestoreTopMost() = 0;

@@ -5,9 +5,11 @@
 #include "NavigatorWindow.h"
 
 #include "platform/TTimer.h"
+#include "support/MenuClicks.h"
 
 #include <QLabel>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace lumadesk;
 using phototest::NavigatorWindow;
@@ -155,6 +157,23 @@ TEST_F(MusicNavigator, ClickPlaysTheTrackAndAMissingOneIsIgnored)
     EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 2);
     EXPECT_EQ(Row(nav().ListBoxSlide), 2) << "the selection returns to the playing track";
     EXPECT_EQ(form->FMFile, folder.Path("m") + "/c.mp3");
+}
+
+TEST_F(MusicNavigator, OnlyALeftClickPlaysATrack)
+{
+    StartSlideshow(&TfrmPOption::RadioButton2, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    ASSERT_EQ(Playing(), "a.mp3");
+    QListView* list = nav().ListBoxSlide;
+    QWindow* window = form->windowHandle();
+    const QPoint onC = window->mapFromGlobal(list->viewport()->mapToGlobal(testsupport::ListEntryPoint(list, 2)));
+    QTest::mouseClick(window, Qt::MiddleButton, Qt::NoModifier, onC);
+    EXPECT_FALSE(testsupport::MenuOfClick(window, onC).empty()) << "the right click opens the list menu";
+    EXPECT_EQ(Playing(), "a.mp3");
+    EXPECT_EQ(ListBoxItemIndex(options->ListBox1), 0);
+    EXPECT_EQ(Row(list), 0);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onC);
+    EXPECT_EQ(Playing(), "c.mp3");
 }
 
 TEST_F(MusicNavigator, RandomClickNeverPlaysTheClickedTrackTwice)

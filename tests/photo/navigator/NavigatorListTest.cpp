@@ -3,6 +3,9 @@
 #include "NavigatorWindow.h"
 
 #include "settings/ListFiles.h"
+#include "support/MenuClicks.h"
+
+#include <QWindow>
 
 #include <filesystem>
 
@@ -120,6 +123,31 @@ TEST_F(NavigatorList, AFailedListWriteIsReportedAndTheListStillChanges)
     platform.Messages.ExpectInformation(report);
     form->pmnListMoveDown->Click();
     EXPECT_EQ(options->FolderList(), (std::vector<std::string>{a, c, b}));
+}
+
+// Only a left click chooses a folder: a middle click changes nothing, and a right click opens the
+// list menu on the folder chosen before, whichever entry it lands on.
+TEST_F(NavigatorList, OnlyALeftClickChoosesAFolderAndTheMenuActsOnTheChosenOne)
+{
+    StartWithNavigator();
+    QListView* list = nav().ListBoxDir;
+    QWindow* window = form->windowHandle();
+    const QPoint onC = window->mapFromGlobal(list->viewport()->mapToGlobal(testsupport::ListEntryPoint(list, 2)));
+
+    QTest::mouseClick(window, Qt::MiddleButton, Qt::NoModifier, onC);
+    EXPECT_EQ(form->FGFile, b + "/1.bmp");
+    EXPECT_EQ(FolderIndex(), 1);
+    EXPECT_EQ(Row(list), 1);
+
+    const std::vector<std::string> menu = testsupport::MenuOfClick(window, onC, Qt::RightButton, "上に移動(U)");
+    ASSERT_FALSE(menu.empty()) << "the right click opens the list menu";
+    EXPECT_EQ(options->FolderList(), (std::vector<std::string>{b, a, c})) << "the chosen folder moved up";
+    EXPECT_EQ(form->FGFile, b + "/1.bmp");
+    EXPECT_EQ(Row(list), 0);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onC);
+    EXPECT_EQ(form->FGFile, c + "/1.bmp");
+    EXPECT_EQ(FolderIndex(), 2);
 }
 
 } // namespace

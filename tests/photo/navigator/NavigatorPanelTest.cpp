@@ -3,9 +3,15 @@
 // and the display modes that switch it off.
 #include "NavigatorWindow.h"
 
+#include "components/thumbs/ImgPanel.h"
+#include "tools/organise/OrganiseMode.h"
+#include "tools/thumbs/ThumbStrip.h"
+
 #include <QLabel>
+#include <QWindow>
 
 #include <filesystem>
+#include <optional>
 
 using namespace lumadesk;
 using phototest::kSecondMonitor;
@@ -44,6 +50,53 @@ TEST_F(NavigatorPanel, CtrlMThenCtrlLShowsTheFolderListBesideThePicture)
     EXPECT_FALSE(nav().pnlListBoxDir->isVisible());
     EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 1280, 1024));
     EXPECT_EQ(Shown(), QSize(1280, 975));
+}
+
+// The pointer that leaves an edge of the picture, where it is a hand, for the navigator, the
+// thumbnail strip below it or the organising panel finds the default arrow there, through the
+// window system's moves.
+TEST_F(NavigatorPanel, TheHandOfAnEdgeGivesWayToTheArrowOverTheNavigator)
+{
+    StartWithFolders();
+    Key(Qt::Key_M, Qt::ControlModifier);
+    Key(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(nav().DirShown());
+    QWindow* window = form->windowHandle();
+    auto shapeAt = [&](QPoint at) {
+        QTest::mouseMove(window, at);
+        QWidget* under = form->childAt(at);
+        return under ? under->cursor().shape() : Qt::BlankCursor;
+    };
+    auto in = [&](QWidget* w, QPoint p) { return w->mapTo(form.get(), p); };
+    // An edge of the picture, where the hand shows: a point on the line through its middle.
+    auto edge = [&]() -> std::optional<QPoint> {
+        const QRect picture(in(form->PaintBox1, QPoint(0, 0)), form->PaintBox1->size());
+        for (int x = picture.left(); x <= picture.right(); x += 2)
+            if (shapeAt(QPoint(x, picture.center().y())) == Qt::PointingHandCursor)
+                return QPoint(x, picture.center().y());
+        return std::nullopt;
+    };
+    auto arrowsAfterTheEdge = [&](const char* what, QPoint to) {
+        const std::optional<QPoint> from = edge();
+        ASSERT_TRUE(from) << "no edge of the picture shows the hand";
+        EXPECT_EQ(shapeAt(to), Qt::ArrowCursor) << what;
+    };
+    QListView* list = nav().ListBoxDir;
+    arrowsAfterTheEdge("an entry of the list", in(list->viewport(), testsupport::ListEntryPoint(list, 0)));
+    arrowsAfterTheEdge("the list below its entries", in(list->viewport(), QPoint(20, list->viewport()->height() - 3)));
+
+    Key(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(form->pmnThumb->Checked());
+    arrowsAfterTheEdge("the strip's thumbnails", in(form->ImgPanel1, QPoint(form->ImgPanel1->width() - 5, 5)));
+    arrowsAfterTheEdge("the strip", in(form->Panel2, QPoint(form->Panel2->width() - 2, form->Panel2->height() - 2)));
+
+    Key(Qt::Key_E, Qt::ControlModifier);
+    platform.Workers.RunAll();
+    ASSERT_TRUE(form->pmnFileEdit->Checked());
+    QWidget* panel = form->FOrganise->pnlFileEdit;
+    const QPoint corner = in(panel, QPoint(panel->width() - 3, panel->height() - 3));
+    ASSERT_EQ(form->childAt(corner), panel);
+    arrowsAfterTheEdge("the organising panel", corner);
 }
 
 TEST_F(NavigatorPanel, PanelTakesTheListColours)
