@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
@@ -121,6 +122,44 @@ private:
     QTemporaryDir runtime_;
     bool ready_ = false;
     std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+// What the window manager makes of the windows, as the server tells it. Window ids are native.
+// The manager's stacking list, bottom first (_NET_CLIENT_LIST_STACKING).
+std::vector<unsigned long> ClientStacking(Display* d);
+// Whether the manager stacks window a above window b; false when either is not listed.
+bool StackedAbove(Display* d, unsigned long a, unsigned long b);
+// The atoms of a window's _NET_WM_STATE, by name.
+std::vector<std::string> WmState(Display* d, unsigned long window);
+bool HasWmState(Display* d, unsigned long window, const char* state);
+// The window the manager says is active (_NET_ACTIVE_WINDOW); 0 when none.
+unsigned long ActiveWindow(Display* d);
+// The window's rectangle on the screen; empty when it is gone.
+QRect RootGeometry(Display* d, unsigned long window);
+// The manager's frame around a client window: its ancestor just below the root.
+unsigned long Frame(Display* d, unsigned long window);
+// A window manager runs once it owns the screen's manager selection and has named a check
+// window that still exists (names a manager that ended left behind name a window that is gone),
+// its features and the work area.
+bool WindowManagerRuns(Display* d);
+// What the screen shows in a rectangle: the root window's pixels, whatever window they belong to.
+QImage RootPixels(Display* d, const QRect& area);
+
+// openbox, with a home of its own, for the life of the object. It takes over from a manager an
+// earlier test ended that may still hold the screen for a moment.
+class Openbox {
+public:
+    explicit Openbox(Display* d);
+    ~Openbox();
+    Openbox(const Openbox&) = delete;
+    Openbox& operator=(const Openbox&) = delete;
+    // Whether it was found, started and took the screen in time.
+    bool Runs() const { return runs_; }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    bool runs_ = false;
 };
 
 } // namespace lumadesk::x11test
