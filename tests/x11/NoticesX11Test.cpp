@@ -97,6 +97,11 @@ protected:
                 return window != 0 && Frame(display_, window) != window;
             },
             kSlowDeadlineMs, 50);
+        if (window == 0 || Frame(display_, window) == window)
+            ADD_FAILURE() << "the main window was not taken in by the manager: the program "
+                          << (program_->state() == QProcess::Running ? "runs" : "ended") << " and shows "
+                          << x11test::Windows(*program_).join(u' ').toStdString() << "; it said "
+                          << program_->readAllStandardError().toStdString();
         return window;
     }
 
