@@ -140,6 +140,16 @@ protected:
             kSlowDeadlineMs, 300);
     }
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
+    // The user clicks the stand and presses a key that takes it to full screen.
+    ::testing::AssertionResult ClickThenKeyToFullScreen(Window stand, const char* key)
+    {
+        if (!ClickToActivate(stand))
+            return ::testing::AssertionFailure() << "a click did not make the stand active";
+        TypeKey(key);
+        if (!PollUntil([&] { return RootGeometry(display_, stand) == Screen(); }, kSlowDeadlineMs))
+            return ::testing::AssertionFailure() << key << " did not take the stand to full screen";
+        return ::testing::AssertionSuccess();
+    }
 
     // Whether the screen shows a box's face where the box's window is: mostly the light neutral
     // colour of a dialog, with dark text on it. A window never painted shows black, and one
@@ -203,11 +213,7 @@ TEST_F(NoticesOnX11, NoticeOverAShowStartedByTabStandsAboveItWithoutTakingTheKey
 {
     const Window stand = Start("Full=1\r\nInterval=1\r\nChangeImageStyle=1\r\nFadeStep=2\r\n");
     ASSERT_NE(stand, 0u) << "the stand did not appear under the window manager";
-    ASSERT_TRUE(ClickToActivate(stand)) << "a click did not make the stand active";
-
-    TypeKey("Tab");
-    ASSERT_TRUE(PollUntil([&] { return RootGeometry(display_, stand) == Screen(); }, kSlowDeadlineMs))
-        << "Tab did not start the full-screen show";
+    ASSERT_TRUE(ClickThenKeyToFullScreen(stand, "Tab"));
     const Window notice = WaitForOtherWindow(kNoticeTitle);
     ASSERT_NE(notice, 0u) << "no notice came for the broken picture";
 
@@ -254,10 +260,7 @@ TEST_F(NoticesOnX11, ErrorBoxAfterRightOntoABrokenFileInFullScreenIsPainted)
 {
     const Window stand = Start("ChangeImageStyle=1\r\nFadeStep=2\r\n");
     ASSERT_NE(stand, 0u) << "the stand did not appear under the window manager";
-    ASSERT_TRUE(ClickToActivate(stand)) << "a click did not make the stand active";
-    TypeKey("ctrl+m");
-    ASSERT_TRUE(PollUntil([&] { return RootGeometry(display_, stand) == Screen(); }, kSlowDeadlineMs))
-        << "Ctrl+M did not reach full screen";
+    ASSERT_TRUE(ClickThenKeyToFullScreen(stand, "ctrl+m"));
     ASSERT_TRUE(PollUntil([&] { return ActiveWindow(display_) == stand; }, kSlowDeadlineMs))
         << "full screen did not keep the keyboard";
 
