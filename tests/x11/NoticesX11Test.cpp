@@ -100,7 +100,12 @@ protected:
         if (window == 0 || Frame(display_, window) == window)
             ADD_FAILURE() << "the main window was not taken in by the manager: the program "
                           << (program_->state() == QProcess::Running ? "runs" : "ended") << " and shows "
-                          << x11test::Windows(*program_).join(u' ').toStdString() << "; it said "
+                          << x11test::Windows(*program_).join(u' ').toStdString() << " of its windows "
+                          << Xdotool({QStringLiteral("search"), QStringLiteral("--pid"),
+                                      QString::number(program_->processId())})
+                                 .join(u' ')
+                                 .toStdString()
+                          << "; a manager " << (WindowManagerRuns(display_) ? "runs" : "does not run") << "; it said "
                           << program_->readAllStandardError().toStdString();
         return window;
     }
@@ -125,13 +130,34 @@ protected:
         return QRect(0, 0, DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_)));
     }
 
+    // Whether the manager has made the window active and the server sends it the keys.
+    bool HasKeyboard(Window window)
+    {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        // The focus may be on a window inside it.
+        while (focus != 0 && focus != PointerRoot && focus != DefaultRootWindow(display_)) {
+            if (focus == window)
+                return ActiveWindow(display_) == window;
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display_, focus, &root, &parent, &children, &count))
+                return false;
+            if (children)
+                XFree(children);
+            focus = parent;
+        }
+        return false;
+    }
+
     // A click on the window gives it the keyboard, as the user's does; clicked again while the
     // manager has not made it active yet.
     bool ClickToActivate(Window window)
     {
         return PollUntil(
             [&] {
-                if (ActiveWindow(display_) == window)
+                if (HasKeyboard(window))
                     return true;
                 Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
                          QStringLiteral("60"), QStringLiteral("60"), QStringLiteral("click"), QStringLiteral("1")});
@@ -221,7 +247,7 @@ TEST_F(NoticesOnX11, NoticeOverAShowStartedByTabStandsAboveItWithoutTakingTheKey
         << "the manager stacks the notice under the show";
     EXPECT_TRUE(HasWmState(display_, stand, "_NET_WM_STATE_ABOVE")) << "the show does not stay above other windows";
     EXPECT_TRUE(BecomesPainted(notice));
-    EXPECT_EQ(ActiveWindow(display_), stand) << "the notice took the keyboard from the show";
+    EXPECT_TRUE(HasKeyboard(stand)) << "the notice took the keyboard from the show";
 
     TypeKey("Tab");
     EXPECT_TRUE(PollUntil([&] { return OtherWindow(kNoticeTitle) == 0; }, kSlowDeadlineMs))
@@ -261,8 +287,7 @@ TEST_F(NoticesOnX11, ErrorBoxAfterRightOntoABrokenFileInFullScreenIsPainted)
     const Window stand = Start("ChangeImageStyle=1\r\nFadeStep=2\r\n");
     ASSERT_NE(stand, 0u) << "the stand did not appear under the window manager";
     ASSERT_TRUE(ClickThenKeyToFullScreen(stand, "ctrl+m"));
-    ASSERT_TRUE(PollUntil([&] { return ActiveWindow(display_) == stand; }, kSlowDeadlineMs))
-        << "full screen did not keep the keyboard";
+    ASSERT_TRUE(PollUntil([&] { return HasKeyboard(stand); }, kSlowDeadlineMs)) << "full screen did not keep the keyboard";
 
     TypeKey("Right");
     const Window box = WaitForOtherWindow(QStringLiteral("Lumadesk"), stand);
@@ -270,7 +295,7 @@ TEST_F(NoticesOnX11, ErrorBoxAfterRightOntoABrokenFileInFullScreenIsPainted)
     EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, box, stand); }, kSlowDeadlineMs))
         << "the manager stacks the box under the full-screen window";
     EXPECT_TRUE(BecomesPainted(box));
-    EXPECT_TRUE(PollUntil([&] { return ActiveWindow(display_) == box; }, kSlowDeadlineMs))
+    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(box); }, kSlowDeadlineMs))
         << "the box waits for an answer without the keyboard";
 
     TypeKey("Return");
