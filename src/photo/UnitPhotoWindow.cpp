@@ -55,6 +55,7 @@ void TfrmPhoto::CreateWindowStyle()
     // window that stays on top.
     if (MessageService* messages = Svc().Messages) {
         messages->SetHooks([this] { ReleaseTopMost(); }, [this] { RestoreTopMost(); });
+        messages->SetNoticeOwner(this);
         FGuardedMessages = messages;
     }
 
@@ -80,8 +81,10 @@ void TfrmPhoto::DestroyWindowStyle()
     if (FHotKeyOwner && FHotKeyOwner == Svc().HotKeys)
         FHotKeyOwner->Unregister(kHotKeyId);
     FHotKeyOwner = nullptr;
-    if (FGuardedMessages && FGuardedMessages == Svc().Messages)
+    if (FGuardedMessages && FGuardedMessages == Svc().Messages) {
         FGuardedMessages->SetHooks({}, {});
+        FGuardedMessages->SetNoticeOwner(nullptr);
+    }
     FGuardedMessages = nullptr;
 }
 

@@ -222,7 +222,11 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box)
     const bool replacing = notice_ && notice_->isVisible();
     const QPoint at = replacing ? notice_->pos() : QPoint();
     DoCloseNotice();
-    auto* dialog = new MessageDialog(box, QApplication::activeWindow());
+    // Tied to the window it tells about, so that the window manager stacks it above that
+    // window, a full-screen one too, even when the window has not got the keyboard back yet
+    // (right after it went full screen); tied to nothing, it was placed under the show.
+    QWidget* over = NoticeOwner() && NoticeOwner()->isVisible() ? NoticeOwner() : QApplication::activeWindow();
+    auto* dialog = new MessageDialog(box, over);
     notice_ = dialog;
     if (replacing)
         dialog->move(at);

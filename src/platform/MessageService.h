@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace lumadesk {
 
 enum class MsgKind { Information, Confirmation, Warning, Error, Plain };
@@ -72,14 +74,20 @@ public:
     // Hooks run before and after every box (the main window leaves the topmost layer around
     // them). Both are no-ops until set; "after" runs even when showing throws.
     void SetHooks(std::function<void()> before, std::function<void()> after);
+    // The window notices stand over (the main window): the window manager keeps a notice above
+    // the window it belongs to, a full-screen show included, whichever window has the keyboard.
+    // None until set; the window clears it before it goes.
+    void SetNoticeOwner(QWidget* owner) { noticeOwner_ = owner; }
 
 protected:
     virtual MsgResult DoShow(const MessageBoxSpec& box) = 0;
     // A service that cannot show a box without waiting shows it as any other.
     virtual void DoNotice(const MessageBoxSpec& box) { DoShow(box); }
     virtual void DoCloseNotice() {}
+    QWidget* NoticeOwner() const { return noticeOwner_; }
 
 private:
+    QWidget* noticeOwner_ = nullptr;
     int lastNotice_ = 0;
     std::function<void()> before_;
     std::function<void()> after_;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -322,6 +324,34 @@ TEST(QtMessageService, NoticeShowsWithoutWaitingAndGoesWhenClosed)
     box->Buttons()[0]->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
+}
+
+// A notice belongs to the window it stands over, whichever window has the keyboard, so that the
+// window manager keeps it above that window; a hidden window holds no notice.
+TEST(QtMessageService, ANoticeBelongsToTheWindowItStandsOver)
+{
+    QtMessageService messages;
+    QWidget owner;
+    messages.SetNoticeOwner(&owner);
+    const auto notice = [&] {
+        messages.Notice("フォルダが見つかりません。");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<MessageDialog*>(w); d && d->isVisible())
+                return d;
+        return static_cast<MessageDialog*>(nullptr);
+    };
+
+    MessageDialog* hiddenOwners = notice();
+    ASSERT_NE(hiddenOwners, nullptr);
+    EXPECT_NE(hiddenOwners->parentWidget(), &owner);
+
+    owner.show();
+    MessageDialog* shownOwners = notice();
+    ASSERT_NE(shownOwners, nullptr);
+    EXPECT_EQ(shownOwners->parentWidget(), &owner);
+    ASSERT_NE(shownOwners->windowHandle(), nullptr);
+    EXPECT_EQ(shownOwners->windowHandle()->transientParent(), owner.windowHandle());
+    messages.SetNoticeOwner(nullptr);
 }
 
 // Notices share one window: a later one takes the place of the text showing, and the window

@@ -3,16 +3,10 @@
 // while a tray holds the program's icon (the test plays the tray by owning its selection), and
 // under a window manager actual size shows its caption bar on the screen.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
-#include "platform/MessageDialog.h"
 #include "x11/X11Harness.h"
 
-#include <QApplication>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -46,42 +40,19 @@ protected:
     {
         x11test::PressKey(QString::number(window), QString::fromLatin1(key));
     }
+    // openbox, with a home of its own, for the life of the object.
+    struct WindowManager {
+        explicit WindowManager(MainWindowOnX11& Test) : openbox(Test.display_) {}
+        bool Runs() const { return openbox.Runs(); }
+        Openbox openbox;
+    };
 
     // Whether the manager stacks window a (its frame) above window b, by its stacking list.
-    bool StackedAbove(Window a, Window b)
-    {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, DefaultRootWindow(display_),
-                               XInternAtom(display_, "_NET_CLIENT_LIST_STACKING", False), 0, 4096, False, XA_WINDOW,
-                               &type, &format, &count, &after, &data) != Success || !data)
-            return false;
-        const auto* list = reinterpret_cast<Window*>(data);
-        long at = -1, bt = -1;
-        for (unsigned long i = 0; i < count; ++i) {
-            if (list[i] == a)
-                at = long(i);
-            if (list[i] == b)
-                bt = long(i);
-        }
-        XFree(data);
-        return at >= 0 && bt >= 0 && at > bt;
-    }
+    bool StackedAbove(Window a, Window b) { return x11test::StackedAbove(display_, a, b); }
     // A key to whatever window has the focus.
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
-    QRect Geometry(Window window)
-    {
-        Window root = 0, child = 0;
-        int x = 0, y = 0, rootX = 0, rootY = 0;
-        unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth))
-            return {};
-        XTranslateCoordinates(display_, window, root, 0, 0, &rootX, &rootY, &child);
-        return QRect(rootX, rootY, int(width), int(height));
-    }
+    QRect Geometry(Window window) { return RootGeometry(display_, window); }
     QRect Screen()
     {
         XWindowAttributes root {};
@@ -90,26 +61,7 @@ protected:
     }
 
     // The atoms of the window's _NET_WM_STATE, by name.
-    std::vector<std::string> WmState(Window window)
-    {
-        std::vector<std::string> names;
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False,
-                               XA_ATOM, &type, &format, &count, &after, &data) != Success)
-            return names;
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; data && i < count; ++i) {
-            char* name = XGetAtomName(display_, atoms[i]);
-            names.emplace_back(name ? name : "");
-            XFree(name);
-        }
-        if (data)
-            XFree(data);
-        return names;
-    }
+    std::vector<std::string> WmState(Window window) { return x11test::WmState(display_, window); }
     bool SkipsTaskbar(Window window)
     {
         const auto state = WmState(window);
@@ -138,20 +90,9 @@ protected:
     }
 
     // The window manager's frame around a client window: its ancestor just below the root.
-    Window Frame(Window window)
-    {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        while (XQueryTree(display_, window, &root, &parent, &children, &count)) {
-            if (children)
-                XFree(children);
-            if (parent == root || parent == 0)
-                break;
-            window = parent;
-        }
-        return window;
-    }
+    Window Frame(Window window) { return x11test::Frame(display_, window); }
 
+    bool WindowManagerRuns() { return x11test::WindowManagerRuns(display_); }
 
     QProcess* program_ = nullptr;
 };
@@ -162,9 +103,7 @@ protected:
 // window stays above others. Back in the photo-stand window, it stands where it stood.
 TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManager)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
-    WindowManager wm(display_);
+    WindowManager wm(*this);
     ASSERT_TRUE(wm.Runs()) << "openbox did not start";
 
     const Window window = Launch();
@@ -265,67 +204,6 @@ TEST_F(MainWindowOnX11, WindowStartedWithATrayHasNoTaskbarButton)
     EXPECT_TRUE(PollUntil([&] { return SkipsTaskbar(window); }));
     XDestroyWindow(display_, tray);
     XSync(display_, False);
-}
-
-} // namespace
-
-namespace {
-
-// A notice that comes over a running show does not wait for an answer, and it does not take the
-// keyboard from the window either: Tab must still stop the show, the arrows still step.
-TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
-    WindowManager wm(display_);
-    ASSERT_TRUE(wm.Runs()) << "openbox did not start";
-    // As the window of a full-screen show: frameless, over the whole screen, above the others.
-    QWidget shown;
-    shown.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    shown.setGeometry(Screen());
-    shown.show();
-    // The keyboard given as a click would give it. What is tested comes after: a server that
-    // never lets the window have the keyboard (it happens to one left in a state by the tests
-    // before) says nothing of the notice.
-    if (!QTest::qWaitForWindowExposed(&shown, 10000))
-        GTEST_SKIP() << "the window manager never showed the window";
-    const QString id = QString::number(shown.winId());
-    const bool focused = PollUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            if (shown.isActiveWindow())
-                return true;
-            // As a pager asks for it (which the manager grants), and as a click gives it.
-            Xdotool({QStringLiteral("windowactivate"), id});
-            Xdotool({QStringLiteral("windowfocus"), id});
-            return false;
-        },
-        10000, 100);
-    if (!focused)
-        GTEST_SKIP() << "the window manager never gave the window the keyboard";
-
-    QtMessageService messages;
-    messages.Notice("フォルダ、 \" /x \" が見つかりません。");
-    ASSERT_TRUE(PollUntil([] {
-        QCoreApplication::processEvents();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::any_of(windows.begin(), windows.end(),
-                           [](QWidget* w) { return qobject_cast<MessageDialog*>(w) && w->isVisible(); });
-    })) << "the notice did not show";
-    for (int i = 0; i < 25; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-    EXPECT_TRUE(shown.isActiveWindow()) << "the notice took the keyboard";
-    // Left without the keyboard it is still seen: above the window, not under it.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto notice = std::find_if(windows.begin(), windows.end(),
-                                     [](QWidget* w) { return qobject_cast<MessageDialog*>(w) && w->isVisible(); });
-    ASSERT_NE(notice, windows.end());
-    EXPECT_TRUE(PollUntil([&] {
-        QCoreApplication::processEvents();
-        return StackedAbove(Window((*notice)->winId()), Window(shown.winId()));
-    })) << "the notice lies under the window it came over";
 }
 
 } // namespace

@@ -7,15 +7,18 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sstream>
 
 // Xlib last: its macros (None, Bool, KeyPress, ...) would clash with the headers above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace lumadesk::x11test {
 
@@ -183,69 +186,6 @@ QRect FramedGeometry(unsigned long window)
     return framed;
 }
 
-// A window manager has started once it owns the screen's manager selection and has named
-// its check window and the work area on the root window (the work area comes last). The
-// names alone may be those a manager that ended left behind.
-bool WindowManagerRuns(Display* display)
-{
-    if (XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) == 0)
-        return false;
-    for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"}) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const bool named = XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
-                                              0, 1, False, AnyPropertyType, &type, &format, &count, &after,
-                                              &data) == Success
-            && count > 0;
-        if (data)
-            XFree(data);
-        if (!named)
-            return false;
-    }
-    // The check window a manager names lives as long as it does: a name a manager that
-    // ended left behind names a window that is gone.
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
-                           0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) != Success || count == 0) {
-        if (data)
-            XFree(data);
-        return false;
-    }
-    const Window check = *reinterpret_cast<Window*>(data);
-    XFree(data);
-    static bool gone = false;
-    gone = false;
-    XSync(display, False);
-    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { gone = true; return 0; });
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, check, &attributes);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return !gone;
-}
-
-WindowManager::WindowManager(Display* display)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home_.path());
-    process_.setProcessEnvironment(env);
-    // A manager an earlier test ended may still hold the screen for a moment: this one takes
-    // over from it rather than giving up.
-    process_.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
-    started_ = process_.waitForStarted(5000) && PollUntil([&] { return WindowManagerRuns(display); });
-}
-
-WindowManager::~WindowManager()
-{
-    process_.terminate();
-    process_.waitForFinished(5000);
-}
-
 void X11ClientTest::SetUp()
 {
     if (!X11Run())
@@ -349,6 +289,160 @@ int ServerSaverSetting::Timeout() const
     int timeout = -1, interval = 0, blanking = 0, exposures = 0;
     XGetScreenSaver(display_, &timeout, &interval, &blanking, &exposures);
     return timeout;
+}
+
+namespace {
+
+// A property of the root window or of a window, as items of 32 bits; empty when it is not set.
+std::vector<unsigned long> LongProperty(Display* d, Window window, const char* name, Atom type, long length = 4096)
+{
+    std::vector<unsigned long> items;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, length, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data); // Xlib widens 32-bit items to long
+        items.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return items;
+}
+
+// Whether the window exists, asked without dying of the error when it does not.
+bool WindowExists(Display* d, Window window)
+{
+    static bool gone = false;
+    gone = false;
+    XSync(d, False);
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+        gone = true;
+        return 0;
+    });
+    XWindowAttributes attributes;
+    XGetWindowAttributes(d, window, &attributes);
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    return !gone;
+}
+
+} // namespace
+
+std::vector<unsigned long> ClientStacking(Display* d)
+{
+    return LongProperty(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+bool StackedAbove(Display* d, unsigned long a, unsigned long b)
+{
+    const std::vector<unsigned long> list = ClientStacking(d);
+    const auto at = std::find(list.begin(), list.end(), a);
+    const auto bt = std::find(list.begin(), list.end(), b);
+    return at != list.end() && bt != list.end() && at > bt;
+}
+
+std::vector<std::string> WmState(Display* d, unsigned long window)
+{
+    std::vector<std::string> names;
+    for (unsigned long atom : LongProperty(d, window, "_NET_WM_STATE", XA_ATOM, 64)) {
+        char* name = XGetAtomName(d, atom);
+        names.emplace_back(name ? name : "");
+        if (name)
+            XFree(name);
+    }
+    return names;
+}
+
+bool HasWmState(Display* d, unsigned long window, const char* state)
+{
+    const std::vector<std::string> names = WmState(d, window);
+    return std::find(names.begin(), names.end(), state) != names.end();
+}
+
+unsigned long ActiveWindow(Display* d)
+{
+    const std::vector<unsigned long> active = LongProperty(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW, 1);
+    return active.empty() ? 0 : active.front();
+}
+
+QRect RootGeometry(Display* d, unsigned long window)
+{
+    if (!WindowExists(d, window))
+        return {};
+    Window root = 0, child = 0;
+    int x = 0, y = 0, rootX = 0, rootY = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(d, window, &root, &x, &y, &width, &height, &border, &depth))
+        return {};
+    XTranslateCoordinates(d, window, root, 0, 0, &rootX, &rootY, &child);
+    return QRect(rootX, rootY, int(width), int(height));
+}
+
+unsigned long Frame(Display* d, unsigned long window)
+{
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    while (XQueryTree(d, window, &root, &parent, &children, &count)) {
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        window = parent;
+    }
+    return window;
+}
+
+bool WindowManagerRuns(Display* d)
+{
+    const Window root = DefaultRootWindow(d);
+    if (XGetSelectionOwner(d, XInternAtom(d, "WM_S0", False)) == 0)
+        return false;
+    for (const char* name : {"_NET_SUPPORTED", "_NET_WORKAREA"})
+        if (LongProperty(d, root, name, AnyPropertyType, 1).empty())
+            return false;
+    const std::vector<unsigned long> check = LongProperty(d, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+    return !check.empty() && WindowExists(d, check.front());
+}
+
+QImage RootPixels(Display* d, const QRect& area)
+{
+    QImage pixels(area.size(), QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    XImage* image = XGetImage(d, DefaultRootWindow(d), area.x(), area.y(), unsigned(area.width()),
+                              unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            pixels.setPixel(x, y, QRgb(0xff000000u | (XGetPixel(image, x, y) & 0xffffffu)));
+    XDestroyImage(image);
+    return pixels;
+}
+
+Openbox::Openbox(Display* d)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+        ADD_FAILURE() << "openbox is not installed (scripts/setup installs it)";
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home_.path());
+    process_.setProcessEnvironment(env);
+    process_.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
+    // A busy machine may take its time.
+    runs_ = process_.waitForStarted(10000) && PollUntil([d] { return WindowManagerRuns(d); }, 30000, 50);
+}
+
+Openbox::~Openbox()
+{
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
 }
 
 } // namespace lumadesk::x11test

@@ -84,25 +84,6 @@ private:
     int timeout_ = 0, interval_ = 0, blanking_ = 0, exposures_ = 0;
 };
 
-// Whether a window manager runs on the display: it owns the screen's manager selection and has
-// named on the root window a check window that still exists, what it supports and the work area.
-bool WindowManagerRuns(Display* display);
-
-// openbox, with a home of its own, for the life of the object.
-class WindowManager {
-public:
-    explicit WindowManager(Display* display);
-    ~WindowManager();
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
-    bool Runs() const { return started_; }
-
-private:
-    QTemporaryDir home_;
-    QProcess process_;
-    bool started_ = false;
-};
-
 // A test that talks to the X server over a connection of its own, display_; skipped where no
 // server runs.
 class X11ClientTest : public testing::Test {
@@ -147,5 +128,44 @@ private:
     bool ready_ = false;
     std::vector<std::unique_ptr<QProcess>> processes_;
 };
+
+// What the window manager makes of the windows, as the server tells it. Window ids are native.
+// The manager's stacking list, bottom first (_NET_CLIENT_LIST_STACKING).
+std::vector<unsigned long> ClientStacking(Display* d);
+// Whether the manager stacks window a above window b; false when either is not listed.
+bool StackedAbove(Display* d, unsigned long a, unsigned long b);
+// The atoms of a window's _NET_WM_STATE, by name.
+std::vector<std::string> WmState(Display* d, unsigned long window);
+bool HasWmState(Display* d, unsigned long window, const char* state);
+// The window the manager says is active (_NET_ACTIVE_WINDOW); 0 when none.
+unsigned long ActiveWindow(Display* d);
+// The window's rectangle on the screen; empty when it is gone.
+QRect RootGeometry(Display* d, unsigned long window);
+// The manager's frame around a client window: its ancestor just below the root.
+unsigned long Frame(Display* d, unsigned long window);
+// A window manager runs once it owns the screen's manager selection and has named a check
+// window that still exists (names a manager that ended left behind name a window that is gone),
+// its features and the work area.
+bool WindowManagerRuns(Display* d);
+// What the screen shows in a rectangle: the root window's pixels, whatever window they belong to.
+QImage RootPixels(Display* d, const QRect& area);
+
+// openbox, with a home of its own, for the life of the object. It takes over from a manager an
+// earlier test ended that may still hold the screen for a moment.
+class Openbox {
+public:
+    explicit Openbox(Display* d);
+    ~Openbox();
+    Openbox(const Openbox&) = delete;
+    Openbox& operator=(const Openbox&) = delete;
+    // Whether it was found, started and took the screen in time.
+    bool Runs() const { return runs_; }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    bool runs_ = false;
+};
+using WindowManager = Openbox;
 
 } // namespace lumadesk::x11test
