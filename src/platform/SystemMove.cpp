@@ -1,0 +1,62 @@
+#include "platform/SystemMove.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace lumadesk {
+
+namespace {
+
+// How often the buttons are looked at while the manager moves the window.
+constexpr int kPollMs = 30;
+
+// Whether a mouse button is down now, as the server knows it (the program's own idea of the
+// buttons stops at the press the manager took over).
+bool ButtonHeldNow()
+{
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb") && qGuiApp
+        ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+        : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return QGuiApplication::mouseButtons() != Qt::NoButton;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> pointer(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr), &free);
+    return pointer && AnyMouseButtonHeld(pointer->mask);
+}
+
+} // namespace
+
+bool AnyMouseButtonHeld(unsigned Mask)
+{
+    return (Mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 |
+                    XCB_BUTTON_MASK_5)) != 0;
+}
+
+bool StartSystemMove(QWidget& Window, QObject& Context, std::function<void()> Ended)
+{
+    QWindow* handle = Window.windowHandle();
+    if (!handle || !handle->startSystemMove())
+        return false;
+    auto* poll = new QTimer(&Context);
+    poll->setInterval(kPollMs);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, Ended = std::move(Ended)] {
+        if (ButtonHeldNow())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        Ended();
+    });
+    poll->start();
+    return true;
+}
+
+} // namespace lumadesk
