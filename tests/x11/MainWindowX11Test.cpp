@@ -230,7 +230,7 @@ protected:
 TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManager)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+        FAIL() << "openbox is not installed (scripts/setup installs it)";
     WindowManager wm(*this);
     ASSERT_TRUE(wm.Runs()) << "openbox did not start";
 
@@ -324,7 +324,7 @@ namespace {
 TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+        FAIL() << "openbox is not installed (scripts/setup installs it)";
     WindowManager wm(*this);
     ASSERT_TRUE(wm.Runs()) << "openbox did not start";
     // As the window of a full-screen show: frameless, over the whole screen, above the others.
@@ -332,11 +332,8 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
     shown.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     shown.setGeometry(Screen());
     shown.show();
-    // The keyboard given as a click would give it. What is tested comes after: a server that
-    // never lets the window have the keyboard (it happens to one left in a state by the tests
-    // before) says nothing of the notice.
-    if (!QTest::qWaitForWindowExposed(&shown, 10000))
-        GTEST_SKIP() << "the window manager never showed the window";
+    // The keyboard given as a click would give it; what is tested comes after.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, kDeadlineMs)) << "the window manager never showed the window";
     const QString id = QString::number(shown.winId());
     const bool focused = PollUntil(
         [&] {
@@ -348,9 +345,8 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
             Xdotool({QStringLiteral("windowfocus"), id});
             return false;
         },
-        10000, 100);
-    if (!focused)
-        GTEST_SKIP() << "the window manager never gave the window the keyboard";
+        kDeadlineMs, 100);
+    ASSERT_TRUE(focused) << "the window manager never gave the window the keyboard";
 
     QtMessageService messages;
     messages.Notice("フォルダ、 \" /x \" が見つかりません。");
