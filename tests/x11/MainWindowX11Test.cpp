@@ -4,6 +4,7 @@
 // under a window manager actual size shows its caption bar on the screen.
 // Runs only under the virtual X server of scripts/test (LUMADESK_TEST_X11=1).
 #include "platform/MessageDialog.h"
+#include "x11/WindowManagerHarness.h"
 #include "x11/X11Harness.h"
 
 #include <QApplication>
@@ -47,96 +48,18 @@ protected:
         x11test::PressKey(QString::number(window), QString::fromLatin1(key));
     }
     // openbox, with a home of its own, for the life of the object.
-    struct WindowManager {
-        explicit WindowManager(MainWindowOnX11& Test)
-        {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("HOME"), home.path());
-            process.setProcessEnvironment(env);
-            // A manager an earlier test ended may still hold the screen for a moment: this one
-            // takes over from it rather than giving up.
-            process.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
-            started = process.waitForStarted(5000) && PollUntil([&] { return Test.WindowManagerRuns(); });
-        }
-        ~WindowManager()
-        {
-            process.terminate();
-            process.waitForFinished(5000);
-        }
-        bool Runs() const { return started; }
-        QTemporaryDir home;
-        QProcess process;
-        bool started = false;
+    struct WindowManager : Openbox {
+        explicit WindowManager(MainWindowOnX11& Test) : Openbox(Test.display_) {}
     };
 
-    // Whether the manager stacks window a (its frame) above window b, by its stacking list.
-    bool StackedAbove(Window a, Window b)
-    {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, DefaultRootWindow(display_),
-                               XInternAtom(display_, "_NET_CLIENT_LIST_STACKING", False), 0, 4096, False, XA_WINDOW,
-                               &type, &format, &count, &after, &data) != Success || !data)
-            return false;
-        const auto* list = reinterpret_cast<Window*>(data);
-        long at = -1, bt = -1;
-        for (unsigned long i = 0; i < count; ++i) {
-            if (list[i] == a)
-                at = long(i);
-            if (list[i] == b)
-                bt = long(i);
-        }
-        XFree(data);
-        return at >= 0 && bt >= 0 && at > bt;
-    }
+    bool StackedAbove(Window a, Window b) { return x11test::StackedAbove(display_, a, b); }
     // A key to whatever window has the focus.
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
-    QRect Geometry(Window window)
-    {
-        Window root = 0, child = 0;
-        int x = 0, y = 0, rootX = 0, rootY = 0;
-        unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth))
-            return {};
-        XTranslateCoordinates(display_, window, root, 0, 0, &rootX, &rootY, &child);
-        return QRect(rootX, rootY, int(width), int(height));
-    }
-    QRect Screen()
-    {
-        XWindowAttributes root {};
-        XGetWindowAttributes(display_, DefaultRootWindow(display_), &root);
-        return QRect(0, 0, root.width, root.height);
-    }
-
-    // The atoms of the window's _NET_WM_STATE, by name.
-    std::vector<std::string> WmState(Window window)
-    {
-        std::vector<std::string> names;
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False,
-                               XA_ATOM, &type, &format, &count, &after, &data) != Success)
-            return names;
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; data && i < count; ++i) {
-            char* name = XGetAtomName(display_, atoms[i]);
-            names.emplace_back(name ? name : "");
-            XFree(name);
-        }
-        if (data)
-            XFree(data);
-        return names;
-    }
-    bool SkipsTaskbar(Window window)
-    {
-        const auto state = WmState(window);
-        return std::find(state.begin(), state.end(), "_NET_WM_STATE_SKIP_TASKBAR") != state.end();
-    }
+    QRect Geometry(Window window) { return x11test::Geometry(display_, window); }
+    QRect Screen() { return ScreenRect(display_); }
+    bool SkipsTaskbar(Window window) { return HasWmState(display_, window, "_NET_WM_STATE_SKIP_TASKBAR"); }
+    std::vector<std::string> WmState(Window window) { return x11test::WmState(display_, window); }
 
     // Plays a system tray: owns the tray selection of screen 0 and says so on the root window, as
     // a tray that starts does.
@@ -159,66 +82,7 @@ protected:
         return tray;
     }
 
-    // The window manager's frame around a client window: its ancestor just below the root.
-    Window Frame(Window window)
-    {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        while (XQueryTree(display_, window, &root, &parent, &children, &count)) {
-            if (children)
-                XFree(children);
-            if (parent == root || parent == 0)
-                break;
-            window = parent;
-        }
-        return window;
-    }
-
-    // A window manager has started once it owns the screen's manager selection and has named
-    // its check window and the work area on the root window (the work area comes last). The
-    // names alone may be those a manager that ended left behind.
-    bool WindowManagerRuns()
-    {
-        if (XGetSelectionOwner(display_, XInternAtom(display_, "WM_S0", False)) == 0)
-            return false;
-        for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"}) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            const bool named = XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False),
-                                                  0, 1, False, AnyPropertyType, &type, &format, &count, &after,
-                                                  &data) == Success
-                && count > 0;
-            if (data)
-                XFree(data);
-            if (!named)
-                return false;
-        }
-        // The check window a manager names lives as long as it does: a name a manager that
-        // ended left behind names a window that is gone.
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False),
-                               0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) != Success || count == 0) {
-            if (data)
-                XFree(data);
-            return false;
-        }
-        const Window check = *reinterpret_cast<Window*>(data);
-        XFree(data);
-        static bool gone = false;
-        gone = false;
-        XSync(display_, False);
-        const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { gone = true; return 0; });
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display_, check, &attributes);
-        XSync(display_, False);
-        XSetErrorHandler(previous);
-        return !gone;
-    }
+    Window Frame(Window window) { return x11test::Frame(display_, window); }
 
     QProcess* program_ = nullptr;
 };
