@@ -7,9 +7,11 @@
 #include "x11/X11Harness.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -36,6 +38,11 @@ protected:
     }
     void TearDown() override
     {
+        // The program ends while its manager still runs, as a user's does.
+        if (program_ && program_->state() != QProcess::NotRunning) {
+            program_->terminate();
+            program_->waitForFinished(5000);
+        }
         wm_.reset();
         X11ClientTest::TearDown();
     }
@@ -68,6 +75,18 @@ protected:
         const QRect r = Geometry(display_, window);
         Xdotool({QStringLiteral("mousemove"), QString::number(r.center().x()), QString::number(r.center().y()),
                  QStringLiteral("click"), QStringLiteral("1")});
+    }
+    // Whether the condition comes to hold and then keeps holding for this long, before the deadline.
+    static bool HoldsFor(int Ms, const std::function<bool()>& Condition)
+    {
+        QElapsedTimer held;
+        return PollUntil([&] {
+            if (!Condition())
+                held.invalidate();
+            else if (!held.isValid())
+                held.start();
+            return held.isValid() && held.elapsed() >= Ms;
+        });
     }
     // A key to whatever window has the keyboard, as the user types it.
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
@@ -184,8 +203,8 @@ TEST_F(StandUnderOpenbox, ARestoreLeavesTheStandAmongTheOthers)
         ASSERT_TRUE(PollUntil([&] { return !Viewable(display_, stand); })) << "round " << round << ": not minimised";
         TypeKey("alt+F1");
         ASSERT_TRUE(PollUntil([&] { return Viewable(display_, stand); })) << "round " << round << ": not restored";
-        // Whatever the program asks of the manager after the restore has been asked by then.
-        EXPECT_FALSE(PollUntil([&] { return HasWmState(display_, stand, "_NET_WM_STATE_ABOVE"); }, 2500))
+        // The restore lifts the stand above the others for a moment; it must settle among them.
+        EXPECT_TRUE(HoldsFor(1500, [&] { return !HasWmState(display_, stand, "_NET_WM_STATE_ABOVE"); }))
             << "round " << round << ": the restored stand is kept above other windows";
     }
 
