@@ -67,6 +67,12 @@ Openbox::Openbox(Display* display)
         why_ = "openbox is not installed (scripts/setup installs it)";
         return;
     }
+    // The server outlives the managers of earlier tests, and so do the names they left on the
+    // root window (the check window's id may come back with the next manager): only names this
+    // one writes say it has started.
+    for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"})
+        XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False));
+    XSync(display, False);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_.path());
     process_.setProcessEnvironment(env);
