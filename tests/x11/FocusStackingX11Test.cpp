@@ -144,6 +144,9 @@ TEST_F(StandUnderOpenbox, TheStartupQuestionAndTheEndBoxHaveTheKeyboard)
 
 // ---- The keyboard through mode changes ---------------------------------------------------------
 
+// A step of a walk that goes back to the stand through the main menu.
+constexpr const char* kByTheMenu = "menu";
+
 struct ModeWalk {
     const char* name;
     std::vector<const char*> keys; // typed in turn; the last one brings the stand back
@@ -162,7 +165,16 @@ TEST_P(ModeChangesUnderOpenbox, EachStepLeavesTheKeyboardWithTheWindow)
         ClickPicture(Shown());
         ASSERT_TRUE(PollUntil([&] { return HasKeyboard(Shown()); })) << "a click did not give the keyboard";
         for (const char* key : GetParam().keys) {
-            TypeKey(key);
+            if (std::string(key) == kByTheMenu) {
+                // The main menu's 表示モード(&M) → フォトスタンド(&P), as the mouse and the access keys
+                // reach it.
+                RightClick(QString::number(Shown()), 60, 60);
+                ASSERT_TRUE(PollUntil([&] { return Windows(*program_).size() == 2; })) << "the menu did not open";
+                TypeKey("m");
+                TypeKey("p");
+            } else {
+                TypeKey(key);
+            }
             // Each step ends with one window shown again, framed and seen.
             EXPECT_TRUE(PollUntil([&] { return HasKeyboard(Shown()); }))
                 << "round " << round << ", after " << key << ": the focus is on " << FocusedWindow(display_)
@@ -187,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Walks, ModeChangesUnderOpenbox,
                          testing::Values(ModeWalk {"FullScreen", {"ctrl+m", "Escape"}},
                                          ModeWalk {"FullScreenWithThumbnails", {"ctrl+m", "ctrl+t", "Escape"}},
                                          ModeWalk {"FullScreenWithList", {"ctrl+m", "ctrl+l", "Escape"}},
-                                         ModeWalk {"ActualSize", {"ctrl+o", "Escape"}}),
+                                         ModeWalk {"ActualSize", {"ctrl+o", "Escape"}},
+                                         ModeWalk {"FullScreenBackByTheMenu", {"ctrl+m", kByTheMenu}},
+                                         ModeWalk {"ActualSizeBackByTheMenu", {"ctrl+o", kByTheMenu}}),
                          [](const testing::TestParamInfo<ModeWalk>& info) { return std::string(info.param.name); });
 
 // ---- Stacking after a restore ------------------------------------------------------------------
