@@ -200,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, ModeChangesUnderOpenbox,
                                          ModeWalk {"FullScreenWithThumbnails", {"ctrl+m", "ctrl+t", "Escape"}},
                                          ModeWalk {"FullScreenWithList", {"ctrl+m", "ctrl+l", "Escape"}},
                                          ModeWalk {"ActualSize", {"ctrl+o", "Escape"}},
+                                         ModeWalk {"ActualSizeThenFullScreen", {"ctrl+o", "Escape", "ctrl+m", "Escape"}},
                                          ModeWalk {"FullScreenBackByTheMenu", {"ctrl+m", kByTheMenu}},
                                          ModeWalk {"ActualSizeBackByTheMenu", {"ctrl+o", kByTheMenu}}),
                          [](const testing::TestParamInfo<ModeWalk>& info) { return std::string(info.param.name); });

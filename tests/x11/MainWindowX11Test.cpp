@@ -112,7 +112,8 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
         << ", " << Geometry(Frame(actual)).height() << " high";
     // The manager decorates the window it took in; the client then sits below the caption bar.
     EXPECT_TRUE(PollUntil([&] { return Geometry(actual).top() > 0; })) << "no room for the caption bar above the picture";
-    EXPECT_TRUE(Screen().contains(Geometry(actual)));
+    // The client's new size follows its move below the caption bar.
+    EXPECT_TRUE(PollUntil([&] { return Screen().contains(Geometry(actual)); }));
     EXPECT_TRUE(PollUntil([&] {
         const auto state = WmState(actual);
         return std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();
