@@ -196,9 +196,16 @@ TEST_F(MainWindowOnX11, ANoticeLeavesTheKeyboardWithTheWindow)
     QWidget shown;
     shown.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     shown.setGeometry(Screen());
-    shown.show();
+    // A window mapped while the manager is still taking the screen can be lost to it (it never
+    // shows): shown again, it is taken in.
+    bool exposed = false;
+    for (int attempt = 0; attempt < 3 && !exposed; ++attempt) {
+        shown.hide();
+        shown.show();
+        exposed = QTest::qWaitForWindowExposed(&shown, kDeadlineMs / 3);
+    }
     // The keyboard given as a click would give it; what is tested comes after.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, kDeadlineMs)) << "the window manager never showed the window";
+    ASSERT_TRUE(exposed) << "the window manager never showed the window";
     const QString id = QString::number(shown.winId());
     const bool focused = PollUntil(
         [&] {
