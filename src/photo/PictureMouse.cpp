@@ -1,10 +1,11 @@
 #include "photo/PictureMouse.h"
 
+#include "platform/SystemMove.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace lumadesk {
 
@@ -65,11 +66,21 @@ void TPictureMouse::DragWindow(QPoint global)
         return;
     if (!FDragging) {
         FDragging = true;
-        QWindow* window = FHost.Window()->windowHandle();
-        FSystemMove = window && window->startSystemMove();
+        FSystemMove = StartSystemMove(*FHost.Window(), *this, [this] { EndSystemMove(); });
     }
     if (!FSystemMove)
         FHost.Window()->move(FWindowAtPress + (global - FPress));
+}
+
+void TPictureMouse::EndSystemMove()
+{
+    // A press since has started over.
+    if (!FSystemMove)
+        return;
+    FSystemMove = false;
+    FPressed = false;
+    FDragging = false;
+    FHost.LimitWindowMove();
 }
 
 bool TPictureMouse::SurfaceMouse(QMouseEvent* e)
@@ -95,7 +106,9 @@ bool TPictureMouse::SurfaceMouse(QMouseEvent* e)
         break;
     case QEvent::MouseButtonRelease: {
         const bool click = e->button() == Qt::LeftButton && FPressed && !FMoved && !FSkipClick;
-        const bool moved = FDragging;
+        // The window system's move may hand back a release as it starts: the move goes on, and
+        // the pull-back waits for its end.
+        const bool moved = FDragging && !FSystemMove;
         FPressed = false;
         FDragging = false;
         FSkipClick = false;
@@ -127,7 +140,7 @@ bool TPictureMouse::FrameMouse(QMouseEvent* e)
         FHost.FrameMouseMove(e->buttons(), global);
         break;
     case QEvent::MouseButtonRelease:
-        if (FDragging)
+        if (FDragging && !FSystemMove)
             FHost.LimitWindowMove();
         FPressed = false;
         FDragging = false;

@@ -58,6 +58,8 @@ private:
     void Press(const QMouseEvent* e);
     // The held left button has moved past the drag threshold since the press.
     void NoteMove(QPoint global);
+    // The window system's move let go of the window, whose release the program never saw.
+    void EndSystemMove();
     bool SurfaceMouse(QMouseEvent* e);
     bool FrameMouse(QMouseEvent* e);
 

@@ -182,12 +182,18 @@ bool WindowStateHolds(QWidget& Window, const char* Name)
 // in at its own pace: one that sees the window hidden and shown again in one breath can take it
 // in after a state was asked, clear a state as it withdraws the window late, or place it as a
 // new window by a rule of its own; the step checks what the manager did and puts it right.
+// A window has one watch for each thing watched (Subject): a new wish replaces the one before,
+// as two watches that each held their own wish (on top, not on top) would ask in turn and leave
+// whichever asked last.
 class ForASecondAfterShow : public QObject {
 public:
-    static void Run(QWidget& Window, std::function<bool()> Step)
+    static void Run(QWidget& Window, const char* Subject, std::function<bool()> Step)
     {
+        const QString name = QString::fromLatin1(Subject);
+        for (auto* earlier : Window.findChildren<ForASecondAfterShow*>(name, Qt::FindDirectChildrenOnly))
+            earlier->End();
         if (Window.isVisible() && SelectionOwned("WM_S"))
-            new ForASecondAfterShow(Window, std::move(Step));
+            (new ForASecondAfterShow(Window, std::move(Step)))->setObjectName(name);
     }
 
 protected:
@@ -214,6 +220,7 @@ private:
     {
         timer_.stop();
         window_.removeEventFilter(this);
+        setObjectName(QString()); // ended: no longer the window's watch of its subject
         deleteLater();
     }
     QWidget& window_;
@@ -227,7 +234,7 @@ private:
 void AskWindowStateUntilHeld(QWidget& Window, const char* Name, bool On)
 {
     AskWindowState(Window, Name, On);
-    ForASecondAfterShow::Run(Window, [&Window, Name, On] {
+    ForASecondAfterShow::Run(Window, Name, [&Window, Name, On] {
         if (WindowStateHolds(Window, Name) == On)
             return true;
         AskWindowState(Window, Name, On);
@@ -375,7 +382,7 @@ void QtWindowBackend::HoldPlace(QWidget& Window)
 {
     // Held for the whole second: the manager may move it at any moment of taking it in.
     const QRect wanted = Window.geometry();
-    ForASecondAfterShow::Run(Window, [&Window, wanted] {
+    ForASecondAfterShow::Run(Window, "place", [&Window, wanted] {
         if (Window.geometry() != wanted)
             Window.setGeometry(wanted);
         return false;

@@ -252,7 +252,7 @@ TEST_F(DesktopOnX11, ShowDesktopAsksTheWindowManagerWhenOneRuns)
     XdgDesktopShell desktop;
     EXPECT_FALSE(desktop.ShowDesktop()) << "no window manager: the caller minimises its own window";
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
+        FAIL() << "openbox is not installed (scripts/setup installs it)";
 
     QTemporaryDir home;
     QProcess wm;

@@ -41,32 +41,18 @@ protected:
         x11test::PressKey(QString::number(window), QString::fromLatin1(key));
     }
     // openbox, with a home of its own, for the life of the object.
-    struct WindowManager {
-        explicit WindowManager(MainWindowOnX11& Test) : openbox(Test.display_) {}
-        bool Runs() const { return openbox.Runs(); }
-        Openbox openbox;
+    struct WindowManager : Openbox {
+        explicit WindowManager(MainWindowOnX11& Test) : Openbox(Test.display_) {}
     };
 
-    // Whether the manager stacks window a (its frame) above window b, by its stacking list.
     bool StackedAbove(Window a, Window b) { return x11test::StackedAbove(display_, a, b); }
     // A key to whatever window has the focus.
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
-    QRect Geometry(Window window) { return RootGeometry(display_, window); }
-    QRect Screen()
-    {
-        XWindowAttributes root {};
-        XGetWindowAttributes(display_, DefaultRootWindow(display_), &root);
-        return QRect(0, 0, root.width, root.height);
-    }
-
-    // The atoms of the window's _NET_WM_STATE, by name.
+    QRect Geometry(Window window) { return x11test::Geometry(display_, window); }
+    QRect Screen() { return ScreenRect(display_); }
+    bool SkipsTaskbar(Window window) { return HasWmState(display_, window, "_NET_WM_STATE_SKIP_TASKBAR"); }
     std::vector<std::string> WmState(Window window) { return x11test::WmState(display_, window); }
-    bool SkipsTaskbar(Window window)
-    {
-        const auto state = WmState(window);
-        return std::find(state.begin(), state.end(), "_NET_WM_STATE_SKIP_TASKBAR") != state.end();
-    }
 
     // Plays a system tray: owns the tray selection of screen 0 and says so on the root window, as
     // a tray that starts does.
@@ -89,10 +75,7 @@ protected:
         return tray;
     }
 
-    // The window manager's frame around a client window: its ancestor just below the root.
     Window Frame(Window window) { return x11test::Frame(display_, window); }
-
-    bool WindowManagerRuns() { return x11test::WindowManagerRuns(display_); }
 
     QProcess* program_ = nullptr;
 };
@@ -120,7 +103,8 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
         << ", " << Geometry(Frame(actual)).height() << " high";
     // The manager decorates the window it took in; the client then sits below the caption bar.
     EXPECT_TRUE(PollUntil([&] { return Geometry(actual).top() > 0; })) << "no room for the caption bar above the picture";
-    EXPECT_TRUE(Screen().contains(Geometry(actual)));
+    // The client's new size follows its move below the caption bar.
+    EXPECT_TRUE(PollUntil([&] { return Screen().contains(Geometry(actual)); }));
     EXPECT_TRUE(PollUntil([&] {
         const auto state = WmState(actual);
         return std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();

@@ -425,15 +425,24 @@ QImage RootPixels(Display* d, const QRect& area)
 Openbox::Openbox(Display* d)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
-        ADD_FAILURE() << "openbox is not installed (scripts/setup installs it)";
+        why_ = "openbox is not installed (scripts/setup installs it)";
+        ADD_FAILURE() << why_;
         return;
     }
+    // The server outlives the managers of earlier tests, and so do the names they left on the
+    // root window (the check window's id may come back with the next manager): only names this
+    // one writes say it has started.
+    for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA"})
+        XDeleteProperty(d, DefaultRootWindow(d), XInternAtom(d, name, False));
+    XSync(d, False);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_.path());
     process_.setProcessEnvironment(env);
     process_.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
     // A busy machine may take its time.
     runs_ = process_.waitForStarted(10000) && PollUntil([d] { return WindowManagerRuns(d); }, 30000, 50);
+    if (!runs_)
+        why_ = "openbox did not take the screen";
 }
 
 Openbox::~Openbox()
@@ -443,6 +452,27 @@ Openbox::~Openbox()
         process_.kill();
         process_.waitForFinished(5000);
     }
+}
+
+QRect ScreenRect(Display* d)
+{
+    XWindowAttributes root {};
+    XGetWindowAttributes(d, DefaultRootWindow(d), &root);
+    return QRect(0, 0, root.width, root.height);
+}
+
+unsigned long FocusedWindow(Display* d)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    return focus;
+}
+
+bool Viewable(Display* d, unsigned long window)
+{
+    XWindowAttributes attributes {};
+    return XGetWindowAttributes(d, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 } // namespace lumadesk::x11test

@@ -141,6 +141,13 @@ bool HasWmState(Display* d, unsigned long window, const char* state);
 unsigned long ActiveWindow(Display* d);
 // The window's rectangle on the screen; empty when it is gone.
 QRect RootGeometry(Display* d, unsigned long window);
+inline QRect Geometry(Display* d, unsigned long window) { return RootGeometry(d, window); }
+// The whole screen, from the root window's size.
+QRect ScreenRect(Display* d);
+// The window that has the keyboard (XGetInputFocus).
+unsigned long FocusedWindow(Display* d);
+// Whether the window is mapped and seen (not minimised, not withdrawn).
+bool Viewable(Display* d, unsigned long window);
 // The manager's frame around a client window: its ancestor just below the root.
 unsigned long Frame(Display* d, unsigned long window);
 // A window manager runs once it owns the screen's manager selection and has named a check
@@ -158,13 +165,15 @@ public:
     ~Openbox();
     Openbox(const Openbox&) = delete;
     Openbox& operator=(const Openbox&) = delete;
-    // Whether it was found, started and took the screen in time.
+    // Whether it was found, started and took the screen in time; why not, when not.
     bool Runs() const { return runs_; }
+    const std::string& Why() const { return why_; }
 
 private:
     QTemporaryDir home_;
     QProcess process_;
     bool runs_ = false;
+    std::string why_;
 };
 using WindowManager = Openbox;
 
