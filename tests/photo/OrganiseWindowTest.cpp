@@ -4,6 +4,7 @@
 #include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
+#include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
 #include "tools/organise/OrganiseCommands.h"
 #include "tools/organise/OrganiseMode.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -372,6 +374,52 @@ TEST_F(OrganiseWindow, TheThumbnailMenusPropertiesAreThoseOfTheShownPicture)
     form->pmnEditProperty->Click();
     ASSERT_FALSE(platform.Desktop.Log.empty());
     EXPECT_EQ(platform.Desktop.Log.back(), "properties " + src + "/a.jpg");
+}
+
+// Stepped to the next registered folder in full screen beside the strip (strip layout 0), by
+// key and by the bottom edge, then organising: the navigator selects that folder's own row, the
+// unregistered-folder entry is only the last entry, and the folder is not registered twice.
+TEST_F(OrganiseWindow, AfterAFolderStepOrganisingSelectsTheSteppedToFolder)
+{
+    for (const bool byEdge : {false, true}) {
+        SCOPED_TRACE(byEdge ? "bottom edge" : "Ctrl+Right");
+        Start(src + "/a.jpg");
+        FolderList({src, dst}, 0);
+        options->RadioButton4->setChecked(true);
+        form->show();
+        form->pmnThumb->Click();
+        platform.Workers.RunAll();
+        form->pmnChangeClick(form.get());
+        ASSERT_EQ(form->FThumbLayout, 0);
+        if (byEdge) {
+            QWindow* window = form->windowHandle();
+            const QPoint bottom = form->PaintBox1->mapTo(form.get(),
+                QPoint(form->PaintBox1->width() / 2, form->PaintBox1->height() - 5));
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, bottom);
+        } else {
+            QTest::keyClick(form.get(), Qt::Key_Right, Qt::ControlModifier);
+        }
+        platform.Workers.RunAll();
+        ASSERT_EQ(form->FileListBox1.Directory(), dst);
+        QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+        platform.Workers.RunAll();
+        ASSERT_TRUE(form->pmnFileEdit->Checked());
+        ASSERT_TRUE(form->DirNavigatorVisible());
+        const std::vector<std::string> entries = NavigatorEntries();
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries.back(), kUnregisteredFolderEntry);
+        EXPECT_EQ(NavigatorRow(), 1) << "the stepped-to folder is the second registered one";
+        EXPECT_EQ(FolderIndex(), 1);
+        // Registering it again is refused: the list keeps it once.
+        platform.Messages.ExpectInformation(AlreadyRegisteredText(dst));
+        QTest::mouseClick(form->FOrganise->sbtnAddList, Qt::LeftButton);
+        EXPECT_EQ(options->FolderList(), (std::vector<std::string> {src, dst}));
+        form->pmnFileEdit->Click();
+        EXPECT_FALSE(form->pmnFileEdit->Checked());
+        form.reset();
+        options.reset();
+        frmPOption = nullptr;
+    }
 }
 
 } // namespace
