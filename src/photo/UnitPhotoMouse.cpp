@@ -50,6 +50,7 @@ public:
     void FrameMouseMove(Qt::MouseButtons Buttons, QPoint Global) override { f.Image2MouseMove(f.Image2, Buttons, Global); }
     bool MouseWheel(int Delta, QPoint Global) override { return f.FormMouseWheel(&f, Delta, Global); }
     void EndScrollDrag() override { f.FScrollDragging = 0; }
+    void SurfaceLeft() override { f.ScrollBox1->unsetCursor(); }
     void LimitWindowMove() override { f.LimitWindowMove(); }
 
 private:

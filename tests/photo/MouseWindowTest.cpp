@@ -4,6 +4,7 @@
 #include "PictureWindow.h"
 
 #include "photo/PictureSurface.h"
+#include "photo/navigator/Navigator.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -323,6 +324,27 @@ TEST_F(PictureMouse, TheBevelAroundThePictureIsNoEdge)
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(c.p.x(), c.p.y()));
         EXPECT_EQ(Shown(), c.shown) << c.where;
     }
+}
+
+// The hand belongs to the picture's edges: the folder list beside the full-screen picture, reached
+// straight from an edge, shows the arrow.
+TEST_F(PictureMouse, TheHandStaysOnThePictureWhenThePointerGoesToTheFolderList)
+{
+    form->pmnNaviP->Click();
+    ASSERT_TRUE(form->DirNavigatorVisible());
+    QWindow* window = form->windowHandle();
+    const QPoint top = form->PaintBox1->mapTo(form.get(), QPoint(form->PaintBox1->width() / 2, 10));
+    ASSERT_EQ(form->childAt(top), form->PaintBox1);
+    QWidget* list = form->FNavigator->ListBoxDir;
+    const QPoint inList = list->mapTo(form.get(), list->rect().center());
+    ASSERT_TRUE(list->isAncestorOf(form->childAt(inList)) || form->childAt(inList) == list);
+
+    QTest::mouseMove(window, top);
+    ASSERT_EQ(CursorAt(form.get(), top), Qt::PointingHandCursor);
+    QTest::mouseMove(window, inList);
+    EXPECT_EQ(CursorAt(form.get(), inList), Qt::ArrowCursor);
+    QTest::mouseMove(window, top);
+    EXPECT_EQ(CursorAt(form.get(), top), Qt::PointingHandCursor) << "and comes back on the edge";
 }
 
 TEST_F(PictureMouse, TheWheelStepsPerWholeNotch)
