@@ -422,5 +422,32 @@ TEST_F(OrganiseWindow, AfterAFolderStepOrganisingSelectsTheSteppedToFolder)
     }
 }
 
+// A folder list written with a separator after a folder's name (by hand, or by another tool)
+// names the same folders: the shown folder is registered, selected in the navigator, not
+// registered a second time, and the mode can be left.
+TEST_F(OrganiseWindow, AFolderListedWithATrailingSeparatorIsRegistered)
+{
+    Start(src + "/a.jpg");
+    FolderList({src + "/", dst + "/"}, 0);
+    options->RadioButton4->setChecked(true);
+    form->show();
+    form->pmnThumb->Click();
+    platform.Workers.RunAll();
+    QTest::keyClick(form.get(), Qt::Key_Right, Qt::ControlModifier);
+    platform.Workers.RunAll();
+    ASSERT_EQ(form->FileListBox1.Directory(), dst);
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    platform.Workers.RunAll();
+    ASSERT_TRUE(form->pmnFileEdit->Checked());
+    EXPECT_EQ(NavigatorRow(), 1) << "the shown folder's own row, not the unregistered entry";
+
+    platform.Messages.ExpectInformation(AlreadyRegisteredText(dst));
+    QTest::mouseClick(form->FOrganise->sbtnAddList, Qt::LeftButton);
+    EXPECT_EQ(options->FolderList(), (std::vector<std::string> {src + "/", dst + "/"}));
+
+    form->pmnFileEdit->Click();
+    EXPECT_FALSE(form->pmnFileEdit->Checked()) << "a registered folder lets the mode end";
+}
+
 } // namespace
 } // namespace phototest
