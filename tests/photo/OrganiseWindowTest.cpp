@@ -376,26 +376,38 @@ TEST_F(OrganiseWindow, TheThumbnailMenusPropertiesAreThoseOfTheShownPicture)
     EXPECT_EQ(platform.Desktop.Log.back(), "properties " + src + "/a.jpg");
 }
 
-// Stepped to the next registered folder in full screen beside the strip (strip layout 0), by
-// key and by the bottom edge, then organising: the navigator selects that folder's own row, the
-// unregistered-folder entry is only the last entry, and the folder is not registered twice.
-TEST_F(OrganiseWindow, AfterAFolderStepOrganisingSelectsTheSteppedToFolder)
+// Stepped to the next registered folder in full screen with the strip beside the list (by key
+// or by the bottom edge), then organising: the navigator selects that folder's own row, the
+// unregistered-folder entry is only the last entry, the folder is not registered twice, and the
+// mode can end. A list written with a separator after the folder names (by hand, or by another
+// tool) names the same folders.
+TEST_F(OrganiseWindow, AfterAFolderStepOrganisingFindsTheShownFolderRegistered)
 {
-    for (const bool byEdge : {false, true}) {
-        SCOPED_TRACE(byEdge ? "bottom edge" : "Ctrl+Right");
+    struct Case {
+        const char* what;
+        std::string tail; // after each listed folder
+        bool byEdge;
+    };
+    const Case cases[] = {
+        {"Ctrl+Right", "", false},
+        {"bottom edge", "", true},
+        {"listed with separators", "/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> listed {src + c.tail, dst + c.tail};
         Start(src + "/a.jpg");
-        FolderList({src, dst}, 0);
+        FolderList(listed, 0);
         options->RadioButton4->setChecked(true);
         form->show();
         form->pmnThumb->Click();
         platform.Workers.RunAll();
         form->pmnChangeClick(form.get());
         ASSERT_EQ(form->FThumbLayout, 0);
-        if (byEdge) {
-            QWindow* window = form->windowHandle();
+        if (c.byEdge) {
             const QPoint bottom = form->PaintBox1->mapTo(form.get(),
                 QPoint(form->PaintBox1->width() / 2, form->PaintBox1->height() - 5));
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, bottom);
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, bottom);
         } else {
             QTest::keyClick(form.get(), Qt::Key_Right, Qt::ControlModifier);
         }
@@ -408,45 +420,19 @@ TEST_F(OrganiseWindow, AfterAFolderStepOrganisingSelectsTheSteppedToFolder)
         const std::vector<std::string> entries = NavigatorEntries();
         ASSERT_EQ(entries.size(), 3u);
         EXPECT_EQ(entries.back(), kUnregisteredFolderEntry);
-        EXPECT_EQ(NavigatorRow(), 1) << "the stepped-to folder is the second registered one";
+        EXPECT_EQ(NavigatorRow(), 1) << "the shown folder's own row, not the unregistered entry";
         EXPECT_EQ(FolderIndex(), 1);
-        // Registering it again is refused: the list keeps it once.
+
         platform.Messages.ExpectInformation(AlreadyRegisteredText(dst));
         QTest::mouseClick(form->FOrganise->sbtnAddList, Qt::LeftButton);
-        EXPECT_EQ(options->FolderList(), (std::vector<std::string> {src, dst}));
+        EXPECT_EQ(options->FolderList(), listed) << "registering it again is refused";
+
         form->pmnFileEdit->Click();
-        EXPECT_FALSE(form->pmnFileEdit->Checked());
+        EXPECT_FALSE(form->pmnFileEdit->Checked()) << "a registered folder lets the mode end";
         form.reset();
         options.reset();
         frmPOption = nullptr;
     }
-}
-
-// A folder list written with a separator after a folder's name (by hand, or by another tool)
-// names the same folders: the shown folder is registered, selected in the navigator, not
-// registered a second time, and the mode can be left.
-TEST_F(OrganiseWindow, AFolderListedWithATrailingSeparatorIsRegistered)
-{
-    Start(src + "/a.jpg");
-    FolderList({src + "/", dst + "/"}, 0);
-    options->RadioButton4->setChecked(true);
-    form->show();
-    form->pmnThumb->Click();
-    platform.Workers.RunAll();
-    QTest::keyClick(form.get(), Qt::Key_Right, Qt::ControlModifier);
-    platform.Workers.RunAll();
-    ASSERT_EQ(form->FileListBox1.Directory(), dst);
-    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
-    platform.Workers.RunAll();
-    ASSERT_TRUE(form->pmnFileEdit->Checked());
-    EXPECT_EQ(NavigatorRow(), 1) << "the shown folder's own row, not the unregistered entry";
-
-    platform.Messages.ExpectInformation(AlreadyRegisteredText(dst));
-    QTest::mouseClick(form->FOrganise->sbtnAddList, Qt::LeftButton);
-    EXPECT_EQ(options->FolderList(), (std::vector<std::string> {src + "/", dst + "/"}));
-
-    form->pmnFileEdit->Click();
-    EXPECT_FALSE(form->pmnFileEdit->Checked()) << "a registered folder lets the mode end";
 }
 
 } // namespace
