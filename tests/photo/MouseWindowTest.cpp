@@ -444,7 +444,8 @@ TEST_F(ActualSizeMouse, TheEdgesEndWhereTheScrollBarsBegin)
         {"bottom-right corner square", w - 5, h - 5, Qt::ArrowCursor},
     };
     for (const Case& c : hovers) {
-        QTest::mouseMove(window, At(w / 2, h / 2));
+        // From the right zone, where the hand shows.
+        QTest::mouseMove(window, At(w - z / 2, h / 2));
         QTest::mouseMove(window, At(c.x, c.y));
         EXPECT_EQ(CursorAt(form.get(), At(c.x, c.y)), c.cursor) << c.where;
     }
