@@ -3,6 +3,7 @@
 #include "options/DialogFit.h"
 
 #include "options/ProcessList.h"
+#include "settings/PictureNames.h"
 #include "options/pages/ColorPage.h"
 #include "options/pages/ColorPreview.h"
 #include "options/pages/EffectPage.h"
@@ -582,7 +583,7 @@ void TfrmPOption::SelectStartFolder()
         AddListBoxItem(ListBox2, folder);
         SetListBoxItemIndex(ListBox2, 0);
     }
-    const int found = FindListEntry(FolderList(), folder);
+    const int found = FindFolderEntry(FolderList(), folder);
     if (found >= 0)
         SetListBoxItemIndex(ListBox2, found);
 }
@@ -696,7 +697,7 @@ void TfrmPOption::StoreLists()
         }
     }
     if (ListBox2->count() > 0 && ListBoxItemIndex(ListBox2) < 0 && !current.empty()) {
-        const int found = FindListEntry(FolderList(), current);
+        const int found = FindFolderEntry(FolderList(), current);
         if (found >= 0)
             SetListBoxItemIndex(ListBox2, found);
     }

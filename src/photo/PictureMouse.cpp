@@ -35,9 +35,13 @@ bool TPictureMouse::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::Leave:
     case QEvent::FocusOut:
+        if (!FHost.IsSurface(watched))
+            return false;
         // A release that goes elsewhere must not leave the picture following the mouse.
-        if (FHost.IsSurface(watched) && !(QApplication::mouseButtons() & Qt::AllButtons))
+        if (!(QApplication::mouseButtons() & Qt::AllButtons))
             FHost.EndScrollDrag();
+        if (event->type() == QEvent::Leave)
+            FHost.SurfaceLeft();
         return false;
     default:
         return false;

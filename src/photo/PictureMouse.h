@@ -35,6 +35,9 @@ public:
     virtual bool MouseWheel(int Delta, QPoint Global) = 0;
     // A release went elsewhere: the picture stops following the mouse.
     virtual void EndScrollDrag() = 0;
+    // The pointer left one of the picture's widgets: the edge cursor goes, so that the controls
+    // on the picture (lists, strip, labels) do not show it; a move over the picture sets it again.
+    virtual void SurfaceLeft() = 0;
     // After a drag the window is kept on its monitor (where the options ask for it).
     virtual void LimitWindowMove() = 0;
 };

@@ -423,6 +423,9 @@ private:
     void SetCaptionBar(bool On);
     void ShowActualSizeSurface();
     void HideModeScrollBars();
+    // The size of the picture box's client area less the scroll bars the actual size shows
+    // over it: the area the picture is seen in.
+    QSize ScrollBoxClientSize() const;
     void ShowToolDialogsAgain();
     // Closes the wallpaper and folder search dialogs where they show (before the options).
     void CloseToolDialogs();

@@ -95,6 +95,9 @@ void TfrmPhoto::ShowActualSizeSurface()
         FModeHScroll->setObjectName(QStringLiteral("ScrollBox1HorzScrollBar"));
         FModeVScroll = new QScrollBar(Qt::Vertical, ScrollBox1);
         FModeVScroll->setObjectName(QStringLiteral("ScrollBox1VertScrollBar"));
+        // Scroll bars, never an edge that steps: they keep the arrow whatever the box shows.
+        FModeHScroll->setCursor(Qt::ArrowCursor);
+        FModeVScroll->setCursor(Qt::ArrowCursor);
         auto scrolled = [this](int) {
             ScrollBox1->SetScrollPosition(QPoint(FModeHScroll->value(), FModeVScroll->value()));
         };
@@ -140,6 +143,16 @@ void TfrmPhoto::resizeEvent(QResizeEvent* event)
     ScrollBox1->setGeometry(rect());
     ShowActualSizeSurface();
     UpdateLabels(this);
+}
+
+QSize TfrmPhoto::ScrollBoxClientSize() const
+{
+    QSize size = ScrollBox1->ClientSize();
+    if (FModeVScroll && !FModeVScroll->isHidden())
+        size.rwidth() -= FModeVScroll->width();
+    if (FModeHScroll && !FModeHScroll->isHidden())
+        size.rheight() -= FModeHScroll->height();
+    return size.expandedTo(QSize(0, 0));
 }
 
 void TfrmPhoto::HideModeScrollBars()

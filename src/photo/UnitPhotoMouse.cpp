@@ -50,6 +50,7 @@ public:
     void FrameMouseMove(Qt::MouseButtons Buttons, QPoint Global) override { f.Image2MouseMove(f.Image2, Buttons, Global); }
     bool MouseWheel(int Delta, QPoint Global) override { return f.FormMouseWheel(&f, Delta, Global); }
     void EndScrollDrag() override { f.FScrollDragging = 0; }
+    void SurfaceLeft() override { f.ScrollBox1->unsetCursor(); }
     void LimitWindowMove() override { f.LimitWindowMove(); }
 
 private:
@@ -85,12 +86,16 @@ bool TfrmPhoto::EdgeZoneAt(QPoint GlobalPos, TEdgeZone& Zone, bool& Active) cons
     const TMouseState state =
         MouseStateOf(maximised, OriginalSizeMode, pmnNaviP->Checked(), pmnThumb->Checked(), FThumbLayout);
     const QRect monitor = MonitorBounds();
-    const TZoneArea area = ZoneAreaOf(state, ScrollBox1->ClientSize(), PaintBox1->size(), monitor.size(),
+    const TZoneArea area = ZoneAreaOf(state, ScrollBoxClientSize(), PaintBox1->size(), monitor.size(),
                                       CurrentDisplayState().FullScreen.NavigatorWidth);
     QPoint p;
     switch (area.Origin) {
     case TZoneOrigin::SurfaceClient:
         p = ScrollBox1->Client()->mapFromGlobal(GlobalPos);
+        // The box's sunken edge and its scroll bars lie outside the client area and act on
+        // nothing.
+        if (!QRect(QPoint(0, 0), area.Size).contains(p))
+            return false;
         break;
     case TZoneOrigin::PaintBox:
         p = PaintBox1->mapFromGlobal(GlobalPos);

@@ -5,6 +5,7 @@
 
 #include "components/thumbs/ImgPanel.h"
 #include "settings/ListFiles.h"
+#include "settings/PictureNames.h"
 #include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
 #include "platform/Services.h"
@@ -272,7 +273,7 @@ bool TfrmPhoto::LeaveOrganiseForMode(bool askToRegister)
     if (!pmnFileEdit->Checked())
         return true;
     const std::string folder = FileListBox1.Directory();
-    const bool registered = Options() && FindListEntry(Options()->FolderList(), folder) >= 0;
+    const bool registered = Options() && FindFolderEntry(Options()->FolderList(), folder) >= 0;
     if (!registered && askToRegister) {
         ReleaseTopMost();
         const MsgResult answer = Svc().Messages->Confirmation(RegisterForActualSizeText(folder));

@@ -97,6 +97,16 @@ std::string NormalisedFolder(std::string folder)
     return folder;
 }
 
+int FindFolderEntry(const std::vector<std::string>& folders, const std::string& folder)
+{
+    const std::string wanted = NormalisedFolder(folder);
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (NormalisedFolder(folders[i]) == wanted)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 std::string NameOfFile(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');

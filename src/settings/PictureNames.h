@@ -29,6 +29,9 @@ bool FolderReadable(const std::string& folder);
 
 // A folder path as the lists keep it: without a trailing "/" (the root stays "/").
 std::string NormalisedFolder(std::string folder);
+// The index of the first entry of a folder list that names this folder, a trailing "/" on
+// either side aside; -1 when none does.
+int FindFolderEntry(const std::vector<std::string>& folders, const std::string& folder);
 
 // The name part of a path: what follows its last "/".
 std::string NameOfFile(const std::string& path);

@@ -142,6 +142,7 @@ TEST_F(OptionDialog, FolderStartSelection)
     const Case cases[] = {
         {{}, picture, {shown}, 0, "empty list: the folder is added and selected"},
         {{other, shown}, picture, {other, shown}, 1, "in the list"},
+        {{other, shown + "/"}, picture, {other, shown + "/"}, 1, "in the list with a trailing separator"},
         {{other}, picture, {other}, -1, "not in the list"},
         {{other}, tmp.At("p/shown/gone.jpg"), {other}, -1, "picture missing"},
         {{}, "", {}, -1, "no picture"},

@@ -4,10 +4,12 @@
 #include "PictureWindow.h"
 
 #include "photo/PictureSurface.h"
+#include "photo/navigator/Navigator.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <QWheelEvent>
@@ -278,6 +280,73 @@ TEST_F(PictureMouse, TheHandShowsOverAnActiveEdgeOnly)
     EXPECT_EQ(form->ScrollBox1->cursor().shape(), Qt::ArrowCursor);
 }
 
+// The cursor the pointer shows at a point of the window: that of the widget under it.
+Qt::CursorShape CursorAt(QWidget* window, QPoint p)
+{
+    QWidget* under = window->childAt(p);
+    return (under ? under : window)->cursor().shape();
+}
+
+// The sunken edge around the picture box is no part of its client area, so no part of a zone:
+// the zones start on the client's first pixel.
+TEST_F(PictureMouse, TheBevelAroundThePictureIsNoEdge)
+{
+    ASSERT_TRUE(form->ScrollBox1->Tiled()) << "fixture: the frame style draws the sunken edge";
+    QWindow* window = form->windowHandle();
+    const int z = form->FClickStand;
+    const int midY = client->height() / 2, midX = client->width() / 2;
+    auto at = [&](int x, int y) { return form->mapFromGlobal(client->mapToGlobal(QPoint(x, y))); };
+    struct Case {
+        const char* where;
+        QPoint p; // in the picture box's client coordinates
+        Qt::CursorShape cursor;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"left bevel", {-2, midY}, Qt::ArrowCursor, "a/2.bmp"},
+        {"inner left bevel", {-1, midY}, Qt::ArrowCursor, "a/2.bmp"},
+        {"top bevel", {midX, -1}, Qt::ArrowCursor, "a/2.bmp"},
+        {"right bevel", {client->width(), midY}, Qt::ArrowCursor, "a/2.bmp"},
+        {"bottom bevel", {midX, client->height() + 1}, Qt::ArrowCursor, "a/2.bmp"},
+        {"first client column", {0, midY}, Qt::PointingHandCursor, "a/1.bmp"},
+        {"beside the left zone", {z, midY}, Qt::ArrowCursor, "a/1.bmp"},
+        {"last client column", {client->width() - 1, midY}, Qt::PointingHandCursor, "a/2.bmp"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(form->childAt(at(c.p.x(), c.p.y())), c.p.x() < 0 || c.p.y() < 0 || c.p.x() >= client->width() ||
+                                                          c.p.y() >= client->height()
+                                                      ? static_cast<QWidget*>(form->ScrollBox1)
+                                                      : static_cast<QWidget*>(form->PaintBox1))
+            << c.where;
+        QTest::mouseMove(window, at(midX, midY));
+        QTest::mouseMove(window, at(c.p.x(), c.p.y()));
+        EXPECT_EQ(CursorAt(form.get(), at(c.p.x(), c.p.y())), c.cursor) << c.where;
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(c.p.x(), c.p.y()));
+        EXPECT_EQ(Shown(), c.shown) << c.where;
+    }
+}
+
+// The hand belongs to the picture's edges: the folder list beside the full-screen picture, reached
+// straight from an edge, shows the arrow.
+TEST_F(PictureMouse, TheHandStaysOnThePictureWhenThePointerGoesToTheFolderList)
+{
+    form->pmnNaviP->Click();
+    ASSERT_TRUE(form->DirNavigatorVisible());
+    QWindow* window = form->windowHandle();
+    const QPoint top = form->PaintBox1->mapTo(form.get(), QPoint(form->PaintBox1->width() / 2, 10));
+    ASSERT_EQ(form->childAt(top), form->PaintBox1);
+    QWidget* list = form->FNavigator->ListBoxDir;
+    const QPoint inList = list->mapTo(form.get(), list->rect().center());
+    ASSERT_TRUE(list->isAncestorOf(form->childAt(inList)) || form->childAt(inList) == list);
+
+    QTest::mouseMove(window, top);
+    ASSERT_EQ(CursorAt(form.get(), top), Qt::PointingHandCursor);
+    QTest::mouseMove(window, inList);
+    EXPECT_EQ(CursorAt(form.get(), inList), Qt::ArrowCursor);
+    QTest::mouseMove(window, top);
+    EXPECT_EQ(CursorAt(form.get(), top), Qt::PointingHandCursor) << "and comes back on the edge";
+}
+
 TEST_F(PictureMouse, TheWheelStepsPerWholeNotch)
 {
     Wheel(-120);
@@ -318,6 +387,75 @@ TEST_F(PictureMouse, DoubleClicksCycleTheStylesAndTheirReleaseIsNoClick)
     }
     // Each double-click's first click stepped once; its second half did not.
     EXPECT_EQ(Shown(), "a/3.bmp");
+}
+
+// Actual size of a picture larger than the screen: the scroll bars lie outside the area the
+// zones are measured in, so the right and bottom zones end where the bars begin, and the bars
+// are scroll bars only.
+class ActualSizeMouse : public PictureWindow {
+protected:
+    void SetUp() override
+    {
+        const auto big = [this](const std::string& name, int count) {
+            const std::string dir = folder.Path(name);
+            QDir().mkpath(QString::fromStdString(dir));
+            for (int i = 1; i <= count; ++i)
+                fixtures::WriteFile(dir, std::to_string(i) + ".bmp", EncodeBmp(fixtures::PatternBitmap(2000, 1500)));
+            return dir;
+        };
+        a = big("a", 3);
+        b = big("b", 1);
+        Start(a + "/2.bmp", "ClickMax=40\r\n");
+        FolderList({a, b}, 0);
+        form->show();
+        form->pmnOriginalMode->Click();
+        ASSERT_TRUE(form->OriginalSizeMode);
+        client = form->ScrollBox1->Client();
+        ASSERT_TRUE(form->FModeHScroll->isVisible());
+        ASSERT_TRUE(form->FModeVScroll->isVisible());
+    }
+    QPoint At(int x, int y) const { return form->mapFromGlobal(client->mapToGlobal(QPoint(x, y))); }
+    std::string a, b;
+    QWidget* client = nullptr;
+};
+
+TEST_F(ActualSizeMouse, TheEdgesEndWhereTheScrollBarsBegin)
+{
+    QWindow* window = form->windowHandle();
+    const int z = form->FClickMax;
+    ASSERT_EQ(z, 40);
+    // The area the picture shows in: the client without the bars.
+    const int w = client->width() - form->FModeVScroll->width();
+    const int h = client->height() - form->FModeHScroll->height();
+    struct Case {
+        const char* where;
+        int x, y;
+        Qt::CursorShape cursor;
+    };
+    const Case hovers[] = {
+        {"right zone's first column", w - z, h / 2, Qt::PointingHandCursor},
+        {"right zone's last column", w - 1, h / 2, Qt::PointingHandCursor},
+        {"beside the right zone", w - z - 1, h / 2, Qt::ArrowCursor},
+        {"vertical scroll bar", w + 3, h / 2, Qt::ArrowCursor},
+        {"bottom zone's first row", w / 2, h - z, Qt::PointingHandCursor},
+        {"bottom zone's last row", w / 2, h - 1, Qt::PointingHandCursor},
+        {"above the bottom zone", w / 2, h - z - 1, Qt::ArrowCursor},
+        {"horizontal scroll bar", w / 2, h + 3, Qt::ArrowCursor},
+        {"bottom-right corner square", w - 5, h - 5, Qt::ArrowCursor},
+    };
+    for (const Case& c : hovers) {
+        // From the right zone, where the hand shows.
+        QTest::mouseMove(window, At(w - z / 2, h / 2));
+        QTest::mouseMove(window, At(c.x, c.y));
+        EXPECT_EQ(CursorAt(form.get(), At(c.x, c.y)), c.cursor) << c.where;
+    }
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, At(w + 3, h / 2));
+    EXPECT_EQ(Shown(), "a/2.bmp") << "a click on the vertical scroll bar steps nothing";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, At(w - z + 4, h / 2));
+    EXPECT_EQ(Shown(), "a/3.bmp") << "the right zone just inside the scroll bar's width";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, At(w / 2, h - z + 4));
+    EXPECT_EQ(Shown(), "b/1.bmp") << "the bottom zone just above the scroll bar";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
+#include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
 #include "tools/organise/OrganiseCommands.h"
 #include "tools/organise/OrganiseMode.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -372,6 +374,65 @@ TEST_F(OrganiseWindow, TheThumbnailMenusPropertiesAreThoseOfTheShownPicture)
     form->pmnEditProperty->Click();
     ASSERT_FALSE(platform.Desktop.Log.empty());
     EXPECT_EQ(platform.Desktop.Log.back(), "properties " + src + "/a.jpg");
+}
+
+// Stepped to the next registered folder in full screen with the strip beside the list (by key
+// or by the bottom edge), then organising: the navigator selects that folder's own row, the
+// unregistered-folder entry is only the last entry, the folder is not registered twice, and the
+// mode can end. A list written with a separator after the folder names (by hand, or by another
+// tool) names the same folders.
+TEST_F(OrganiseWindow, AfterAFolderStepOrganisingFindsTheShownFolderRegistered)
+{
+    struct Case {
+        const char* what;
+        std::string tail; // after each listed folder
+        bool byEdge;
+    };
+    const Case cases[] = {
+        {"Ctrl+Right", "", false},
+        {"bottom edge", "", true},
+        {"listed with separators", "/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> listed {src + c.tail, dst + c.tail};
+        Start(src + "/a.jpg");
+        FolderList(listed, 0);
+        options->RadioButton4->setChecked(true);
+        form->show();
+        form->pmnThumb->Click();
+        platform.Workers.RunAll();
+        form->pmnChangeClick(form.get());
+        ASSERT_EQ(form->FThumbLayout, 0);
+        if (c.byEdge) {
+            const QPoint bottom = form->PaintBox1->mapTo(form.get(),
+                QPoint(form->PaintBox1->width() / 2, form->PaintBox1->height() - 5));
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, bottom);
+        } else {
+            QTest::keyClick(form.get(), Qt::Key_Right, Qt::ControlModifier);
+        }
+        platform.Workers.RunAll();
+        ASSERT_EQ(form->FileListBox1.Directory(), dst);
+        QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+        platform.Workers.RunAll();
+        ASSERT_TRUE(form->pmnFileEdit->Checked());
+        ASSERT_TRUE(form->DirNavigatorVisible());
+        const std::vector<std::string> entries = NavigatorEntries();
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries.back(), kUnregisteredFolderEntry);
+        EXPECT_EQ(NavigatorRow(), 1) << "the shown folder's own row, not the unregistered entry";
+        EXPECT_EQ(FolderIndex(), 1);
+
+        platform.Messages.ExpectInformation(AlreadyRegisteredText(dst));
+        QTest::mouseClick(form->FOrganise->sbtnAddList, Qt::LeftButton);
+        EXPECT_EQ(options->FolderList(), listed) << "registering it again is refused";
+
+        form->pmnFileEdit->Click();
+        EXPECT_FALSE(form->pmnFileEdit->Checked()) << "a registered folder lets the mode end";
+        form.reset();
+        options.reset();
+        frmPOption = nullptr;
+    }
 }
 
 } // namespace

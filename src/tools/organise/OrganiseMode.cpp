@@ -218,9 +218,7 @@ void TOrganiseMode::FillCombo(QComboBox* combo, const std::vector<std::string>& 
 
 int TOrganiseMode::RegisteredIndex(const std::string& folder) const
 {
-    const std::vector<std::string> list = host_.RegisteredFolders();
-    const auto it = std::find(list.begin(), list.end(), folder);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    return FindFolderEntry(host_.RegisteredFolders(), folder);
 }
 
 void TOrganiseMode::ApplyLabels()
