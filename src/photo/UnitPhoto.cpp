@@ -54,6 +54,7 @@ TfrmPhoto::TfrmPhoto(const AppPaths& paths, QWidget* parent)
     Label1 = HintLabel(ScrollBox1, "Label1", "右クリックでメニューを表示します。", 8);
     Label2 = HintLabel(ScrollBox1, "Label2", "「画像」→ 「読み込み」 で画像を選択してください。",
                        Label1->geometry().bottom() + 6);
+    CreateFolderShower();
     CreateStepCommands();
 
     LoadSettings();

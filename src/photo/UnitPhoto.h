@@ -43,9 +43,9 @@ class TBevel;
 class TNavigator;
 class TSearchDlg;
 class TFadeRunner;
+class TFolderShower;
 class TShowNotice;
 class TSkippedPicturesNotice;
-struct TSkippedPicture;
 class TFrameImage;
 class TPictureSurface;
 class TScrollBox;
@@ -313,10 +313,6 @@ private:
     TStepInput StepInput(bool FromOptionsDialog) const;
     // Shows what a step selected and lays the window out for it; false when nothing was shown.
     bool ShowStep(const TStepResult& Result, QObject* Sender);
-    // Runs a step rule and shows what it selects. A step into another folder goes through the
-    // folder path below; a folder none of whose pictures can be shown is passed over by the
-    // same rule, once round the folder list at most.
-    bool RunStep(const std::function<TStepResult()>& Rule, QObject* Sender);
     // The window laid out around the picture a command showed (FolderMoved: the folder list's
     // current folder changed), then ShownFolderChanged.
     void StepTail(QObject* Sender, bool FolderMoved = false);
@@ -941,47 +937,15 @@ public:
     // ends here, so that every view of them agrees: the folder navigator's selection (brought to
     // the top when FolderMoved), the thumbnail strip and its selection, and the labels.
     void ShownFolderChanged(QObject* Sender, bool FolderMoved = false);
-    // Shows entry FolderIndex of the folder list, whose picture names were read, through
-    // ShowListedFolder: its first picture that can be shown (in a random slideshow a random one
-    // from a fresh bag); while organising, on the shown side through its history. False when
-    // no picture of it could be shown.
-    bool ShowFolderOfList(int FolderIndex, const std::string& Folder, std::vector<std::string> Names, QObject* Sender);
-
-    // ---- the one path that shows another folder (UnitPhotoFolderShow.cpp) ----
-    // What a change of the shown folder replaces, given back whole when none of the new
-    // folder's pictures can be shown.
-    struct TShownPlace {
-        TPictureFolder List;
-        TShuffleBag Bag;
-        bool ShuffleDone = false;
-        int FolderIndex = -1;
-    };
-    TShownPlace ShownPlace() const;
-    struct TFolderShowing {
-        bool OnlyTheSelected = false;  // a picture chosen by name: no other picture is tried
-        bool FolderMoved = true;       // the folder list's current folder changed
-        bool KeepWithoutPicture = false; // organising: the folder stays shown without a picture
-        std::function<void()> BeforeTail; // on success, before the window is laid out
-    };
-    // FileListBox1 points at the folder to show with the picture to try first selected (and
-    // the folder list at its entry). Tries that picture, then the folder's others in turn until
-    // one shows; the pictures that could not be shown are told in one box. When none shows,
-    // Before comes back (picture, list, folder entry) and every view follows it again, or with
-    // KeepWithoutPicture the folder stays listed with no picture on screen. Every command that
-    // shows another folder ends here: the navigator, the folder search, open, the organising
-    // mode and the folder steps.
-    bool ShowListedFolder(const TShownPlace& Before, QObject* Sender, const TFolderShowing& How);
-    // The organising mode shows a folder's pictures with `Select` (the first when "") tried first.
-    void ShowOrganisedFolder(const std::string& Folder, const std::vector<std::string>& Names, const std::string& Select);
+    // The one path every command that shows another folder takes (foldershow/FolderShower.h).
+    TFolderShower* FFolderShower = nullptr;
     // No picture on screen: nothing drawn, no labels, no file named.
     void ShowNoPicture();
-private:
-    bool TryFolderPictures(bool OnlyTheSelected, std::vector<TSkippedPicture>& Failed);
-    void PutBackShownPlace(const TShownPlace& Place);
-    void ReportUnshownPictures(const std::vector<TSkippedPicture>& Failed);
-public:
 
 private:
+    // What the folder path reads from the window and asks of it; it holds the part.
+    class TPhotoFolderShowHost;
+    void CreateFolderShower();
     // What the navigator and the folder search read from the window and ask of it.
     class TPhotoNavigatorHost;
     TPhotoNavigatorHost* FNavigatorHost = nullptr;

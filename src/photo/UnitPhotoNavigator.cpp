@@ -3,6 +3,7 @@
 // through TPhotoNavigatorHost.
 #include "photo/UnitPhoto.h"
 
+#include "photo/foldershow/FolderShower.h"
 #include "photo/PictureSurface.h"
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/NavigatorHost.h"
@@ -70,7 +71,7 @@ public:
     bool ShowFolderOfList(int FolderIndex, const std::string& Folder, std::vector<std::string> Names,
         QObject* Sender) override
     {
-        return f.ShowFolderOfList(FolderIndex, Folder, std::move(Names), Sender);
+        return f.FFolderShower->ShowFolderOfList(FolderIndex, Folder, std::move(Names), Sender);
     }
     void OrganiseShowFolderFromList(const std::string& Folder) override { f.OrganiseShowFolderFromList(Folder); }
     void RefreshSearch() override

@@ -3,6 +3,7 @@
 // of the mode's names run its steps.
 #include "photo/UnitPhoto.h"
 
+#include "photo/foldershow/FolderShower.h"
 #include "components/thumbs/ImgPanel.h"
 #include "settings/ListFiles.h"
 #include "settings/PictureNames.h"
@@ -94,11 +95,11 @@ public:
     void ShowFolderFiles(const std::string& folder, const std::vector<std::string>& names,
         const std::string& select) override
     {
-        f.ShowOrganisedFolder(folder, names, select);
+        f.FFolderShower->ShowOrganisedFolder(folder, names, select, &f);
     }
     void ClearFolderView(const std::string& folder) override
     {
-        f.ShowOrganisedFolder(folder, {}, {});
+        f.FFolderShower->ShowOrganisedFolder(folder, {}, {}, &f);
     }
     std::vector<std::string> SelectedNames() const override
     {

@@ -2,6 +2,7 @@
 // timer step. The slideshow runs exactly while TimerP is enabled.
 #include "photo/UnitPhoto.h"
 
+#include "photo/foldershow/FolderShower.h"
 #include "photo/navigator/Navigator.h"
 
 #include "components/picture/GifImage.h"
@@ -297,7 +298,7 @@ void TfrmPhoto::SkipUnshownPictures(QObject* Sender, bool TimerStep)
         bool nothingToShow = false;
         bool anotherFolder = false;
         int calls = 0;
-        const bool shown = RunStep(
+        const bool shown = FFolderShower->RunStep(
             [&] {
                 TStepResult result = NextPicture(StepModels(), StepInput(false), CurrentPictureRandom());
                 if (calls++ == 0) {

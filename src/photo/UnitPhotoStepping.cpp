@@ -3,6 +3,7 @@
 // depend on, shows what they select and lays the window out around it.
 #include "photo/UnitPhoto.h"
 
+#include "photo/foldershow/FolderShower.h"
 #include "components/thumbs/ImgPanel.h"
 #include "photo/navigator/Navigator.h"
 #include "photo/navigator/SearchDlg.h"
@@ -150,24 +151,25 @@ void TfrmPhoto::pmnNextPClick(QObject* Sender)
 {
     const bool fromOptions = Options() && Options()->IsSender(Sender);
     const bool timerStep = FTimerStep;
-    if (!RunStep([&] { return NextPicture(StepModels(), StepInput(fromOptions), CurrentPictureRandom()); }, Sender) &&
+    if (!FFolderShower->RunStep(
+            [&] { return NextPicture(StepModels(), StepInput(fromOptions), CurrentPictureRandom()); }, Sender) &&
         !fromOptions)
         SkipUnshownPictures(Sender, timerStep);
 }
 
 void TfrmPhoto::pmnLastPClick(QObject* Sender)
 {
-    RunStep([&] { return PreviousPicture(StepModels(), StepInput(false)); }, Sender);
+    FFolderShower->RunStep([&] { return PreviousPicture(StepModels(), StepInput(false)); }, Sender);
 }
 
 void TfrmPhoto::pmnNextDirClick(QObject* Sender)
 {
-    RunStep([&] { return NextFolder(StepModels(), StepInput(false), CurrentPictureRandom()); }, Sender);
+    FFolderShower->RunStep([&] { return NextFolder(StepModels(), StepInput(false), CurrentPictureRandom()); }, Sender);
 }
 
 void TfrmPhoto::pmnLastDirClick(QObject* Sender)
 {
-    RunStep([&] { return PreviousFolder(StepModels(), StepInput(false), CurrentPictureRandom()); }, Sender);
+    FFolderShower->RunStep([&] { return PreviousFolder(StepModels(), StepInput(false), CurrentPictureRandom()); }, Sender);
 }
 
 std::optional<std::string> TfrmPhoto::ChoosePictureFile(const std::string& Folder, const std::string& Filter)
@@ -203,7 +205,7 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
         folders.Items = options->FolderList();
         folders.ItemIndex = ListBoxItemIndex(options->FolderListBox());
     }
-    const TShownPlace before = ShownPlace();
+    const TShownPlace before = FFolderShower->ShownPlace();
     const TStepResult r = OpenPicture(StepModels(), folders, file);
     // Only the chosen picture is tried. One that cannot be shown is reported, and the list and
     // the folders stay as they were, true to the picture still shown.
@@ -221,7 +223,7 @@ void TfrmPhoto::btnOpenClick(QObject* Sender)
         if (SearchDlg && SearchDlg->isVisible())
             SearchDlg->RefreshFolderList();
     };
-    ShowListedFolder(before, Sender, how);
+    FFolderShower->ShowListedFolder(before, Sender, how);
 }
 
 } // namespace lumadesk

@@ -2,6 +2,7 @@
 // (TVanishedWatch, Vanished.h).
 #include "photo/UnitPhoto.h"
 
+#include "photo/foldershow/FolderShower.h"
 #include "photo/ShowNotice.h"
 #include "photo/Vanished.h"
 #include "platform/TTimer.h"
@@ -26,21 +27,21 @@ void TfrmPhoto::CreateVanishedWatch()
     };
     hooks.ShowInFolder = [this](const std::string& folder, std::vector<std::string> names, int index,
                                 QObject* sender) {
-        const TShownPlace before = ShownPlace();
+        const TShownPlace before = FFolderShower->ShownPlace();
         FileListBox1.Assign(folder, std::move(names));
         FileListBox1.SetItemIndex(index);
         TFolderShowing how;
         how.FolderMoved = false;
         how.KeepWithoutPicture = pmnFileEdit->Checked();
-        return ShowListedFolder(before, sender, how);
+        return FFolderShower->ShowListedFolder(before, sender, how);
     };
     hooks.ShowWithoutPicture = [this](const std::string& folder, std::vector<std::string> names, QObject* sender) {
-        const TShownPlace before = ShownPlace();
+        const TShownPlace before = FFolderShower->ShownPlace();
         FileListBox1.Assign(folder, std::move(names));
         TFolderShowing how;
         how.FolderMoved = false;
         how.KeepWithoutPicture = true;
-        ShowListedFolder(before, sender, how);
+        FFolderShower->ShowListedFolder(before, sender, how);
     };
     hooks.ShowNotice = [this](const std::string& text) { FShowNotice->Tell(text); };
     hooks.NextUsableFolder = [this](std::vector<std::string>& unreadable) -> std::optional<TUsableFolder> {
@@ -50,7 +51,7 @@ void TfrmPhoto::CreateVanishedWatch()
                                 &unreadable);
     };
     hooks.ShowListFolder = [this](TUsableFolder found, QObject* sender) {
-        return ShowFolderOfList(found.Index, found.Folder, std::move(found.Names), sender);
+        return FFolderShower->ShowFolderOfList(found.Index, found.Folder, std::move(found.Names), sender);
     };
     FVanished = std::make_unique<TVanishedWatch>(std::move(hooks));
 }

@@ -5,7 +5,7 @@
 #include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
-#include "photo/FolderShow.h"
+#include "photo/foldershow/FolderShow.h"
 #include "photo/Vanished.h"
 #include "photo/navigator/Navigator.h"
 #include "settings/ListFiles.h"

@@ -1,6 +1,6 @@
 // Which pictures of a folder are tried when it is shown, and the one box about those that could
 // not be.
-#include "photo/FolderShow.h"
+#include "photo/foldershow/FolderShow.h"
 
 #include "photo/UnitPhoto.h"
 

@@ -1,4 +1,4 @@
-#include "photo/FolderShow.h"
+#include "photo/foldershow/FolderShow.h"
 
 #include "photo/UnitPhoto.h"
 
