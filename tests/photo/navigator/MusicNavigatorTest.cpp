@@ -159,6 +159,25 @@ TEST_F(MusicNavigator, ClickPlaysTheTrackAndAMissingOneIsIgnored)
     EXPECT_EQ(form->FMFile, folder.Path("m") + "/c.mp3");
 }
 
+TEST_F(MusicNavigator, FocusedListFramesThePlayingEntry)
+{
+    StartSlideshow(&TfrmPOption::RadioButton2, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    Activate();
+    ClickListEntry(nav().ListBoxSlide, 1);
+    ASSERT_EQ(Playing(), "b.mp3");
+    ASSERT_TRUE(nav().ListBoxSlide->hasFocus());
+    const QColor selText(143, 255, 32), selBack(36, 36, 36);
+    Outline o = EntryOutline(nav().ListBoxSlide, 1, selText, selBack);
+    EXPECT_EQ(o.other, 0);
+    EXPECT_GE(o.line, o.back / 2) << "a dotted line around the entry";
+    EXPECT_GT(o.back, o.line / 2) << "dotted, not solid";
+
+    nav().ListBoxSlide->clearFocus();
+    o = EntryOutline(nav().ListBoxSlide, 1, selText, selBack);
+    EXPECT_EQ(o.line, 0) << "no frame without the focus";
+    EXPECT_EQ(o.other, 0);
+}
+
 TEST_F(MusicNavigator, OnlyALeftClickPlaysATrack)
 {
     StartSlideshow(&TfrmPOption::RadioButton2, {"a.mp3", "b.mp3", "c.mp3"}, 0);
