@@ -6,6 +6,7 @@
 #include "photo/PictureWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/MenuQt.h"
+#include "support/MenuClicks.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -330,6 +331,28 @@ std::vector<std::string> MarkedItems(TPopupMenu& menu, const QString& caption)
     }
     ADD_FAILURE() << "no submenu " << caption.toStdString();
     return marked;
+}
+
+// The frame menu as it pops up shows every item and each separator line of its groups, the two
+// lines before the own frame picture too.
+TEST_F(FrameMenu, PopsUpWithItsGroupsAndBothLinesBeforeTheOwnPicture)
+{
+    const std::string picture = Pictures("p", {"1.bmp"}) + "/1.bmp";
+    frmPOption = nullptr;
+    options.reset();
+    form.reset();
+    Start(picture);
+    const std::unique_ptr<QMenu> menu = PreparePopupMenu(*form->PopupMenuPhoto);
+    QMenu* frames = testsupport::Submenu(*menu, QStringLiteral("フレーム(&F)"));
+    ASSERT_NE(frames, nullptr);
+    const std::vector<std::string> rows = {
+        "アルミ(&A)", "ウッド1(&W)", "ウッド2(&D)", "ウッド3(&K)", "ストーン(&I)", "フラワー1(&1)", "フラワー2(&2)",
+        "フラワー3(&3)", "-", "イエローグリーン(&Y)", "オレンジ(&O)", "クリムゾン(&C)", "グリーン(&G)",
+        "コーンフラワーブルー(&F)", "ネイビー(&N)", "パープル(&P)", "ブラウン(&B)", "ホットピンク(&H)",
+        "ホワイトスモーク(&S)", "-", "カスタムカラーフレーム(&T)", "カスタムカラーの設定.(&R)...", "-", "-",
+        "オリジナルフレーム(&U)...",
+    };
+    EXPECT_EQ(testsupport::ShownRows(*frames), rows);
 }
 
 // The frame menu does not show which frame is in use: whatever was chosen, none of its items
