@@ -161,8 +161,15 @@ TEST_F(MusicNavigator, ClickPlaysTheTrackAndAMissingOneIsIgnored)
 
 TEST_F(MusicNavigator, FocusedListFramesThePlayingEntry)
 {
-    StartSlideshow(&TfrmPOption::RadioButton2, {"a.mp3", "b.mp3", "c.mp3"}, 0);
+    StartWithFolders();
     Activate();
+    MusicList({"a.mp3", "b.mp3", "c.mp3"}, 0);
+    options->RadioButton2->setChecked(true);
+    Interval(60);
+    // Full screen with the navigator, then the slideshow: the window is hidden and shown again.
+    Key(Qt::Key_L, Qt::ControlModifier);
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(nav().MusicShown());
     ClickListEntry(nav().ListBoxSlide, 1);
     ASSERT_EQ(Playing(), "b.mp3");
     ASSERT_TRUE(nav().ListBoxSlide->hasFocus());

@@ -119,9 +119,11 @@ TEST_F(NavigatorPanel, PanelTakesTheListColours)
 TEST_F(NavigatorPanel, FocusedListFramesTheSelectedEntry)
 {
     StartWithFolders();
-    form->pmnNaviP->Click();
     Activate();
+    // The switch to full screen hides the window and shows it again.
+    Key(Qt::Key_L, Qt::ControlModifier);
     ClickListEntry(nav().ListBoxDir, 2);
+    ASSERT_EQ(QApplication::activeWindow(), form.get()) << "the window shown again is the active one";
     ASSERT_TRUE(nav().ListBoxDir->hasFocus());
     ASSERT_EQ(Row(nav().ListBoxDir), 2);
     const QColor selText(255, 104, 32), selBack(36, 36, 36);
