@@ -83,6 +83,15 @@ protected:
     void SetUp() override { Start(""); }
     std::string FrameFile(const std::string& name) const { return AppPaths::Join(folder.Paths.FrameFolder(), name); }
     const QImage& Shown() const { return form->Image2->Picture(); }
+    // The window made again, showing a picture: the menu offers the frames while a picture shows.
+    void StartWithPicture(const std::string& moreSettings = "")
+    {
+        const std::string picture = Pictures("p", {"1.bmp"}) + "/1.bmp";
+        frmPOption = nullptr;
+        options.reset();
+        form.reset();
+        Start(picture, moreSettings);
+    }
     static bool Near(QColor a, QColor b, int tolerance = 6)
     {
         return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -337,11 +346,7 @@ std::vector<std::string> MarkedItems(TPopupMenu& menu, const QString& caption)
 // lines before the own frame picture too.
 TEST_F(FrameMenu, PopsUpWithItsGroupsAndBothLinesBeforeTheOwnPicture)
 {
-    const std::string picture = Pictures("p", {"1.bmp"}) + "/1.bmp";
-    frmPOption = nullptr;
-    options.reset();
-    form.reset();
-    Start(picture);
+    StartWithPicture();
     const std::unique_ptr<QMenu> menu = PreparePopupMenu(*form->PopupMenuPhoto);
     QMenu* frames = testsupport::Submenu(*menu, QStringLiteral("フレーム(&F)"));
     ASSERT_NE(frames, nullptr);
@@ -359,12 +364,7 @@ TEST_F(FrameMenu, PopsUpWithItsGroupsAndBothLinesBeforeTheOwnPicture)
 // carries a mark, while the style beside it keeps its dot.
 TEST_F(FrameMenu, NoFrameItemIsMarkedWhateverWasChosen)
 {
-    // The menu offers the frames while a picture shows.
-    const std::string picture = Pictures("p", {"1.bmp"}) + "/1.bmp";
-    frmPOption = nullptr;
-    options.reset();
-    form.reset();
-    Start(picture);
+    StartWithPicture();
     const QString frames = QStringLiteral("フレーム(&F)");
     auto unmarked = [&] { return MarkedItems(*form->PopupMenuPhoto, frames).empty(); };
     EXPECT_TRUE(unmarked()) << "the default frame at start";
@@ -394,10 +394,7 @@ TEST_F(FrameMenu, NoFrameItemIsMarkedWhateverWasChosen)
     EXPECT_TRUE(unmarked());
 
     // A start with the user's own frame stored.
-    frmPOption = nullptr;
-    options.reset();
-    form.reset();
-    Start(picture, "[Frame]\r\nPath=" + own + "\r\n");
+    StartWithPicture("[Frame]\r\nPath=" + own + "\r\n");
     EXPECT_EQ(form->FramePath, own);
     EXPECT_TRUE(unmarked());
 }
