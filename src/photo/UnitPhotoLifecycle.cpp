@@ -5,6 +5,7 @@
 #include "photo/UnitPhoto.h"
 
 #include "photo/navigator/Navigator.h"
+#include "platform/ActiveWindow.h"
 #include "platform/HintPause.h"
 #include "platform/MessageDialog.h"
 #include "platform/MessageService.h"
@@ -83,6 +84,8 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     LoadCustomFrameIcon();
     // The labels' long names and the music title need time to be read.
     FHintPause = new THintPause(kHintHidePauseMs, this);
+    // The display modes hide and show the window: it stays the active one, its controls focused.
+    new TActiveWindowKeeper(this);
 }
 
 void TfrmPhoto::ApplyCheckedStyle()

@@ -185,4 +185,26 @@ bool ItemAndParentsEnabled(const TMenuItem* item)
     return true;
 }
 
+std::vector<TMenuItem*> ShownItems(const TMenuItem& parent)
+{
+    std::vector<TMenuItem*> shown;
+    bool hiddenSince = false; // a hidden item (or separator) since the last shown one
+    for (int i = 0; i < parent.Count(); ++i) {
+        TMenuItem* item = parent.Items(i);
+        if (!item->Visible()) {
+            hiddenSince = true;
+            continue;
+        }
+        if (item->IsSeparator() && hiddenSince && (shown.empty() || shown.back()->IsSeparator()))
+            continue;
+        shown.push_back(item);
+        hiddenSince = false;
+    }
+    if (hiddenSince) {
+        while (!shown.empty() && shown.back()->IsSeparator())
+            shown.pop_back();
+    }
+    return shown;
+}
+
 } // namespace lumadesk

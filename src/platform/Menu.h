@@ -158,4 +158,10 @@ TMenuItem* FindShortCutItem(const TMenuItem* root, const TShortCut& shortCut);
 // True when the item and every item above it are enabled.
 bool ItemAndParentsEnabled(const TMenuItem* item);
 
+// The children of `parent` a menu shows, in order: the visible items and the visible separators,
+// each separator as the tree has it (two that meet in the tree are two lines). A separator is
+// left out only where hidden items leave it beside another line or at either end of the menu:
+// the group it parted off is gone, so its line goes with it.
+std::vector<TMenuItem*> ShownItems(const TMenuItem& parent);
+
 } // namespace lumadesk

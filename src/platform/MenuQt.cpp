@@ -80,15 +80,11 @@ void SetIcon(QAction* action, const TMenuItem& item, const TMenuImages* images)
 void FillQMenu(QMenu* target, const TMenuItem& parent, const TMenuImages* images,
                bool clickOnTrigger)
 {
-    // The model decides which separators are visible; where the menu rules leave several in a
-    // row (or one at either end) they are drawn as one, as a user expects of a menu.
-    target->setSeparatorsCollapsible(true);
+    // The model decides which lines show (ShownItems); Qt would draw neighbouring ones as one.
+    target->setSeparatorsCollapsible(false);
     target->setToolTipsVisible(true);
     std::map<int, QActionGroup*> radioGroups;
-    for (int i = 0; i < parent.Count(); ++i) {
-        TMenuItem* item = parent.Items(i);
-        if (!item->Visible())
-            continue;
+    for (TMenuItem* item : ShownItems(parent)) {
         if (item->IsSeparator()) {
             target->addSeparator();
             continue;

@@ -1,9 +1,9 @@
 #pragma once
 // Shows the menu model through Qt: a QMenu is built from the tree each time the menu pops up,
 // after its OnPopup has run, so what the user sees is the model's state at that moment.
-// Only visible items appear; disabled items are greyed; check and radio items show their
-// checks (radio items as exclusive marks); captions keep their "&" access keys and the
-// shortcut text stands beside them. The QMenu carries no Qt shortcuts: keys are ours
+// Only visible items appear, and the separators ShownItems keeps (Menu.h); disabled items are
+// greyed; check and radio items show their checks (radio items as exclusive marks); captions
+// keep their "&" access keys and the shortcut text stands beside them. The QMenu carries no Qt shortcuts: keys are ours
 // (ShortcutDispatcher.h).
 #include "platform/Menu.h"
 

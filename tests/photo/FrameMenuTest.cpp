@@ -6,6 +6,7 @@
 #include "photo/PictureWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/MenuQt.h"
+#include "support/MenuClicks.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -82,6 +83,15 @@ protected:
     void SetUp() override { Start(""); }
     std::string FrameFile(const std::string& name) const { return AppPaths::Join(folder.Paths.FrameFolder(), name); }
     const QImage& Shown() const { return form->Image2->Picture(); }
+    // The window made again, showing a picture: the menu offers the frames while a picture shows.
+    void StartWithPicture(const std::string& moreSettings = "")
+    {
+        const std::string picture = Pictures("p", {"1.bmp"}) + "/1.bmp";
+        frmPOption = nullptr;
+        options.reset();
+        form.reset();
+        Start(picture, moreSettings);
+    }
     static bool Near(QColor a, QColor b, int tolerance = 6)
     {
         return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -332,16 +342,29 @@ std::vector<std::string> MarkedItems(TPopupMenu& menu, const QString& caption)
     return marked;
 }
 
+// The frame menu as it pops up shows every item and each separator line of its groups, the two
+// lines before the own frame picture too.
+TEST_F(FrameMenu, PopsUpWithItsGroupsAndBothLinesBeforeTheOwnPicture)
+{
+    StartWithPicture();
+    const std::unique_ptr<QMenu> menu = PreparePopupMenu(*form->PopupMenuPhoto);
+    QMenu* frames = testsupport::Submenu(*menu, QStringLiteral("フレーム(&F)"));
+    ASSERT_NE(frames, nullptr);
+    const std::vector<std::string> rows = {
+        "アルミ(&A)", "ウッド1(&W)", "ウッド2(&D)", "ウッド3(&K)", "ストーン(&I)", "フラワー1(&1)", "フラワー2(&2)",
+        "フラワー3(&3)", "-", "イエローグリーン(&Y)", "オレンジ(&O)", "クリムゾン(&C)", "グリーン(&G)",
+        "コーンフラワーブルー(&F)", "ネイビー(&N)", "パープル(&P)", "ブラウン(&B)", "ホットピンク(&H)",
+        "ホワイトスモーク(&S)", "-", "カスタムカラーフレーム(&T)", "カスタムカラーの設定.(&R)...", "-", "-",
+        "オリジナルフレーム(&U)...",
+    };
+    EXPECT_EQ(testsupport::ShownRows(*frames), rows);
+}
+
 // The frame menu does not show which frame is in use: whatever was chosen, none of its items
 // carries a mark, while the style beside it keeps its dot.
 TEST_F(FrameMenu, NoFrameItemIsMarkedWhateverWasChosen)
 {
-    // The menu offers the frames while a picture shows.
-    const std::string picture = Pictures("p", {"1.bmp"}) + "/1.bmp";
-    frmPOption = nullptr;
-    options.reset();
-    form.reset();
-    Start(picture);
+    StartWithPicture();
     const QString frames = QStringLiteral("フレーム(&F)");
     auto unmarked = [&] { return MarkedItems(*form->PopupMenuPhoto, frames).empty(); };
     EXPECT_TRUE(unmarked()) << "the default frame at start";
@@ -371,10 +394,7 @@ TEST_F(FrameMenu, NoFrameItemIsMarkedWhateverWasChosen)
     EXPECT_TRUE(unmarked());
 
     // A start with the user's own frame stored.
-    frmPOption = nullptr;
-    options.reset();
-    form.reset();
-    Start(picture, "[Frame]\r\nPath=" + own + "\r\n");
+    StartWithPicture("[Frame]\r\nPath=" + own + "\r\n");
     EXPECT_EQ(form->FramePath, own);
     EXPECT_TRUE(unmarked());
 }

@@ -5,7 +5,9 @@
 #include "support/MenuClicks.h"
 
 #include "photo/PictureSurface.h"
+#include "platform/MenuQt.h"
 
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -16,6 +18,8 @@ namespace phototest {
 namespace {
 
 using testsupport::MenuOfClick;
+using testsupport::ShownRows;
+using testsupport::Submenu;
 
 class StandMenu : public PictureWindow {
 protected:
@@ -86,6 +90,44 @@ TEST_F(StandMenu, ARightClickOnThePictureOpensTheMenuAfterEveryOtherMode)
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, Picture());
         EXPECT_TRUE(MenuOpens()) << "after a left click";
     }
+}
+
+// Where the menu's rules hide items, the separators around them show as one line, and none is
+// left at a menu's end: the picture submenu without the picture steps, the effects without the
+// slideshow's random effect, the sizes without the corners.
+TEST_F(StandMenu, HiddenItemsLeaveOneLineBetweenTheirNeighbours)
+{
+    const std::unique_ptr<QMenu> menu = PreparePopupMenu(*form->PopupMenuPhoto);
+    struct Case {
+        const char* caption;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"画像(&G)",
+         {"読み込み(&G)...", "-", "別名で保存(&S)...", "クリップボードへコピー(&C)", "-", "ファイルのプロパティ(&P)...", "-",
+          "画像の整理(&E)"}},
+        {"サイズ/位置(&V)", {"拡大 × 1. 05 (&I)", "縮小 ÷ 1. 05 (&O)", "標準サイズ(&S)"}},
+    };
+    for (const Case& c : cases) {
+        QMenu* sub = Submenu(*menu, QString::fromUtf8(c.caption));
+        ASSERT_NE(sub, nullptr) << c.caption;
+        EXPECT_EQ(ShownRows(*sub), c.rows) << c.caption;
+    }
+    QMenu* effects = Submenu(*menu, QStringLiteral("エフェクト(&E)"));
+    ASSERT_NE(effects, nullptr);
+    const std::vector<std::string> rows = ShownRows(*effects);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), "B⇔R交換(&3)");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "-"), 5);
+    // The main menu itself: no two lines meet, none at either end.
+    const std::vector<std::string> top = ShownRows(*menu);
+    ASSERT_FALSE(top.empty());
+    EXPECT_NE(top.front(), "-");
+    EXPECT_NE(top.back(), "-");
+    EXPECT_EQ(std::adjacent_find(top.begin(), top.end(), [](const std::string& x, const std::string& y) {
+                  return x == "-" && y == "-";
+              }),
+              top.end());
 }
 
 } // namespace

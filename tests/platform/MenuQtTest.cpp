@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "support/MenuClicks.h"
+
 #include <string>
 #include <vector>
 
@@ -103,13 +105,15 @@ TEST(MenuQt, BuildShowsVisibleItemsWithStateAccessKeysAndShortcutText)
         "開く(&O)...\tCtrl+O|E|-",
         "無効(&D)|-|-",
         "-",
-        "-", // every visible separator of the model is an action; the menu draws a run as one
+        "-", // two separators that meet in the model are two lines
         "チェック(&C)|E|C",
         "未チェック(&U)|E|x",
         "サブ(&S)|E|-|>",
     };
     EXPECT_EQ(Describe(*qmenu), expected);
-    EXPECT_TRUE(qmenu->separatorsCollapsible());
+    EXPECT_FALSE(qmenu->separatorsCollapsible());
+    EXPECT_EQ(testsupport::ShownRows(*qmenu), (std::vector<std::string>{"開く(&O)...", "無効(&D)", "-", "-",
+                                                                         "チェック(&C)", "未チェック(&U)", "サブ(&S)"}));
 
     QMenu* sub = qmenu->actions().back()->menu();
     ASSERT_NE(sub, nullptr);
@@ -130,6 +134,45 @@ TEST(MenuQt, BuildShowsVisibleItemsWithStateAccessKeysAndShortcutText)
         EXPECT_TRUE(action->shortcut().isEmpty());
     EXPECT_EQ(MenuItemOf(qmenu->actions()[0]), f.open);
     EXPECT_EQ(MenuItemOf(sub->actions()[1]), f.r2);
+}
+
+// The lines a menu draws are its visible separators as the model has them, two that meet
+// included; where hidden items leave a separator next to another one, or at the start or the
+// end, it is left out, and so is a hidden separator.
+TEST(MenuQt, SeparatorsShowAsTheModelHasThemAndVanishWithTheItemsTheyPartOff)
+{
+    struct Case {
+        const char* model; // a, b, c: items; "-": separator; upper case or "=": hidden
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"a - - b", "a - - b"},
+        {"a - B - b", "a - b"},
+        {"a - B C - - b", "a - b"},
+        {"A - a", "a"},
+        {"A - B - a - b", "a - b"},
+        {"a - B", "a"},
+        {"a - - B C", "a"},
+        {"a = b", "a b"},
+        {"a - = - b", "a - b"},
+        {"- a", "- a"},
+        {"a -", "a -"},
+        {"A B", ""},
+    };
+    for (const Case& c : cases) {
+        TPopupMenu menu{"Separators"};
+        for (const QString& token : QString::fromLatin1(c.model).split(QLatin1Char(' '))) {
+            const bool separator = token == QLatin1String("-") || token == QLatin1String("=");
+            TMenuItem* item = menu.Items()->Add(separator ? "" : token.toStdString(),
+                                                separator ? "-" : token.toLower().toStdString());
+            item->SetVisible(token != QLatin1String("=") && token == token.toLower());
+        }
+        std::unique_ptr<QMenu> qmenu = BuildQMenu(menu);
+        std::string rows;
+        for (const std::string& row : testsupport::ShownRows(*qmenu))
+            rows += (rows.empty() ? "" : " ") + row;
+        EXPECT_EQ(rows, c.rows) << c.model;
+    }
 }
 
 // Styles draw no check beside an icon: a checked item's icon carries the mark, a frame and a dot

@@ -51,4 +51,27 @@ inline std::vector<std::string> MenuOfClick(QWindow* window, QPoint at, Qt::Mous
     return items;
 }
 
+// The rows a menu lays out, top to bottom: each item's caption without the shortcut beside it,
+// and "-" for a separator line. What the menu leaves out of its layout (hidden actions,
+// separators it draws as one) is no row.
+inline std::vector<std::string> ShownRows(QMenu& menu)
+{
+    std::vector<std::string> rows;
+    for (QAction* a : menu.actions()) {
+        if (menu.actionGeometry(a).isEmpty())
+            continue;
+        rows.push_back(a->isSeparator() ? "-" : a->text().section(QLatin1Char('\t'), 0, 0).toStdString());
+    }
+    return rows;
+}
+
+// The submenu of `menu` with this caption, or nullptr.
+inline QMenu* Submenu(const QMenu& menu, const QString& caption)
+{
+    for (const QAction* a : menu.actions())
+        if (a->menu() && a->text() == caption)
+            return a->menu();
+    return nullptr;
+}
+
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "settings/FontSpecs.h"
 #include "settings/OptionState.h"
 #include "tools/organise/OrganiseRules.h"
+#include "platform/FocusFrame.h"
 #include "platform/LeftButtonChooses.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageService.h"
@@ -125,14 +126,10 @@ public:
         const QRect at(option.rect.left() + look.Shift, option.rect.top(),
                        QFontMetrics(option.font).horizontalAdvance(s) + 2, option.rect.height());
         p->drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
-        if (selected && (option.state & QStyle::State_HasFocus)) {
-            QStyleOptionFocusRect focus;
-            focus.rect = option.rect;
-            focus.state = option.state;
-            focus.backgroundColor = sel ? selBack : back;
-            const QWidget* w = option.widget;
-            (w ? w->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, w);
-        }
+        // The focused list frames its selected entry, however the focus came (the style would
+        // draw it only after a key).
+        if (selected && (option.state & QStyle::State_HasFocus))
+            DrawFocusFrame(*p, option.rect, sel ? selText : text);
         p->restore();
     }
 

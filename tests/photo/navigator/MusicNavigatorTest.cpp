@@ -159,6 +159,32 @@ TEST_F(MusicNavigator, ClickPlaysTheTrackAndAMissingOneIsIgnored)
     EXPECT_EQ(form->FMFile, folder.Path("m") + "/c.mp3");
 }
 
+TEST_F(MusicNavigator, FocusedListFramesThePlayingEntry)
+{
+    StartWithFolders();
+    Activate();
+    MusicList({"a.mp3", "b.mp3", "c.mp3"}, 0);
+    options->RadioButton2->setChecked(true);
+    Interval(60);
+    // Full screen with the navigator, then the slideshow: the window is hidden and shown again.
+    Key(Qt::Key_L, Qt::ControlModifier);
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(nav().MusicShown());
+    ClickListEntry(nav().ListBoxSlide, 1);
+    ASSERT_EQ(Playing(), "b.mp3");
+    ASSERT_TRUE(nav().ListBoxSlide->hasFocus());
+    const QColor selText(143, 255, 32), selBack(36, 36, 36);
+    Outline o = EntryOutline(nav().ListBoxSlide, 1, selText, selBack);
+    EXPECT_EQ(o.other, 0);
+    EXPECT_GE(o.line, o.back / 2) << "a dotted line around the entry";
+    EXPECT_GT(o.back, o.line / 2) << "dotted, not solid";
+
+    nav().ListBoxSlide->clearFocus();
+    o = EntryOutline(nav().ListBoxSlide, 1, selText, selBack);
+    EXPECT_EQ(o.line, 0) << "no frame without the focus";
+    EXPECT_EQ(o.other, 0);
+}
+
 TEST_F(MusicNavigator, OnlyALeftClickPlaysATrack)
 {
     StartSlideshow(&TfrmPOption::RadioButton2, {"a.mp3", "b.mp3", "c.mp3"}, 0);

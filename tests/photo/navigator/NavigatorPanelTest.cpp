@@ -114,6 +114,32 @@ TEST_F(NavigatorPanel, PanelTakesTheListColours)
     EXPECT_EQ(QColor(image.pixel(image.width() - 2, h + h / 2)), QColor(36, 36, 36)) << "SelDnameBkColor";
 }
 
+// The focused list frames its selected entry with a dotted line in the selection's text colour;
+// the list without the focus draws no frame.
+TEST_F(NavigatorPanel, FocusedListFramesTheSelectedEntry)
+{
+    StartWithFolders();
+    Activate();
+    // The switch to full screen hides the window and shows it again.
+    Key(Qt::Key_L, Qt::ControlModifier);
+    ClickListEntry(nav().ListBoxDir, 2);
+    ASSERT_EQ(QApplication::activeWindow(), form.get()) << "the window shown again is the active one";
+    ASSERT_TRUE(nav().ListBoxDir->hasFocus());
+    ASSERT_EQ(Row(nav().ListBoxDir), 2);
+    const QColor selText(255, 104, 32), selBack(36, 36, 36);
+    Outline o = EntryOutline(nav().ListBoxDir, 2, selText, selBack);
+    EXPECT_EQ(o.other, 0);
+    EXPECT_GE(o.line, o.back / 2) << "a dotted line around the entry";
+    EXPECT_GT(o.back, o.line / 2) << "dotted, not solid";
+    o = EntryOutline(nav().ListBoxDir, 1, selText, selBack);
+    EXPECT_EQ(o.line, 0) << "only the selected entry is framed";
+
+    nav().ListBoxDir->clearFocus();
+    o = EntryOutline(nav().ListBoxDir, 2, selText, selBack);
+    EXPECT_EQ(o.line, 0) << "no frame without the focus";
+    EXPECT_EQ(o.other, 0);
+}
+
 TEST_F(NavigatorPanel, CtrlLInThePhotoStandWindowGoesFullScreenFirst)
 {
     StartWithFolders();

@@ -52,6 +52,35 @@ protected:
         const QModelIndex i = list->currentIndex();
         return i.isValid() ? i.row() : -1;
     }
+    // The outline of entry `row` as the list paints it, on the right half of the entry where the
+    // short entry texts never reach: its pixels in the colour `line`, in `back`, and in neither.
+    struct Outline {
+        int line = 0, back = 0, other = 0;
+    };
+    static Outline EntryOutline(QListView* list, int row, QColor line, QColor back)
+    {
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect r = list->visualRect(list->model()->index(row, 0)) & list->viewport()->rect();
+        Outline o;
+        const auto count = [&](int x, int y) {
+            const QColor c(image.pixel(x, y));
+            ++(c == line ? o.line : c == back ? o.back : o.other);
+        };
+        for (int x = r.center().x(); x <= r.right(); ++x) {
+            count(x, r.top());
+            count(x, r.bottom());
+        }
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            count(r.right(), y);
+        return o;
+    }
+    // The window active, as the user's window is when they click into it.
+    void Activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
     QSize Shown() const
     {
         return form->FDisplayBitmap ? QSize(form->FDisplayBitmap->width(), form->FDisplayBitmap->height()) : QSize();
