@@ -259,6 +259,32 @@ inline Bytes PngWithJunk()
     return b;
 }
 
+// A PNG of 16 x 16 colour pixels whose ancillary chunk of `type` claims `claim` bytes and holds
+// 30, after which the file ends: the pixels and the rest of the chunk are never there. Before
+// the chunk, or after complete image data (`afterPixels`), where a decoder may stop reading.
+inline Bytes PngClaimingChunk(const char* type, std::uint32_t claim = 0x7FFFFFFF, bool afterPixels = false)
+{
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes ihdr;
+    detail::Put32be(ihdr, 16);
+    detail::Put32be(ihdr, 16);
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
+    if (afterPixels) {
+        const Bytes raw(16 * (1 + 16 * 3), 0);
+        uLongf size = compressBound(static_cast<uLong>(raw.size()));
+        Bytes idat(size);
+        compress2(idat.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+        idat.resize(size);
+        detail::PngChunk(b, "IDAT", idat, idat.size());
+    }
+    detail::Put32be(b, claim);
+    b.insert(b.end(), type, type + 4);
+    const char text[] = "Comment\0a chunk far shorter than it says";
+    b.insert(b.end(), text, text + 30);
+    return b;
+}
+
 struct File {
     const char* name; // its extension picks the decoder
     Bytes bytes;
@@ -292,6 +318,11 @@ inline std::vector<File> AllFiles()
         // The most pixels such a file is allowed: 950 bytes of image data, 7 bytes a pixel kept.
         {"grey-one-bit-transparent-at-the-bound.png", OneBitTransparentPng(false, 1200, 950)},
         {"ten-bytes-then-junk.png", PngWithJunk()},
+        {"text-claiming-2-gib.png", PngClaimingChunk("tEXt")},
+        {"compressed-text-claiming-2-gib.png", PngClaimingChunk("zTXt")},
+        {"international-text-claiming-2-gib.png", PngClaimingChunk("iTXt")},
+        {"colour-profile-claiming-2-gib.png", PngClaimingChunk("iCCP")},
+        {"suggested-palette-claiming-2-gib.png", PngClaimingChunk("sPLT")},
     };
 }
 
