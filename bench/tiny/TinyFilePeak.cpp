@@ -9,13 +9,23 @@
 // larger of two pages, one of such files claiming more than their data pays for, one of such files
 // at the bound.
 //
-//   lumadesk_tinyfile          prints "tiny_file_peak_mb: <value> MB" and
-//                              "tiny_folder_strip_peak_mb: <value> MB"; the figures per file go
-//                              to the error output
+// The same figure is taken of music files of a few hundred bytes whose tags claim up to
+// gigabytes, read as the program reads them for their artist and title (tests/support/
+// TinyMusic.h), and of MIDI files whose header, tracks and events claim more than they hold,
+// opened as the music player opens one.
+//
+//   lumadesk_tinyfile          prints "tiny_file_peak_mb: <value> MB",
+//                              "tiny_folder_strip_peak_mb: <value> MB",
+//                              "tiny_tag_file_peak_mb: <value> MB" and
+//                              "tiny_midi_file_peak_mb: <value> MB"; the figures per file go to
+//                              the error output
+#include "components/sMediaTagReader.h"
 #include "components/thumbs/ImgPanel.h"
 #include "platform/BackgroundWork.h"
+#include "platform/MidiSynth.h"
 #include "support/DecodingPaths.h"
 #include "support/PeakMemory.h"
+#include "support/TinyMusic.h"
 #include "support/TinyPictures.h"
 #include "tools/thumbs/ImgCustomTest.h"
 
@@ -31,6 +41,7 @@
 
 using namespace lumadesk;
 namespace tiny = lumadesk::tinypictures;
+namespace tinymusic = lumadesk::tinymusic;
 
 namespace {
 
@@ -138,6 +149,30 @@ int main(int argc, char** argv)
                                             [&] { ShowInStrip(strip); }));
     }
     std::printf("tiny_folder_strip_peak_mb: %.1f MB\n", stripMb);
+
+    const auto musicPeak = [&](const std::vector<tinymusic::File>& files, const std::function<void(const std::string&)>& open) {
+        double mb = 0;
+        for (const tinymusic::File& f : files) {
+            const std::string path = std::string(folder) + "/" + f.name;
+            std::ofstream(path, std::ios::binary) << f.bytes;
+            written.push_back(path);
+            mb = std::max(mb, measure(std::string(f.name) + " (" + std::to_string(f.bytes.size()) + " bytes)",
+                                      [&] { open(path); }));
+        }
+        return mb;
+    };
+    std::printf("tiny_tag_file_peak_mb: %.1f MB\n", musicPeak(tinymusic::TagFiles(), [](const std::string& path) {
+        TsMediaTagReader reader;
+        if (reader.ReadFromFile(path)) {
+            reader.GetValue("Artist");
+            reader.GetValue("Title");
+        }
+    }));
+    const std::string soundFont = FirstSoundFont(DefaultSoundFonts());
+    std::printf("tiny_midi_file_peak_mb: %.1f MB\n", musicPeak(tinymusic::MidiFiles(), [&](const std::string& path) {
+        std::string error;
+        MidiWaveStream::Open(path, soundFont, &error);
+    }));
 
     written.insert(written.end(), copies.begin(), copies.end());
     for (const std::string& path : written)

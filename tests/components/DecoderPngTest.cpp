@@ -1,6 +1,7 @@
 #include "components/picture/PictureError.h"
 #include "components/picture/PngCodec.h"
 #include "support/PictureFixtures.h"
+#include "support/TinyPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +194,41 @@ TEST(DecoderPng, DamagedFilesFailWithPictureError)
         SCOPED_TRACE(c.name);
         EXPECT_THROW(DecodePng(c.bytes), EPictureError);
     }
+}
+
+TEST(DecoderPng, TextOfAKeywordFromTheChunksThatAreThere)
+{
+    using tinypictures::detail::Deflated;
+    using tinypictures::detail::PngChunk;
+    auto bytes = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+    auto with = [](std::initializer_list<Bytes> parts) {
+        Bytes b;
+        for (const Bytes& p : parts)
+            b.insert(b.end(), p.begin(), p.end());
+        return b;
+    };
+    auto file = [&](const char* type, const Bytes& body, std::size_t keep = SIZE_MAX) {
+        Bytes b = MakePngHeader(4, 4);
+        const Bytes other = bytes(std::string("Other\0x", 7));
+        PngChunk(b, "tEXt", other, other.size());
+        PngChunk(b, type, body, std::min(keep, body.size()));
+        return b;
+    };
+    const std::string key("Thumb::URI\0", 11);
+    const Bytes uri = bytes("file:///home/a%20b.avi");
+    struct Case { const char* name; Bytes file; std::optional<std::string> text; };
+    const Case cases[] = {
+        {"plain", file("tEXt", with({bytes(key), uri})), "file:///home/a%20b.avi"},
+        {"compressed", file("zTXt", with({bytes(key), {0}, Deflated(uri)})), "file:///home/a%20b.avi"},
+        {"international", file("iTXt", with({bytes(key), {0, 0}, bytes(std::string("ja\0URI\0", 7)), uri})),
+         "file:///home/a%20b.avi"},
+        {"international compressed", file("iTXt", with({bytes(key), {1, 0, 0, 0}, Deflated(uri)})), "file:///home/a%20b.avi"},
+        {"another keyword", file("tEXt", with({bytes(std::string("Thumb::URL\0", 11)), uri})), std::nullopt},
+        {"chunk cut short", file("tEXt", with({bytes(key), uri}), 20), std::nullopt},
+        {"inflates past the most taken", file("zTXt", with({bytes(key), {0}, Deflated(Bytes(70000, 'a'))})), std::nullopt},
+        {"damaged compression", file("zTXt", with({bytes(key), {0}, bytes("not deflate")})), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PngText(c.file, "Thumb::URI"), c.text) << c.name;
+    EXPECT_EQ(PngText(bytes("no PNG at all"), "Thumb::URI"), std::nullopt);
 }

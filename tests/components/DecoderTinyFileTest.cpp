@@ -100,6 +100,35 @@ TEST(DecoderTinyFile, PngPaysOnlyForItsImageData)
     EXPECT_LT(r.GrowthBytes, 4 * kMiB);
 }
 
+TEST(DecoderTinyFile, PngChunkPaysOnlyForTheBytesItHolds)
+{
+    // 30 bytes of a text, colour-profile or palette chunk that claims 2 GiB (or 6 MB, under the
+    // PNG library's own ceiling): before the pixels the file is cut short, after them the
+    // picture is whole; neither reserves what the chunk claims.
+    struct Case { const char* type; std::uint32_t claim; bool afterPixels; };
+    const Case cases[] = {
+        {"tEXt", 0x7FFFFFFF, false}, {"zTXt", 0x7FFFFFFF, false}, {"iTXt", 0x7FFFFFFF, false},
+        {"iCCP", 0x7FFFFFFF, false}, {"sPLT", 0x7FFFFFFF, false}, {"tEXt", 6000000, false},
+        {"tEXt", 0x7FFFFFFF, true},  {"iCCP", 0x7FFFFFFF, true},
+    };
+    for (const Case& c : cases) {
+        const Bytes file = tiny::PngClaimingChunk(c.type, c.claim, c.afterPixels);
+        const std::string name = std::string(c.type) + " claiming " + std::to_string(c.claim) +
+            (c.afterPixels ? " after the pixels" : " before the pixels");
+        const TPeakResult r = PeakResidentGrowth([&] {
+            try {
+                const PngImage png = DecodePng(file);
+                return png.opaque.width() == 16 && png.opaque.height() == 16 ? 2 : 3;
+            } catch (const EPictureError& e) {
+                return std::string(e.what()).find("cut short") != std::string::npos ? 1 : 4;
+            }
+        });
+        ASSERT_TRUE(r.Ran) << name;
+        EXPECT_EQ(r.Outcome, c.afterPixels ? 2 : 1) << name << ": 1 cut short, 2 decoded";
+        EXPECT_LT(r.GrowthBytes, 4 * kMiB) << name;
+    }
+}
+
 TEST(DecoderTinyFile, OneColourPicturesOfLittleDataStillDecode)
 {
     Bitmap24 source(2400, 1600);

@@ -5,6 +5,8 @@
 #include "platform/MidiSynth.h"
 
 #include "support/MidiFixtures.h"
+#include "support/PeakMemory.h"
+#include "support/TinyMusic.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -71,6 +73,25 @@ TEST(MidiWaveStream, FileThatIsNoMidiIsRefused)
     std::string error;
     EXPECT_FALSE(MidiWaveStream::Open(path, SoundFont(), &error));
     EXPECT_EQ(error, "not a Standard MIDI File");
+}
+
+TEST(MidiWaveStream, FileClaimingMoreThanItHoldsIsRefusedForItsBytes)
+{
+    // Header, track and event lengths far beyond the file, and more tracks or events than it
+    // holds: refused before the synthesizer starts, paying only for the bytes that are there.
+    QTemporaryDir dir;
+    const std::string soundFont = SoundFont(); // the synthesizer library loaded before measuring
+    for (const tinymusic::File& f : tinymusic::MidiFiles()) {
+        const std::string path = dir.filePath(f.name).toStdString();
+        std::ofstream(path, std::ios::binary) << f.bytes;
+        const TPeakResult r = PeakResidentGrowth([&] {
+            std::string error;
+            return !MidiWaveStream::Open(path, soundFont, &error) && error == "not a Standard MIDI File" ? 1 : 0;
+        });
+        ASSERT_TRUE(r.Ran) << f.name;
+        EXPECT_EQ(r.Outcome, 1) << f.name << ": refused as no MIDI file";
+        EXPECT_LT(r.GrowthBytes, 4 * 1024 * 1024) << f.name;
+    }
 }
 
 // Played in real time over a null output, as music is.

@@ -50,6 +50,28 @@ inline void PngChunk(Bytes& b, const char* type, const Bytes& data, std::size_t 
         Put32be(b, crc);
 }
 
+// The PNG signature and a header chunk.
+inline Bytes PngHead(std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth, std::uint8_t colourType)
+{
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes ihdr;
+    Put32be(ihdr, width);
+    Put32be(ihdr, height);
+    ihdr.insert(ihdr.end(), {bitDepth, colourType, 0, 0, 0});
+    PngChunk(b, "IHDR", ihdr, ihdr.size());
+    return b;
+}
+
+// Bytes compressed as tightly as deflate goes.
+inline Bytes Deflated(const Bytes& raw)
+{
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes out(size);
+    compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+    out.resize(size);
+    return out;
+}
+
 } // namespace detail
 
 // A baseline or progressive JPEG: the headers of a real file with the frame's size raised, cut
@@ -195,13 +217,7 @@ inline Bytes Gif()
 // A PNG (RGBA, RGB, or grey of one bit a pixel) whose image data stops inside the first row.
 inline Bytes Png(bool alpha, bool oneBitGrey = false)
 {
-    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes ihdr;
-    detail::Put32be(ihdr, kWidth);
-    detail::Put32be(ihdr, kHeight);
-    ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(oneBitGrey ? 1 : 8),
-                             static_cast<std::uint8_t>(oneBitGrey ? 0 : alpha ? 6 : 2), 0, 0, 0});
-    detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
+    Bytes b = detail::PngHead(kWidth, kHeight, oneBitGrey ? 1 : 8, oneBitGrey ? 0 : alpha ? 6 : 2);
     // A zlib stream of stored blocks: its first 200 bytes, of a chunk that claims 1000.
     Bytes idat = {0x78, 0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00};
     idat.resize(1000, 0);
@@ -217,12 +233,7 @@ inline Bytes Png(bool alpha, bool oneBitGrey = false)
 inline Bytes OneBitTransparentPng(bool palette, int height, std::size_t padTo = 0)
 {
     constexpr int width = 2800;
-    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes ihdr;
-    detail::Put32be(ihdr, width);
-    detail::Put32be(ihdr, static_cast<std::uint32_t>(height));
-    ihdr.insert(ihdr.end(), {1, static_cast<std::uint8_t>(palette ? 3 : 0), 0, 0, 0});
-    detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
+    Bytes b = detail::PngHead(width, static_cast<std::uint32_t>(height), 1, palette ? 3 : 0);
     if (palette) {
         const Bytes plte = {200, 40, 40};
         detail::PngChunk(b, "PLTE", plte, plte.size());
@@ -232,11 +243,8 @@ inline Bytes OneBitTransparentPng(bool palette, int height, std::size_t padTo = 
         const Bytes trns = {0, 1};
         detail::PngChunk(b, "tRNS", trns, trns.size());
     }
-    const Bytes raw(static_cast<std::size_t>(height) * (1 + (width + 7) / 8), 0);
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    Bytes idat(size);
-    compress2(idat.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
-    idat.resize(std::max<std::size_t>(size, padTo), 0);
+    Bytes idat = detail::Deflated(Bytes(static_cast<std::size_t>(height) * (1 + (width + 7) / 8), 0));
+    idat.resize(std::max(idat.size(), padTo), 0);
     detail::PngChunk(b, "IDAT", idat, idat.size());
     return b;
 }
@@ -245,17 +253,29 @@ inline Bytes OneBitTransparentPng(bool palette, int height, std::size_t padTo = 
 // decoder reads: a file whose size alone could pass for the data of its pixels.
 inline Bytes PngWithJunk()
 {
-    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes ihdr;
-    detail::Put32be(ihdr, 2400);
-    detail::Put32be(ihdr, 2400);
-    ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});
-    detail::PngChunk(b, "IHDR", ihdr, ihdr.size());
+    Bytes b = detail::PngHead(2400, 2400, 8, 0);
     const Bytes idat = {0x78, 0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0, 0};
     detail::PngChunk(b, "IDAT", idat, idat.size());
     const Bytes junk(800, 'j');
     detail::PngChunk(b, "juNk", junk, junk.size());
     detail::PngChunk(b, "IEND", {}, 0);
+    return b;
+}
+
+// A PNG of 16 x 16 colour pixels whose ancillary chunk of `type` claims `claim` bytes and holds
+// 30, after which the file ends: the pixels and the rest of the chunk are never there. Before
+// the chunk, or after complete image data (`afterPixels`), where a decoder may stop reading.
+inline Bytes PngClaimingChunk(const char* type, std::uint32_t claim = 0x7FFFFFFF, bool afterPixels = false)
+{
+    Bytes b = detail::PngHead(16, 16, 8, 2);
+    if (afterPixels) {
+        const Bytes idat = detail::Deflated(Bytes(16 * (1 + 16 * 3), 0));
+        detail::PngChunk(b, "IDAT", idat, idat.size());
+    }
+    detail::Put32be(b, claim);
+    b.insert(b.end(), type, type + 4);
+    const char text[] = "Comment\0a chunk far shorter than it says";
+    b.insert(b.end(), text, text + 30);
     return b;
 }
 
@@ -292,6 +312,11 @@ inline std::vector<File> AllFiles()
         // The most pixels such a file is allowed: 950 bytes of image data, 7 bytes a pixel kept.
         {"grey-one-bit-transparent-at-the-bound.png", OneBitTransparentPng(false, 1200, 950)},
         {"ten-bytes-then-junk.png", PngWithJunk()},
+        {"text-claiming-2-gib.png", PngClaimingChunk("tEXt")},
+        {"compressed-text-claiming-2-gib.png", PngClaimingChunk("zTXt")},
+        {"international-text-claiming-2-gib.png", PngClaimingChunk("iTXt")},
+        {"colour-profile-claiming-2-gib.png", PngClaimingChunk("iCCP")},
+        {"suggested-palette-claiming-2-gib.png", PngClaimingChunk("sPLT")},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "components/picture/PictureLimits.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -54,11 +55,31 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length)
     r->pos += length;
 }
 
+// The one way a PNG is opened for reading: our error handlers, the bytes from memory, and every
+// ancillary chunk but the transparency skipped unread. The library would otherwise reserve (and
+// clear) the whole length a text, profile or palette chunk claims before it finds that the file
+// ends far sooner; skipped, a chunk costs only the bytes it holds, read through a small buffer.
+// The decode uses no text, colour profile, gamma or background: only the header, the palette and
+// the transparency, which the library keeps for every picture.
+void openReader(Reader& r, std::span<const std::uint8_t> data)
+{
+    r.data = data.data();
+    r.size = data.size();
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r.messages, onError, onWarning);
+    if (!r.png)
+        throw EPictureError("The PNG reader cannot be created.");
+    r.info = png_create_info_struct(r.png);
+    if (!r.info)
+        throw EPictureError("The PNG reader cannot be created.");
+    png_set_read_fn(r.png, &r, readFromMemory);
+    // A negative count: all chunks but IHDR, PLTE, tRNS, IDAT and IEND, known or not.
+    png_set_keep_unknown_chunks(r.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+}
+
 bool readInfo(Reader& r)
 {
     if (setjmp(png_jmpbuf(r.png)))
         return false;
-    png_set_read_fn(r.png, &r, readFromMemory);
     png_read_info(r.png, r.info);
     return true;
 }
@@ -106,25 +127,60 @@ std::int32_t packColor(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     return static_cast<std::int32_t>(r | (g << 8) | (b << 16));
 }
 
+// Walks the chunks after the signature as far as the file holds them, giving each chunk's type
+// and the part of its data that is there (`whole` when all of it is); stops after the closing
+// chunk, at the first chunk cut short, or when `visit` returns false.
+template <class Visit> void ForEachChunk(std::span<const std::uint8_t> data, Visit visit)
+{
+    std::size_t at = 8;
+    while (data.size() >= at && data.size() - at >= 8) {
+        const std::uint32_t length = static_cast<std::uint32_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(data.data() + at + 4), 4);
+        at += 8;
+        const std::size_t present = static_cast<std::size_t>(std::min<std::uint64_t>(length, data.size() - at));
+        const bool whole = present == length && data.size() - at - present >= 4; // and the checksum
+        if (!visit(type, data.subspan(at, present), whole) || type == "IEND" || !whole)
+            return;
+        at += present + 4;
+    }
+}
+
 // The bytes of image data (IDAT chunks) the file holds, as far as it goes; other chunks carry
 // no pixels.
 std::uint64_t ImageDataBytes(std::span<const std::uint8_t> data)
 {
     std::uint64_t total = 0;
-    std::size_t at = 8;
-    while (data.size() - at >= 8) {
-        const std::uint32_t length = static_cast<std::uint32_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
-        const bool idat = std::memcmp(data.data() + at + 4, "IDAT", 4) == 0;
-        const bool iend = std::memcmp(data.data() + at + 4, "IEND", 4) == 0;
-        at += 8;
-        const std::size_t present = static_cast<std::size_t>(std::min<std::uint64_t>(length, data.size() - at));
-        if (idat)
-            total += present;
-        if (iend || present < length || data.size() - at - present < 4)
-            break;
-        at += present + 4; // and the checksum
-    }
+    ForEachChunk(data, [&](std::string_view type, std::span<const std::uint8_t> body, bool) {
+        if (type == "IDAT")
+            total += body.size();
+        return true;
+    });
     return total;
+}
+
+// A zlib stream inflated, or nothing when it is damaged or inflates past maxBytes.
+std::optional<std::string> Inflate(std::span<const std::uint8_t> in, std::size_t maxBytes)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    z.next_in = const_cast<Bytef*>(in.data());
+    z.avail_in = static_cast<uInt>(in.size());
+    int rc = Z_OK;
+    while (rc == Z_OK && out.size() <= maxBytes) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - z.avail_out);
+        if (rc == Z_BUF_ERROR && z.avail_in == 0)
+            break; // the stream stops before its end
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END || out.size() > maxBytes)
+        return std::nullopt;
+    return out;
 }
 
 } // namespace
@@ -134,11 +190,50 @@ std::uint8_t GreyOf(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     return static_cast<std::uint8_t>((19595u * r + 38470u * g + 7471u * b + 32768u) >> 16);
 }
 
+std::optional<std::string> PngText(std::span<const std::uint8_t> data, std::string_view keyword, std::size_t maxBytes)
+{
+    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0)
+        return std::nullopt;
+    std::optional<std::string> found;
+    ForEachChunk(data, [&](std::string_view type, std::span<const std::uint8_t> body, bool whole) {
+        if (!whole || (type != "tEXt" && type != "zTXt" && type != "iTXt"))
+            return true;
+        const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
+        const std::size_t end = text.find('\0');
+        if (end == std::string_view::npos || text.substr(0, end) != keyword)
+            return true;
+        std::string_view rest = text.substr(end + 1);
+        bool compressed = type == "zTXt";
+        if (type == "iTXt") {
+            // Compression flag and method, then a language tag and a translated keyword.
+            if (rest.size() < 2)
+                return false;
+            compressed = rest[0] != 0;
+            rest.remove_prefix(2);
+            for (int field = 0; field < 2; ++field) {
+                const std::size_t zero = rest.find('\0');
+                if (zero == std::string_view::npos)
+                    return false;
+                rest.remove_prefix(zero + 1);
+            }
+        } else if (compressed) {
+            if (rest.empty())
+                return false;
+            rest.remove_prefix(1); // the compression method
+        }
+        if (!compressed) {
+            if (rest.size() <= maxBytes)
+                found = std::string(rest);
+        } else {
+            found = Inflate(std::span(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size()), maxBytes);
+        }
+        return false;
+    });
+    return found;
+}
+
 PngImage DecodePng(std::span<const std::uint8_t> data)
 {
-    Reader r;
-    r.data = data.data();
-    r.size = data.size();
     if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0)
         throw EPictureError("The PNG file cannot be read: it is not a PNG file.");
     // The header chunk comes first: refuse a hostile size before the library reads further.
@@ -148,12 +243,8 @@ PngImage DecodePng(std::span<const std::uint8_t> data)
         };
         CheckPictureSize(be32(16), be32(20));
     }
-    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r.messages, onError, onWarning);
-    if (!r.png)
-        throw EPictureError("The PNG reader cannot be created.");
-    r.info = png_create_info_struct(r.png);
-    if (!r.info)
-        throw EPictureError("The PNG reader cannot be created.");
+    Reader r;
+    openReader(r, data);
     if (!readInfo(r))
         r.fail();
 

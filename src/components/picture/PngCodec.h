@@ -6,7 +6,10 @@
 #include "components/picture/BitmapBGRA.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumadesk {
@@ -33,6 +36,12 @@ struct PngImage {
 
 // Throws EPictureError for a damaged, cut-short or unsupported file, or one beyond the limits.
 PngImage DecodePng(std::span<const std::uint8_t> data);
+
+// The text of the first text chunk (tEXt, zTXt or iTXt) under `keyword`, as its bytes stand (a
+// compressed text inflated); nothing when no whole chunk of the file has it. Only the bytes
+// the file holds are read, and a text is given up past `maxBytes`.
+std::optional<std::string> PngText(std::span<const std::uint8_t> data, std::string_view keyword,
+                                   std::size_t maxBytes = 64 * 1024);
 
 struct PngEncodeOptions {
     int level = -1;               // zlib level 0 (none) .. 9 (best); -1 the library's default

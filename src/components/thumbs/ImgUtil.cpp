@@ -2,6 +2,8 @@
 
 #include "components/picture/BmpCodec.h"
 #include "components/picture/Picture.h"
+#include "components/picture/PictureError.h"
+#include "components/picture/PngCodec.h"
 #include "components/picture/PictureLimits.h"
 #include "components/thumbs/ThumbJpeg.h"
 #include "components/thumbs/ThumbResize.h"
@@ -10,7 +12,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QMutex>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -280,24 +282,24 @@ bool TImgUtil::LoadCachedThumbnail(const std::string& FileName, int Width, int H
         const std::string path = ThumbnailCacheFolder + "/" + size + "/" + name;
         if (!Exists(path))
             continue;
-        QImageReader reader(QString::fromStdString(path), "png");
-        // A cached thumbnail is a PNG like any other: it may claim no more than its bytes hold.
-        std::error_code ec;
-        const std::uintmax_t bytes = fs::file_size(fs::path(path), ec);
-        const QSize claimed = reader.size();
-        if (ec || !DataCanDescribe(claimed.width(), claimed.height(), bytes, kDeflateBitsPerByte / 32))
+        // A cached thumbnail is a PNG like any other, read by the same decoder: it may claim no
+        // more than its bytes hold, and its chunks cost no more than the bytes they hold.
+        try {
+            const std::vector<std::uint8_t> bytes = ReadPictureFile(path);
+            // A thumbnail of another file or of an older state of this one is not used.
+            if (PngText(bytes, "Thumb::URI") != uri)
+                continue;
+            const std::optional<std::string> mtime = PngText(bytes, "Thumb::MTime");
+            long long seconds = 0;
+            if (!mtime || std::from_chars(mtime->data(), mtime->data() + mtime->size(), seconds).ptr != mtime->data() + mtime->size() ||
+                seconds != static_cast<long long>(st.st_mtime))
+                continue;
+            TPicture picture;
+            picture.loadFromMemory(bytes, PictureFormat::Png);
+            Bitmap = picture.takeBitmap(FBKColor);
+        } catch (const EPictureError&) {
             continue;
-        const QImage image = reader.read();
-        if (image.isNull())
-            continue;
-        // A thumbnail of another file or of an older state of this one is not used.
-        if (image.text("Thumb::URI").toStdString() != uri)
-            continue;
-        bool ok = false;
-        const long long mtime = image.text("Thumb::MTime").toLongLong(&ok);
-        if (!ok || mtime != static_cast<long long>(st.st_mtime))
-            continue;
-        Bitmap = BitmapFromImage(image, FBKColor);
+        }
         return FitBitmap(Bitmap, Width, Height);
     }
     return false;

@@ -3,8 +3,10 @@
 #include "components/picture/BmpCodec.h"
 #include "components/picture/JpegCodec.h"
 #include "components/thumbs/ImgUtil.h"
+#include "support/PeakMemory.h"
 #include "support/PictureFixtures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -232,6 +234,45 @@ TEST_F(ImgUtilTest, VideoShowsTheDesktopsCachedThumbnailWhenItIsCurrent)
     writeThumb(st.st_mtime, "file:///somewhere/else.avi");
     EXPECT_NE(util.LoadImage(video, 90, 90), 0);
     EXPECT_TRUE(util.IconShown);
+}
+
+TEST_F(ImgUtilTest, CachedThumbnailPaysOnlyForTheBytesOfItsChunks)
+{
+    // A current cached thumbnail with one more text chunk that claims 2 GiB and holds 30 bytes,
+    // the file ending inside it: before the pixels the thumbnail cannot be read and the icon
+    // shows; after them the thumbnail is whole. Neither reserves what the chunk claims.
+    util.ThumbnailCacheFolder = Dir() + "/thumbnails";
+    QDir().mkpath(QString::fromStdString(util.ThumbnailCacheFolder + "/normal"));
+    const std::string video = WriteText("clip.avi", "not a real video");
+    struct stat st {};
+    ASSERT_EQ(::stat(video.c_str(), &st), 0);
+    QImage thumb(128, 96, QImage::Format_RGB32);
+    thumb.fill(QColor(0, 200, 0));
+    thumb.setText("Thumb::URI", QString::fromStdString(ThumbnailUri(video)));
+    thumb.setText("Thumb::MTime", QString::number(static_cast<long long>(st.st_mtime)));
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(thumb.save(&saved, "png"));
+    const fixtures::Bytes whole(saved.data().begin(), saved.data().end());
+    const fixtures::Bytes claim = {0x7F, 0xFF, 0xFF, 0xFF, 't', 'E', 'X', 't'};
+    const std::string text = "Comment\0a chunk far shorter";
+
+    for (const bool afterPixels : {false, true}) {
+        // After the header (8 + 25 bytes), or in place of the closing chunk (its 12 bytes).
+        const std::size_t at = afterPixels ? whole.size() - 12 : 33;
+        fixtures::Bytes file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at));
+        file.insert(file.end(), claim.begin(), claim.end());
+        file.insert(file.end(), text.begin(), text.end());
+        WriteFile(util.ThumbnailCacheFolder + "/normal", ThumbnailCacheName(video), file);
+        const TPeakResult r = PeakResidentGrowth([&] {
+            if (util.LoadImage(video, 90, 90) != 0)
+                return util.IconShown ? 1 : 3;
+            return !util.IconShown && util.Bitmap.width() == 90 && util.Bitmap.pixel(45, 30)[1] == 200 ? 2 : 4;
+        });
+        ASSERT_TRUE(r.Ran) << afterPixels;
+        EXPECT_EQ(r.Outcome, afterPixels ? 2 : 1) << afterPixels << ": 1 the icon, 2 the thumbnail";
+        EXPECT_LT(r.GrowthBytes, 16 * 1024 * 1024) << afterPixels;
+    }
 }
 
 TEST_F(ImgUtilTest, VideoShowsTheFrameAtItsFramePosition)
