@@ -465,6 +465,7 @@ TEST_F(OrganiseWindow, AfterAFolderStepOrganisingFindsTheShownFolderRegistered)
         ASSERT_TRUE(form->DirNavigatorVisible());
         const std::vector<std::string> entries = NavigatorEntries();
         ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0], "★01. src") << "the folder's name, not its whole path";
         EXPECT_EQ(entries.back(), kUnregisteredFolderEntry);
         EXPECT_EQ(NavigatorRow(), 1) << "the shown folder's own row, not the unregistered entry";
         EXPECT_EQ(FolderIndex(), 1);
