@@ -125,7 +125,6 @@ public:
     std::string FMissingGFile;          // the picture of the last run that could not be shown;
                                         // written back at exit when no picture was shown since
     bool FShuffleFolderDone = false;
-    bool FHomeShown = false;
 
     // Frame of the two photo styles, and the frame and margin of the style in use.
     int FPhotoFrameWidth = 0;

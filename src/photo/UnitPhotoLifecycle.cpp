@@ -78,7 +78,6 @@ void TfrmPhoto::FormCreate(QObject* Sender)
     CheckStartupEntry();
     FShuffleFolderDone = false;
     StartSlideshowPending = FControlValues.SlideAuto;
-    FHomeShown = true;
     SaveListsAtExit = true;
     LayoutNavigatorLists();
     LoadCustomFrameIcon();

@@ -175,7 +175,6 @@ void TfrmPhoto::pmnFileEditClick(QObject* Sender)
     } else if (!FOrganise->Leave()) {
         pmnFileEdit->SetChecked(true); // the mode stays on; the user was told why
     }
-    FHomeShown = FOrganise->FHomeShown;
 }
 
 void TfrmPhoto::sbtnExitClick(QObject* Sender)
@@ -266,7 +265,6 @@ void TfrmPhoto::OrganiseNavigatorSelect()
 void TfrmPhoto::OrganiseShowFolderFromList(const std::string& Folder)
 {
     FOrganise->ShowFolderFromList(Folder);
-    FHomeShown = FOrganise->FHomeShown;
 }
 
 bool TfrmPhoto::LeaveOrganiseForMode(bool askToRegister)
@@ -293,13 +291,11 @@ bool TfrmPhoto::LeaveOrganiseForMode(bool askToRegister)
 void TfrmPhoto::sbtnHomeClick(QObject* Sender)
 {
     FOrganise->sbtnHomeClick(Sender == FOrganise->sbtnHome);
-    FHomeShown = FOrganise->FHomeShown;
 }
 
 void TfrmPhoto::sbtnTargetClick(QObject* Sender)
 {
     FOrganise->sbtnTargetClick(Sender == FOrganise->sbtnTarget);
-    FHomeShown = FOrganise->FHomeShown;
 }
 
 void TfrmPhoto::sbtnDirChangeClick(QObject* Sender)

@@ -12,6 +12,7 @@
 #include "platform/ShortcutDispatcher.h"
 #include "platform/VideoFrames.h"
 #include "tools/UnitAbout.h"
+#include "tools/organise/OrganiseMode.h"
 #include "tools/thumbs/StripRules.h"
 #include "tools/thumbs/ThumbStrip.h"
 
@@ -307,7 +308,7 @@ void TfrmPhoto::PopupMenuThumbPopup(QObject* Sender)
     in.Organising = pmnFileEdit->Checked();
     in.SelCount = ImgPanel1->SelCount();
     in.Control = std::exchange(Panel2->MenuUnder, TThumbMenuInput::Under::Nothing);
-    in.HomeShown = FHomeShown;
+    in.CopyMoveOffered = FOrganise->CopyMoveOffered();
     const std::optional<TThumbMenuItems> items = ThumbMenuRules(in);
     if (!items)
         return;

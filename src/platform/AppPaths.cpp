@@ -88,7 +88,8 @@ void BringOldFiles(const std::string& from, const AppPaths& to)
         if (!fs::is_regular_file(oldPath, ec) || fs::exists(fs::symlink_status(newPath, ec)))
             continue;
         std::string bytes;
-        if (ReadWholeFile(oldPath, bytes) == 0 && WriteFileAtomically(newPath, bytes, nullptr))
+        const TNewFileAccess access = name == names[0] ? TNewFileAccess::OwnerOnly : TNewFileAccess::Umask;
+        if (ReadWholeFile(oldPath, bytes) == 0 && WriteFileAtomically(newPath, bytes, nullptr, access))
             fs::remove(oldPath, ec);
     }
 }

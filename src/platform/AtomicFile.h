@@ -14,11 +14,12 @@ namespace lumadesk {
 // On failure nothing is left behind, the old file is untouched, `*error` (when given) receives
 // "<path> に書き込めません" followed by the system's reason (WithSystemText), and the result is false.
 //
-// Who may read a file the write creates: its owner only (the settings hold the password hash), or
-// whoever the process's umask lets, as with a picture the user saves.
+// Who may read a file the write creates: whoever the process's umask lets, as with any file the
+// user's programs make (0666 less the umask), or its owner only (the settings, which hold the
+// password hash).
 enum class TNewFileAccess { OwnerOnly, Umask };
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                         TNewFileAccess access = TNewFileAccess::OwnerOnly);
+                         TNewFileAccess access = TNewFileAccess::Umask);
 
 // A folder the program needs for its files but could not make (its own folder under the config
 // home, say): a later write into it that finds it still missing reports `reason`, the system's

@@ -353,7 +353,8 @@ bool IniFile::Save(std::string* error) const
             *error = fileName_ + " に書き込めません\r読み込めなかったファイルなので、そのままにしてあります。";
         return false;
     }
-    return WriteFileAtomically(fileName_, Text(), error);
+    // The settings hold the saver password hash: a new settings file is its owner's alone.
+    return WriteFileAtomically(fileName_, Text(), error, TNewFileAccess::OwnerOnly);
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const

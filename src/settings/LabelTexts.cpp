@@ -1,6 +1,7 @@
 #include "settings/LabelTexts.h"
 
 #include "settings/ListFiles.h"
+#include "settings/PictureNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +59,7 @@ TLabelText NameLabelText(const std::string& picture, bool showFileName, bool mar
         return {symbol + name, "画像ファイル名：" + name};
     }
     const std::string folder = FolderOfFile(picture);
-    const std::string name = folder == "/" ? folder : FileNameOf(folder);
+    const std::string name = FolderNameOf(folder);
     const std::string number = index ? ListNumber(folders) : "";
     return {symbol + number + name, "画像フォルダ名：" + name};
 }

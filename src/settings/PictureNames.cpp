@@ -113,4 +113,12 @@ std::string NameOfFile(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string FolderNameOf(const std::string& folder)
+{
+    const std::size_t end = folder.find_last_not_of('/');
+    if (end == std::string::npos)
+        return folder.empty() ? folder : std::string("/");
+    return NameOfFile(folder.substr(0, end + 1));
+}
+
 } // namespace lumadesk

@@ -35,5 +35,8 @@ int FindFolderEntry(const std::vector<std::string>& folders, const std::string& 
 
 // The name part of a path: what follows its last "/".
 std::string NameOfFile(const std::string& path);
+// The name a folder is shown by: its last part, a "/" at its end aside ("/p/src/" is "src");
+// the root shows itself as "/".
+std::string FolderNameOf(const std::string& folder);
 
 } // namespace lumadesk

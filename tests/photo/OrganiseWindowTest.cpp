@@ -1,6 +1,7 @@
 // The organising mode in the main window: entering over the thumbnail strip, leaving, the
 // commands on the selected thumbnails with the view read again, registering, closing.
 #include "PictureWindow.h"
+#include "support/MenuClicks.h"
 #include "support/ThumbClicks.h"
 
 #include "components/thumbs/ImgPanel.h"
@@ -75,7 +76,7 @@ TEST_F(OrganiseWindow, EnteringTurnsTheStripIntoTheOrganiser)
     EXPECT_TRUE(form->Panel2->sbtnNextPage->isVisibleTo(form.get()));
     EXPECT_TRUE(form->ImgPanel1->MultiSelect());
     EXPECT_EQ(form->FOrganise->SourceHistory(), std::vector<std::string> {src});
-    EXPECT_TRUE(form->FHomeShown);
+    EXPECT_TRUE(form->FOrganise->FHomeShown);
     EXPECT_EQ(form->Panel2->Label15->text().toStdString(), "Selected : 1");
     EXPECT_EQ(form->Panel2->Label13->text().toStdString(), kHintMultiSelect);
 
@@ -153,6 +154,51 @@ TEST_F(OrganiseWindow, CopyAndMoveLookDisabledWhileTheTargetIsShown)
             << enabled.Text.name().toStdString() << " on " << enabled.Face.name().toStdString() << " became "
             << refused.Text.name().toStdString() << " on " << refused.Face.name().toStdString();
     }
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> ListedNames(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a right click on a selected thumbnail offers, with the source and with the target shown:
+// copy and move only where the buttons offer them. Neither command reaches the files while the
+// target is shown, whichever way it is asked for.
+TEST_F(OrganiseWindow, TheThumbnailMenuOffersCopyAndMoveOnlyWhereTheButtonsDo)
+{
+    StartIn(true, "[DirTo]\r\n1=" + dst + "\r\n");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Enter();
+    auto rightClickOnFirst = [this](const std::string& choose = {}) {
+        testsupport::ClickThumbnail(form->ImgPanel1, 0);
+        const QPoint at = form->ImgPanel1->mapToGlobal(testsupport::ThumbnailPoint(form->ImgPanel1, 0));
+        return testsupport::MenuOfClick(form->windowHandle(), form->windowHandle()->mapFromGlobal(at), Qt::RightButton, choose);
+    };
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(rightClickOnFirst(),
+        (Items {"フォルダヘコピー(C)", "フォルダヘ移動(M)", "削除(D)", "名前の変更(R)", "ファイルのプロパティ...(P)"}));
+
+    QTest::mouseClick(form->FOrganise->sbtnTarget, Qt::LeftButton);
+    platform.Workers.RunAll();
+    ASSERT_EQ(form->FGFile, dst + "/z.jpg");
+    ASSERT_FALSE(form->FOrganise->sbtnCopy->isEnabled());
+    EXPECT_EQ(rightClickOnFirst("フォルダヘコピー(C)"), (Items {"削除(D)", "名前の変更(R)", "ファイルのプロパティ...(P)"}));
+
+    // The items asked for all the same: nothing is said and no file moves.
+    form->pmnEditCopy->Click();
+    form->pmnEditMove->Click();
+    form->FOrganise->sbtnCopyClick();
+    form->FOrganise->sbtnMoveClick();
+    platform.Workers.RunAll();
+    EXPECT_EQ(ListedNames(dst), std::vector<std::string> {"z.jpg"});
+    EXPECT_EQ(ListedNames(src), (std::vector<std::string> {"a.jpg", "b.jpg", "c.png"}));
 }
 
 TEST_F(OrganiseWindow, AClickOnTheEmptyPanelIsAClickOfThePanel)
@@ -419,6 +465,7 @@ TEST_F(OrganiseWindow, AfterAFolderStepOrganisingFindsTheShownFolderRegistered)
         ASSERT_TRUE(form->DirNavigatorVisible());
         const std::vector<std::string> entries = NavigatorEntries();
         ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0], "★01. src") << "the folder's name, not its whole path";
         EXPECT_EQ(entries.back(), kUnregisteredFolderEntry);
         EXPECT_EQ(NavigatorRow(), 1) << "the shown folder's own row, not the unregistered entry";
         EXPECT_EQ(FolderIndex(), 1);

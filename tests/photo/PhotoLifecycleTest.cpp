@@ -3,6 +3,7 @@
 #include "options/UnitOption.h"
 #include "photo/UnitPhoto.h"
 #include "tools/organise/OrganiseRules.h"
+#include "tools/organise/OrganiseMode.h"
 #include "platform/IniFile.h"
 #include "platform/TTimer.h"
 #include "support/FakePlatform.h"
@@ -461,7 +462,7 @@ TEST_P(StartPicture, OnlyAPictureThatLoadsHidesTheHintsAndAnyOtherIsTriedAgainNe
     EXPECT_EQ(form->Label1->textFormat(), Qt::PlainText);
     EXPECT_TRUE(form->FStyleApplied);
     EXPECT_TRUE(form->SaveListsAtExit);
-    EXPECT_TRUE(form->FHomeShown);
+    EXPECT_TRUE(form->FOrganise->FHomeShown);
     EXPECT_FALSE(form->FListsChecked);
 
     Show();

@@ -507,7 +507,7 @@ TEST_F(ShownFolderWindow, AFolderSearchMatchWhileOrganisingGoesThroughTheShownSi
     Search("c");
     EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {c, a}));
     EXPECT_EQ(form->FOrganise->ComboBox1->currentText().toStdString(), c);
-    EXPECT_TRUE(form->FHomeShown);
+    EXPECT_TRUE(form->FOrganise->FHomeShown);
     EXPECT_EQ(form->CurrentFolder(), c);
     ClickFolder(1);
     EXPECT_EQ(form->FOrganise->SourceHistory(), (std::vector<std::string> {b, c, a}));

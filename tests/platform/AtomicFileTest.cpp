@@ -56,20 +56,54 @@ TEST(AtomicFile, ANameThatFillsTheFileSystemsLimitIsWrittenAndReplaced)
     }
 }
 
-TEST(AtomicFile, NewFileIsPrivateAndAnExistingFileKeepsItsMode)
+// A new file gets what any new file of the user gets (0666 less the umask), the settings with
+// the password hash excepted; a file that is replaced keeps its own mode either way.
+TEST(AtomicFile, ANewFileGetsTheUmasksModeAndAReplacedFileKeepsItsOwn)
 {
+    using lumadesk::TNewFileAccess;
+    struct Case {
+        const char* what;
+        TNewFileAccess access;
+        mode_t umask;
+        int existing; // the mode of the file already there, -1 for none
+        mode_t expected;
+    } cases[] = {
+        {"new, umask 022", TNewFileAccess::Umask, 022, -1, 0644},
+        {"new, umask 077", TNewFileAccess::Umask, 077, -1, 0600},
+        {"new, umask 002", TNewFileAccess::Umask, 002, -1, 0664},
+        {"replacing 0644", TNewFileAccess::Umask, 022, 0644, 0644},
+        {"replacing 0640", TNewFileAccess::Umask, 022, 0640, 0640},
+        {"replacing 0604 under umask 077", TNewFileAccess::Umask, 077, 0604, 0604},
+        {"new private, umask 022", TNewFileAccess::OwnerOnly, 022, -1, 0600},
+        {"replacing 0644 private", TNewFileAccess::OwnerOnly, 022, 0644, 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const fs::path file = fs::path(dir.path().toStdString()) / "file.dat";
+        if (c.existing >= 0) {
+            WriteRaw(file, "old");
+            ASSERT_EQ(::chmod(file.c_str(), static_cast<mode_t>(c.existing)), 0);
+        }
+        const mode_t before = ::umask(c.umask);
+        std::string error;
+        const bool written = WriteFileAtomically(file.string(), "new", &error, c.access);
+        ::umask(before);
+        ASSERT_TRUE(written) << error;
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.expected) << std::oct << (st.st_mode & 07777);
+    }
+    // Without a word on access, a file is an ordinary one.
     QTemporaryDir dir;
-    const fs::path fresh = fs::path(dir.path().toStdString()) / "new.dat";
-    ASSERT_TRUE(WriteFileAtomically(fresh.string(), "x", nullptr));
-    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-
-    const fs::path shared = fs::path(dir.path().toStdString()) / "shared.dat";
-    WriteRaw(shared, "a");
-    ::chmod(shared.c_str(), 0644);
-    ASSERT_TRUE(WriteFileAtomically(shared.string(), "b", nullptr));
+    const fs::path file = fs::path(dir.path().toStdString()) / "plain.dat";
+    const mode_t before = ::umask(022);
+    const bool written = WriteFileAtomically(file.string(), "x", nullptr);
+    ::umask(before);
+    ASSERT_TRUE(written);
     struct stat st {};
-    ASSERT_EQ(::stat(shared.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << std::oct << (st.st_mode & 07777);
 }
 
 TEST(AtomicFile, SymbolicLinkKeepsPointingAtTheRewrittenFile)

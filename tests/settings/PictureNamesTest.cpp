@@ -53,3 +53,12 @@ TEST(PictureNames, NameOrderIgnoresCaseThenComparesBytes)
     EXPECT_LT(CompareNames("A.jpg", "a.jpg"), 0);
     EXPECT_GT(CompareNames("a.jpg", "A.jpg"), 0);
 }
+
+TEST(PictureNames, AFolderIsShownByItsLastPartWhateverSeparatorsEndIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/p/src", "src"}, {"/p/src/", "src"}, {"/p/src///", "src"}, {"/", "/"}, {"///", "/"}, {"src", "src"}, {"", ""},
+    };
+    for (const auto& [folder, name] : cases)
+        EXPECT_EQ(FolderNameOf(folder), name) << folder;
+}

@@ -47,7 +47,7 @@ TEST(StripRules, ThumbnailMenu)
         bool organising;
         int selected;
         U under;
-        bool home;
+        bool copyMoveOffered;
         std::optional<TThumbMenuItems> items;
     } cases[] = {
         {false, 3, U::Thumbnails, true, TThumbMenuItems{false, false, false, false, true}},
@@ -59,7 +59,7 @@ TEST(StripRules, ThumbnailMenu)
         {true, 1, U::Nothing, true, std::nullopt}, // nothing under the mouse: items kept
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ThumbMenuRules({c.organising, c.selected, c.under, c.home}), c.items)
+        EXPECT_EQ(ThumbMenuRules({c.organising, c.selected, c.under, c.copyMoveOffered}), c.items)
             << c.organising << " " << c.selected << " " << static_cast<int>(c.under);
 }
 

@@ -2,6 +2,7 @@
 
 #include "settings/BGMNames.h"
 #include "settings/ListFiles.h"
+#include "settings/PictureNames.h"
 
 #include <algorithm>
 
@@ -62,9 +63,7 @@ std::string FontDescription(const TFontSpec& font, const std::string& drawnFace)
 std::string FolderListSample(int selected, int count, const std::string& shownPicture)
 {
     const std::string folder = shownPicture.empty() ? std::string() : FolderOfFile(shownPicture);
-    const std::size_t slash = folder.find_last_of('/');
-    const std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
-    return "★" + ZeroPaddedNumber(selected + 1, count) + ". " + name;
+    return "★" + ZeroPaddedNumber(selected + 1, count) + ". " + FolderNameOf(folder);
 }
 
 std::string MusicListSample(const std::vector<std::string>& names, int selected, int tagOrder)

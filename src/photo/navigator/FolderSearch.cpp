@@ -37,7 +37,7 @@ std::vector<std::string> FolderNames(const std::vector<std::string>& folders)
     std::vector<std::string> names;
     names.reserve(folders.size());
     for (const std::string& f : folders)
-        names.push_back(NameOfFile(f));
+        names.push_back(FolderNameOf(f));
     return names;
 }
 

@@ -39,10 +39,7 @@ int NavigatorItemHeight(int pointSize, int dpi)
 
 std::string DirEntryText(int index, int count, const std::string& folder)
 {
-    std::string name = NameOfFile(folder);
-    if (name.empty())
-        name = folder;
-    return "★" + ZeroPaddedNumber(index + 1, count) + ". " + name;
+    return "★" + ZeroPaddedNumber(index + 1, count) + ". " + FolderNameOf(folder);
 }
 
 std::vector<std::string> DirEntryTexts(const std::vector<std::string>& folders)

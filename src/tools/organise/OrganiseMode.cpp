@@ -184,7 +184,7 @@ bool TOrganiseMode::eventFilter(QObject* watched, QEvent* event)
         if (watched == pnlFileEdit) {
             host_.CursorDefault();
             host_.SetHint(kHintMultiSelect);
-        } else if ((watched != sbtnCopy && watched != sbtnMove) || FHomeShown) {
+        } else if ((watched != sbtnCopy && watched != sbtnMove) || CopyMoveOffered()) {
             const QString hint = watched->property("hint").toString();
             if (!hint.isEmpty())
                 host_.SetHint(hint.toStdString());
@@ -237,9 +237,20 @@ void TOrganiseMode::ApplyLabels()
     Label14->setStyleSheet(ColorStyle("color", selection));
 }
 
+std::string TOrganiseMode::TargetText() const
+{
+    return target_.empty() ? std::string() : target_.front();
+}
+
+bool TOrganiseMode::CopyMoveOffered() const
+{
+    const TOrganiseButtons b = OrganiseButtons(FHomeShown, TargetText());
+    return b.Copy && b.Move;
+}
+
 void TOrganiseMode::ApplyButtons()
 {
-    const TOrganiseButtons b = OrganiseButtons(FHomeShown, target_.empty() ? std::string() : target_.front());
+    const TOrganiseButtons b = OrganiseButtons(FHomeShown, TargetText());
     sbtnCopy->setEnabled(b.Copy);
     sbtnMove->setEnabled(b.Move);
     sbtnTarget->setEnabled(b.Target);
@@ -457,18 +468,16 @@ void TOrganiseMode::sbtnAddListClick()
 
 void TOrganiseMode::sbtnCopyClick()
 {
-    if (busy_)
+    if (busy_ || !CopyMoveOffered())
         return;
-    Work(PlanCopyOrMove(TOrganiseCommand::Copy, host_.ShownFolder(), host_.SelectedNames(),
-        target_.empty() ? std::string() : target_.front()));
+    Work(PlanCopyOrMove(TOrganiseCommand::Copy, host_.ShownFolder(), host_.SelectedNames(), TargetText()));
 }
 
 void TOrganiseMode::sbtnMoveClick()
 {
-    if (busy_)
+    if (busy_ || !CopyMoveOffered())
         return;
-    Work(PlanCopyOrMove(TOrganiseCommand::Move, host_.ShownFolder(), host_.SelectedNames(),
-        target_.empty() ? std::string() : target_.front()));
+    Work(PlanCopyOrMove(TOrganiseCommand::Move, host_.ShownFolder(), host_.SelectedNames(), TargetText()));
 }
 
 void TOrganiseMode::sbtnDeleteClick()

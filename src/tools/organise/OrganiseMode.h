@@ -111,6 +111,9 @@ public:
     void sbtnMoveClick();
     void sbtnDeleteClick();
     void sbtnRenameClick();
+    // Copy and move are offered (their buttons, the thumbnail menu) and run only while the
+    // source is shown: the shown folder is what they take the files from.
+    bool CopyMoveOffered() const;
     // Copy, move or trash is working on files (their report is still to come).
     bool Busy() const { return busy_; }
 
@@ -146,6 +149,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The target history's top, "" without a target.
+    std::string TargetText() const;
     void BuildWidgets(QWidget* parent);
     void ShowSide(bool home, bool byButton);
     void ShowListedFolder(const std::string& folder);

@@ -106,7 +106,7 @@ bool SaveEncoded(const std::string& Path, const std::function<std::vector<std::u
         return false;
     }
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return WriteFileAtomically(Path, view, Error, TNewFileAccess::Umask);
+    return WriteFileAtomically(Path, view, Error);
 }
 
 } // namespace lumadesk

@@ -73,7 +73,7 @@ std::optional<TThumbMenuItems> ThumbMenuRules(const TThumbMenuInput& In)
         break;
     }
     items.Delete = true;
-    items.Copy = items.Move = In.HomeShown;
+    items.Copy = items.Move = In.CopyMoveOffered;
     items.Rename = items.Property = In.SelCount == 1;
     return items;
 }

@@ -44,7 +44,7 @@ struct TThumbMenuInput {
     // The control under the mouse when the menu opened: none found, the thumbnail panel, or
     // another one (the strip's background).
     enum class Under { Nothing, Thumbnails, Other } Control = Under::Nothing;
-    bool HomeShown = false; // the organising mode shows its source folder
+    bool CopyMoveOffered = false; // the organising mode offers copy and move (its buttons do)
 };
 struct TThumbMenuItems {
     bool Copy = false, Move = false, Delete = false, Rename = false, Property = false;

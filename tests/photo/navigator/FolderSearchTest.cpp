@@ -46,7 +46,8 @@ TEST(FolderSearch, HistoryPutsTheTextOnTopOnce)
 
 TEST(FolderSearch, NamesAreTheLastPathParts)
 {
-    EXPECT_EQ(FolderNames({"/data/MyPhotos", "/x", "/"}), (std::vector<std::string>{"MyPhotos", "x", ""}));
+    EXPECT_EQ(FolderNames({"/data/MyPhotos", "/x", "/data/MyPhotos/", "/"}),
+        (std::vector<std::string>{"MyPhotos", "x", "MyPhotos", "/"}));
 }
 
 // A walk over folders whose contents a table gives.

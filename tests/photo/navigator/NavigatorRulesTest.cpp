@@ -111,6 +111,10 @@ TEST(NavigatorEntries, NumberedByTheListsSizeWithTheFoldersLastPart)
         // A backslash is part of a Linux name; the root has no last part and shows itself.
         {0, 1, "/p/a\\b", "★01. a\\b"},
         {0, 1, "/", "★01. /"},
+        // A list entry written with a separator at its end names the same folder.
+        {0, 1, "/tmp/pics/src/", "★01. src"},
+        {0, 1, "/tmp/pics/src//", "★01. src"},
+        {0, 1, "//", "★01. /"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DirEntryText(c.index, c.count, c.folder), c.text);
