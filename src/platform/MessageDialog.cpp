@@ -216,7 +216,7 @@ void CloseModalWindowsForEnd()
 
 void QtMessageService::DoNotice(const MessageBoxSpec& box)
 {
-    // One notice window: a new notice takes the place of the one showing, where it stood.
+    // One notice window: what it says now (the earlier notices with it) shows where it stood.
     const bool replacing = notice_ && notice_->isVisible();
     const QPoint at = replacing ? notice_->pos() : QPoint();
     DoCloseNotice();
@@ -226,8 +226,13 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box)
     QWidget* over = NoticeOwner() && NoticeOwner()->isVisible() ? NoticeOwner() : QApplication::activeWindow();
     auto* dialog = new MessageDialog(box, over);
     notice_ = dialog;
-    if (replacing)
-        dialog->move(at);
+    if (replacing) {
+        // It may have grown: still all on the work area.
+        const QRect area = dialog->screen()->availableGeometry();
+        const QSize size = dialog->sizeHint() + QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+        dialog->move(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                     std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Over a full-screen window that stays on top itself.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -149,6 +149,50 @@ INSTANTIATE_TEST_SUITE_P(
                     NoticeCase {"TrackCannotPlay", &ShowNotice::TrackCannotPlay}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A notice that comes while another is still up joins it in the one notice window, newest last,
+// so that neither is gone before it could be read, and the window stays its full time from the
+// newest; a list that grows takes the place of its own earlier version.
+using NoticesTogether = PictureWindow;
+
+TEST_F(NoticesTogether, ALaterNoticeJoinsTheOneShowingAndTheTimeStartsAgain)
+{
+    const std::string f = Pictures("f", {"1.bmp", "3.bmp", "5.bmp"});
+    const std::string bad = fixtures::WriteFile(f, "2.jpg", {});
+    const std::string worse = fixtures::WriteFile(f, "4.jpg", {});
+    Start(f + "/1.bmp");
+    Interval(3);
+    MusicList({"a.mp3", "b.mp3"}, 0);
+    platform.Player.NoSoundOutput = true;
+    const std::string sound =
+        "音声出力を開始できないため、このスライドショーではBGMを再生できません。\r(audio output initialization failed)";
+    auto reason = [](const std::string& file) {
+        try {
+            lumadesk::TPicture::fromFile(file);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("decoded");
+    };
+    const std::string one = lumadesk::SkippedPicturesText({{bad, reason(bad)}});
+    const std::string two = lumadesk::SkippedPicturesText({{bad, reason(bad)}, {worse, reason(worse)}});
+    platform.Messages.ExpectInformation(sound);
+    platform.Messages.ExpectInformation(sound + "\r\r" + one);
+    platform.Messages.ExpectInformation(sound + "\r\r" + two);
+    form->pmnSlideP->Click();
+    for (int ms = 0; ms < 2000 && platform.Messages.Notices().empty(); ++ms)
+        platform.Advance(1);
+    ASSERT_EQ(platform.Messages.Notices().size(), 1u);
+    for (int ms = 0; ms < 10000 && platform.Messages.Notices().size() < 3; ++ms)
+        platform.Advance(1);
+    ASSERT_EQ(platform.Messages.Notices().size(), 3u);
+    EXPECT_TRUE(platform.Messages.NoticeShowing());
+    platform.Advance(lumadesk::TShowNotice::kShowMs - 1);
+    EXPECT_TRUE(platform.Messages.NoticeShowing());
+    platform.Advance(1);
+    EXPECT_FALSE(platform.Messages.NoticeShowing());
+    form->pmnSlideP->Click();
+}
+
 // The lines of a notice's text as laid out in the box.
 int LaidOutLines(const lumadesk::MessageDialog& d)
 {
