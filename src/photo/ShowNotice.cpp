@@ -13,10 +13,10 @@ TShowNotice::TShowNotice(MessageService* Messages, Clock& Time)
 
 TShowNotice::~TShowNotice() = default;
 
-void TShowNotice::Tell(const std::string& Text)
+void TShowNotice::Tell(const std::string& Text, const std::string& Topic)
 {
     if (messages_)
-        notice_ = messages_->Notice(Text);
+        notice_ = messages_->Notice(Text, Topic);
     close_->Start(kShowMs);
 }
 

@@ -2,7 +2,7 @@
 // A notice that may come while a slideshow (or the saver mode's slideshow) runs: it does not wait
 // for an answer, and it leaves by itself a while after it was told and at once when the show
 // ends, so that an unattended show is never covered for long. Every such notice of the window
-// goes through the one TShowNotice it owns; a new notice takes the place of the one showing.
+// goes through the one TShowNotice it owns; a new notice joins the one showing.
 #include <memory>
 #include <string>
 
@@ -22,8 +22,9 @@ public:
     TShowNotice(const TShowNotice&) = delete;
     TShowNotice& operator=(const TShowNotice&) = delete;
 
-    // Shows Text in the notice window and closes it kShowMs later.
-    void Tell(const std::string& Text);
+    // Shows Text in the notice window and closes it kShowMs later. Topic as for
+    // MessageService::Notice: a text of the same Topic takes the place of the earlier one.
+    void Tell(const std::string& Text, const std::string& Topic = {});
     // The show ended: the notice closes now.
     void End();
 

@@ -34,7 +34,8 @@ void TSkippedPicturesNotice::Add(const std::string& File, const std::string& Rea
     if (met)
         return;
     pictures_.push_back({File, Reason});
-    notice_.Tell(SkippedPicturesText(pictures_));
+    // The longer list takes the place of the shorter one in the notice.
+    notice_.Tell(SkippedPicturesText(pictures_), "skipped pictures");
 }
 
 void TSkippedPicturesNotice::End()

@@ -66,23 +66,11 @@ void TfrmPhoto::SaveStandGeometry()
     ModeSavedWidth = g.width();
 }
 
-// Frameless (photo-stand window, full screen) or with a caption bar (actual size). A change of
-// flags hides the window; the commands show it again at their end. Every other flag (stay on
-// top, click-through) stays as it is.
+// Frameless (photo-stand window, full screen) or with a caption bar (actual size), in the same
+// native window. Every other flag (stay on top, click-through) stays as it is.
 void TfrmPhoto::SetCaptionBar(bool On)
 {
-    const Qt::WindowFlags captionFlags =
-        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    Qt::WindowFlags flags = windowFlags();
-    if (On) {
-        flags &= ~Qt::FramelessWindowHint;
-        flags |= captionFlags;
-    } else {
-        flags &= ~captionFlags;
-        flags |= Qt::FramelessWindowHint;
-    }
-    if (flags != windowFlags())
-        setWindowFlags(flags);
+    lumadesk::SetCaptionBar(*this, On);
 }
 
 // The picture surface of the actual size: the paint box at max(picture, client), both scroll

@@ -37,8 +37,6 @@ QStyle::StandardPixmap IconFor(MsgKind kind)
 // shows.
 constexpr int kFrameAllowanceWidth = 16;
 constexpr int kFrameAllowanceHeight = 48;
-// A line of text longer than this many full-width characters is hard to read: wrap it.
-constexpr int kReadableLineCharacters = 45;
 
 // The monitor the box will show on: its parent's, else the one under the pointer.
 QScreen* ScreenFor(const QWidget* parent)
@@ -57,11 +55,12 @@ QSizeF LaidOut(QTextDocument& doc, qreal width)
     return doc.documentLayout()->documentSize();
 }
 
-// The width the text wraps at: its unwrapped width, but no wider than a readable line nor than
-// the room the work area leaves beside the icon and the margins.
-int TextWidth(int NaturalWidth, int ReadableWidth, int AvailableWidth)
+// The width the text wraps at: its unwrapped width, so that each of its lines (a sentence the
+// text breaks on purpose) stays whole, but no wider than the room the work area leaves beside
+// the icon and the margins.
+int TextWidth(int NaturalWidth, int AvailableWidth)
 {
-    return std::max(1, std::min({NaturalWidth, ReadableWidth, AvailableWidth}));
+    return std::max(1, std::min(NaturalWidth, AvailableWidth));
 }
 
 } // namespace
@@ -145,8 +144,7 @@ void MessageDialog::FitText(int chromeWidth)
     doc.setPlainText(text_->toPlainText());
 
     const int natural = int(std::ceil(LaidOut(doc, -1).width()));
-    const int readable = text_->fontMetrics().horizontalAdvance(QChar(0x3042)) * kReadableLineCharacters;
-    int width = TextWidth(natural, readable, area.width() - chromeWidth);
+    int width = TextWidth(natural, area.width() - chromeWidth);
     int height = int(std::ceil(LaidOut(doc, width).height()));
 
     // Height besides the text: the margins, the button row and the title bar.
@@ -158,7 +156,7 @@ void MessageDialog::FitText(int chromeWidth)
     if (height > room) {
         // Too tall for the monitor: the text scrolls, and its scroll bar takes from its width.
         scrollBar = text_->verticalScrollBar()->sizeHint().width();
-        width = TextWidth(natural, readable, area.width() - chromeWidth - scrollBar);
+        width = TextWidth(natural, area.width() - chromeWidth - scrollBar);
         height = std::max(1, room);
         text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     } else {
@@ -218,7 +216,7 @@ void CloseModalWindowsForEnd()
 
 void QtMessageService::DoNotice(const MessageBoxSpec& box)
 {
-    // One notice window: a new notice takes the place of the one showing, where it stood.
+    // One notice window: what it says now (the earlier notices with it) shows where it stood.
     const bool replacing = notice_ && notice_->isVisible();
     const QPoint at = replacing ? notice_->pos() : QPoint();
     DoCloseNotice();
@@ -228,8 +226,13 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box)
     QWidget* over = NoticeOwner() && NoticeOwner()->isVisible() ? NoticeOwner() : QApplication::activeWindow();
     auto* dialog = new MessageDialog(box, over);
     notice_ = dialog;
-    if (replacing)
-        dialog->move(at);
+    if (replacing) {
+        // It may have grown: still all on the work area.
+        const QRect area = dialog->screen()->availableGeometry();
+        const QSize size = dialog->sizeHint() + QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+        dialog->move(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                     std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Over a full-screen window that stays on top itself.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -47,6 +47,7 @@ protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
     void DoNotice(const MessageBoxSpec& box) override;
     void DoCloseNotice() override;
+    bool DoNoticeShows() const override { return notice_ && notice_->isVisible(); }
 
 private:
     QPointer<MessageDialog> notice_;

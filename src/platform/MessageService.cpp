@@ -1,6 +1,7 @@
 #include "platform/MessageService.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace lumadesk {
 
@@ -133,16 +134,30 @@ MsgResult MessageService::Show(const MessageBoxSpec& box)
     return DoShow(box);
 }
 
-int MessageService::Notice(const std::string& text)
+int MessageService::Notice(const std::string& text, const std::string& Topic)
 {
-    DoNotice({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
+    if (!DoNoticeShows())
+        told_.clear();
+    const std::string topic = Topic.empty() ? text : Topic;
+    std::erase_if(told_, [&](const Told& t) { return t.Topic == topic; });
+    told_.push_back({topic, text});
+    // An unattended show could tell without end: the oldest go first.
+    constexpr std::size_t kMostTold = 5;
+    if (told_.size() > kMostTold)
+        told_.erase(told_.begin(), told_.end() - kMostTold);
+    std::string all;
+    for (const Told& t : told_)
+        all += (all.empty() ? "" : "\r\r") + t.Text;
+    DoNotice({MsgKind::Information, kCaptionInformation, all, MsgButtons::OK});
     return ++lastNotice_;
 }
 
 void MessageService::CloseNotice(int Number)
 {
-    if (Number == lastNotice_)
+    if (Number == lastNotice_) {
         DoCloseNotice();
+        told_.clear();
+    }
 }
 
 void MessageService::SetHooks(std::function<void()> before, std::function<void()> after)

@@ -4,6 +4,7 @@
 // (Esc or the window's close button) is an answer of its own.
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -65,9 +66,11 @@ public:
     // "情報", OK, without waiting for the answer: the box shows and the program goes on, its
     // timers included, so that unattended work (a slideshow) never stands still behind it. It
     // stays above the program's windows and closes by its button. The hooks do not run.
-    // The program has one notice window: while it shows, a new notice takes its place in it
-    // rather than opening another. Returns the notice's number for CloseNotice.
-    int Notice(const std::string& text);
+    // The program has one notice window: a notice that comes while it shows joins what it says,
+    // newest last, so that the earlier one can still be read; a notice of the same Topic (a list
+    // that grew) takes the place of its earlier version instead. No Topic: the text is its own.
+    // Returns the notice's number for CloseNotice.
+    int Notice(const std::string& text, const std::string& Topic = {});
     // Closes the notice window while it still shows notice Number (a later notice stays).
     void CloseNotice(int Number);
 
@@ -84,11 +87,18 @@ protected:
     // A service that cannot show a box without waiting shows it as any other.
     virtual void DoNotice(const MessageBoxSpec& box) { DoShow(box); }
     virtual void DoCloseNotice() {}
+    // Whether the notice window still shows (the user may have closed it).
+    virtual bool DoNoticeShows() const { return false; }
     QWidget* NoticeOwner() const { return noticeOwner_; }
 
 private:
     QWidget* noticeOwner_ = nullptr;
     int lastNotice_ = 0;
+    struct Told {
+        std::string Topic;
+        std::string Text;
+    };
+    std::vector<Told> told_; // what the notice window says, oldest first
     std::function<void()> before_;
     std::function<void()> after_;
 };

@@ -89,10 +89,8 @@ bool CompositorRunning()
 // held the old one no longer finds) at its first show after that flag changed. So the platform
 // window keeps the stay-on-top flag it was made with; the widget's flag says what the program
 // asked, and the window manager is asked for the state (SetTopmost).
-void SetFlag(QWidget& window, Qt::WindowType flag, bool on)
+void SetFlags(QWidget& window, Qt::WindowFlags flags)
 {
-    Qt::WindowFlags flags = window.windowFlags();
-    flags.setFlag(flag, on);
     if (flags == window.windowFlags())
         return;
     if (QWindow* handle = window.windowHandle()) {
@@ -105,6 +103,13 @@ void SetFlag(QWidget& window, Qt::WindowType flag, bool on)
     } else {
         window.setWindowFlags(flags);
     }
+}
+
+void SetFlag(QWidget& window, Qt::WindowType flag, bool on)
+{
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(flag, on);
+    SetFlags(window, flags);
 }
 
 // Adds a state to _NET_WM_STATE or takes it away: asked of the window manager for a mapped
@@ -306,6 +311,20 @@ private:
 };
 
 } // namespace
+
+void SetCaptionBar(QWidget& Window, bool On)
+{
+    const Qt::WindowFlags caption = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Window.windowFlags();
+    if (On) {
+        flags &= ~Qt::FramelessWindowHint;
+        flags |= caption;
+    } else {
+        flags &= ~caption;
+        flags |= Qt::FramelessWindowHint;
+    }
+    SetFlags(Window, flags);
+}
 
 TWindowCapabilities QtWindowBackend::Probe() const
 {

@@ -18,6 +18,11 @@ struct TWindowCapabilities {
 // The alpha of an opacity in percent (clamped to 0..100), rounded half to even: 75 gives 191.
 int AlphaOfPercent(int Percent);
 
+// Gives a window a caption bar from the window manager (title, system menu, close button) or
+// makes it frameless. A window that exists already keeps its native window: made anew, it would
+// lose what was asked of the manager for it and take the stay-on-top of the moment for good.
+void SetCaptionBar(QWidget& Window, bool On);
+
 class WindowBackend {
 public:
     virtual ~WindowBackend() = default;

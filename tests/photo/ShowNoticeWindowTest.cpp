@@ -4,11 +4,19 @@
 #include "PictureWindow.h"
 
 #include "photo/SkippedPictures.h"
+#include "photo/Vanished.h"
+#include "platform/MessageDialog.h"
 #include "platform/MediaPlayer.h"
 #include "support/ObeyFilePermissions.h"
 
 #include <filesystem>
 #include <functional>
+
+#include <QAbstractTextDocumentLayout>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace phototest {
 namespace {
@@ -140,6 +148,94 @@ INSTANTIATE_TEST_SUITE_P(
                     NoticeCase {"NoSoundFont", &ShowNotice::NoSoundFont},
                     NoticeCase {"TrackCannotPlay", &ShowNotice::TrackCannotPlay}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A notice that comes while another is still up joins it in the one notice window, newest last,
+// so that neither is gone before it could be read, and the window stays its full time from the
+// newest; a list that grows takes the place of its own earlier version.
+using NoticesTogether = PictureWindow;
+
+TEST_F(NoticesTogether, ALaterNoticeJoinsTheOneShowingAndTheTimeStartsAgain)
+{
+    const std::string f = Pictures("f", {"1.bmp", "3.bmp", "5.bmp"});
+    const std::string bad = fixtures::WriteFile(f, "2.jpg", {});
+    const std::string worse = fixtures::WriteFile(f, "4.jpg", {});
+    Start(f + "/1.bmp");
+    Interval(3);
+    MusicList({"a.mp3", "b.mp3"}, 0);
+    platform.Player.NoSoundOutput = true;
+    const std::string sound =
+        "音声出力を開始できないため、このスライドショーではBGMを再生できません。\r(audio output initialization failed)";
+    auto reason = [](const std::string& file) {
+        try {
+            lumadesk::TPicture::fromFile(file);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("decoded");
+    };
+    const std::string one = lumadesk::SkippedPicturesText({{bad, reason(bad)}});
+    const std::string two = lumadesk::SkippedPicturesText({{bad, reason(bad)}, {worse, reason(worse)}});
+    platform.Messages.ExpectInformation(sound);
+    platform.Messages.ExpectInformation(sound + "\r\r" + one);
+    platform.Messages.ExpectInformation(sound + "\r\r" + two);
+    form->pmnSlideP->Click();
+    for (int ms = 0; ms < 2000 && platform.Messages.Notices().empty(); ++ms)
+        platform.Advance(1);
+    ASSERT_EQ(platform.Messages.Notices().size(), 1u);
+    for (int ms = 0; ms < 10000 && platform.Messages.Notices().size() < 3; ++ms)
+        platform.Advance(1);
+    ASSERT_EQ(platform.Messages.Notices().size(), 3u);
+    EXPECT_TRUE(platform.Messages.NoticeShowing());
+    platform.Advance(lumadesk::TShowNotice::kShowMs - 1);
+    EXPECT_TRUE(platform.Messages.NoticeShowing());
+    platform.Advance(1);
+    EXPECT_FALSE(platform.Messages.NoticeShowing());
+    form->pmnSlideP->Click();
+}
+
+// The lines of a notice's text as laid out in the box.
+int LaidOutLines(const lumadesk::MessageDialog& d)
+{
+    int lines = 0;
+    for (QTextBlock b = d.TextView()->document()->begin(); b.isValid(); b = b.next())
+        lines += b.layout()->lineCount();
+    return lines;
+}
+
+// A notice is as wide as its longest line, up to the work area, so that no line of what it tells
+// breaks in the middle of a word, and as tall as all of its lines.
+TEST(NoticeBox, HoldsEachLineOfEveryNoticeTextWhole)
+{
+    using namespace lumadesk;
+    const std::string folder = "/home/u/写真/旅行";
+    const std::vector<std::string> texts = {
+        SkippedPicturesText({{folder + "/壊れた.jpg", "Not a JPEG file: starts with 0x00 0x00"}}),
+        SkippedPicturesText({{folder + "/a.jpg", "bad"}, {folder + "/b.png", "truncated"}}),
+        VanishedPictureText(folder + "/a.jpg"),
+        VanishedFolderText(folder, true, TAfterVanished::NextFolder),
+        VanishedFolderText(folder, true, TAfterVanished::NothingLeft),
+        VanishedFolderText(folder, true, TAfterVanished::SlideshowStopped),
+        VanishedFolderText(folder, false, TAfterVanished::NextFolder),
+        VanishedFolderText(folder, false, TAfterVanished::SlideshowStopped),
+        UnreadableFolderText(folder),
+        WithSystemText("音声出力を開始できないため、このスライドショーではBGMを再生できません。", "audio output failed"),
+        WithSystemText("MIDIの音色ファイル（サウンドフォント）が見つからないため、MIDIファイルのBGMは再生できません。",
+                       kNoSoundFontError),
+        WithSystemText("BGMを再生できません。\r" + folder + "/曲.mp3", "broken file"),
+    };
+    for (const std::string& text : texts) {
+        MessageDialog d({MsgKind::Information, "情報", text, MsgButtons::OK});
+        d.show();
+        QApplication::processEvents();
+        const QString shown = QString::fromStdString(DisplayText(text));
+        EXPECT_EQ(LaidOutLines(d), shown.count(QLatin1Char('\n')) + 1) << text;
+        const QSizeF laid = d.TextView()->document()->size();
+        const QSize view = d.TextView()->viewport()->size();
+        EXPECT_LE(laid.width(), view.width()) << text;
+        EXPECT_LE(laid.height(), view.height()) << text;
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry())) << text;
+    }
+}
 
 } // namespace
 } // namespace phototest

@@ -464,7 +464,8 @@ TEST_F(Slideshow, AFolderOfBrokenPicturesLeavesTheShownPictureAndTheShowRunning)
     platform.Advance(6000);
     EXPECT_EQ(Shown(), "f/1.bmp");
     std::filesystem::remove(pictures + "/1.bmp");
-    platform.Messages.ExpectInformation(VanishedPictureText(pictures + "/1.bmp"));
+    // Told below the list of skipped pictures, which is still up.
+    platform.Messages.ExpectInformation(SkippedPicturesText(met) + "\r\r" + VanishedPictureText(pictures + "/1.bmp"));
     platform.Advance(6000);
     EXPECT_EQ(Shown(), "f/1.bmp") << "the picture on screen stays";
     EXPECT_TRUE(Running());

@@ -354,8 +354,9 @@ TEST(QtMessageService, ANoticeBelongsToTheWindowItStandsOver)
     messages.SetNoticeOwner(nullptr);
 }
 
-// Notices share one window: a later one takes the place of the text showing, and the window
-// can be closed by the program.
+// Notices share one window: a later one joins the text showing, newest last (a text of the same
+// topic takes the place of its earlier version), and the window can be closed by the program;
+// what comes after it closed shows alone.
 TEST(QtMessageService, OneNoticeWindowTakesEachNewNoticeAndClosesOnRequest)
 {
     QtMessageService messages;
@@ -366,11 +367,12 @@ TEST(QtMessageService, OneNoticeWindowTakesEachNewNoticeAndClosesOnRequest)
                 boxes.push_back(d);
         return boxes;
     };
-    const int first = messages.Notice("1 個");
-    const int second = messages.Notice("2 個");
+    const int first = messages.Notice("1 個", "list");
+    messages.Notice("音が出ません。");
+    const int second = messages.Notice("2 個", "list");
     const std::vector<MessageDialog*> boxes = shownBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0]->TextView()->toPlainText(), QStringLiteral("2 個"));
+    EXPECT_EQ(boxes[0]->TextView()->toPlainText(), QStringLiteral("音が出ません。\n\n2 個"));
     QPointer<MessageDialog> gone = boxes[0];
     messages.CloseNotice(first); // the window says something else now: it stays
     EXPECT_TRUE(gone && gone->isVisible());
@@ -379,6 +381,14 @@ TEST(QtMessageService, OneNoticeWindowTakesEachNewNoticeAndClosesOnRequest)
     EXPECT_TRUE(gone.isNull());
     EXPECT_TRUE(shownBoxes().empty());
     messages.CloseNotice(second); // nothing showing: nothing happens
+    messages.Notice("3 個");
+    ASSERT_EQ(shownBoxes().size(), 1u);
+    EXPECT_EQ(shownBoxes()[0]->TextView()->toPlainText(), QStringLiteral("3 個"));
+    shownBoxes()[0]->Buttons()[0]->click(); // closed by the user
+    messages.Notice("4 個");
+    ASSERT_EQ(shownBoxes().size(), 1u);
+    EXPECT_EQ(shownBoxes()[0]->TextView()->toPlainText(), QStringLiteral("4 個"));
+    shownBoxes()[0]->close();
 }
 
 TEST(FakeMessageService, NoticesMeetTheScriptAndAreRecordedApart)

@@ -52,6 +52,7 @@ protected:
         DoShow(box);
     }
     void DoCloseNotice() override { noticeShowing_ = false; }
+    bool DoNoticeShows() const override { return noticeShowing_; }
 
 private:
     std::deque<Expected> script_;

@@ -242,6 +242,69 @@ TEST_F(StandUnderOpenbox, ARestoreLeavesTheStandAmongTheOthers)
     })) << "the screen shows " << ScreenPixel(inside).name().toStdString() << " where the later window lies";
 }
 
+// ---- Kept on top or not, through the display modes --------------------------------------------
+
+class TopmostThroughModes : public StandUnderOpenbox, public testing::WithParamInterface<ModeWalk> {
+protected:
+    // Whether a window opened now over the stand lies above it.
+    bool ALaterWindowLiesAbove(Window stand)
+    {
+        QWidget later;
+        later.setWindowTitle(QStringLiteral("later"));
+        later.setGeometry(QRect(Geometry(display_, stand).topLeft(), QSize(200, 150)));
+        later.show();
+        if (!QTest::qWaitForWindowExposed(&later, kDeadlineMs))
+            return false;
+        const Window laterId = Window(later.winId());
+        return PollUntil([&] {
+            QCoreApplication::processEvents();
+            return StackedAbove(display_, laterId, stand);
+        });
+    }
+    // The main menu's 常に手前に表示(&Z), by the mouse and its access key.
+    void ToggleKeptOnTop()
+    {
+        RightClick(QString::number(Shown()), 60, 60);
+        ASSERT_TRUE(PollUntil([&] { return Windows(*program_).size() == 2; })) << "the menu did not open";
+        TypeKey("z");
+        ASSERT_TRUE(PollUntil([&] { return Windows(*program_).size() == 1; })) << "the menu did not close";
+    }
+};
+
+// Not kept on top ([Photo] Front=0): after a visit to the other modes the stand is among the
+// other windows again, and the menu item still decides whether it is kept above them.
+TEST_P(TopmostThroughModes, TheStandIsKeptOnTopOnlyAsTheMenuSays)
+{
+    ASSERT_NE(Launch("Front=0\r\n"), 0u) << "the program's window did not appear";
+    ClickPicture(Shown());
+    ASSERT_TRUE(PollUntil([&] { return HasKeyboard(Shown()); })) << "a click did not give the keyboard";
+    for (const char* key : GetParam().keys) {
+        TypeKey(key);
+        ASSERT_TRUE(PollUntil([&] { return HasKeyboard(Shown()); })) << "after " << key;
+    }
+    ASSERT_TRUE(PollUntil([&] {
+        const QStringList stands = Windows(*program_, QStringLiteral("Lumadesk"));
+        return stands.size() == 1 && Geometry(display_, stands.front().toULong()).width() < ScreenRect(display_).width();
+    })) << "the walk did not end on the stand";
+    const Window stand = Shown();
+    EXPECT_TRUE(HoldsFor(1500, [&] { return !HasWmState(display_, stand, "_NET_WM_STATE_ABOVE"); }))
+        << "the stand is kept above other windows after the walk";
+    EXPECT_TRUE(ALaterWindowLiesAbove(stand)) << "a window opened later lies under the stand";
+
+    ToggleKeptOnTop();
+    EXPECT_TRUE(HoldsFor(1500, [&] { return HasWmState(display_, Shown(), "_NET_WM_STATE_ABOVE"); }))
+        << "the item checked did not keep the stand on top";
+    ToggleKeptOnTop();
+    EXPECT_TRUE(HoldsFor(1500, [&] { return !HasWmState(display_, Shown(), "_NET_WM_STATE_ABOVE"); }))
+        << "the item unchecked still keeps the stand on top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, TopmostThroughModes,
+                         testing::Values(ModeWalk {"ActualSize", {"ctrl+o", "Escape"}},
+                                         ModeWalk {"FullScreenThenActualSize", {"ctrl+m", "ctrl+o", "Escape"}},
+                                         ModeWalk {"ActualSizeThenFullScreen", {"ctrl+o", "Escape", "ctrl+m", "Escape"}}),
+                         [](const testing::TestParamInfo<ModeWalk>& info) { return std::string(info.param.name); });
+
 // ---- The pull-back after a drag ----------------------------------------------------------------
 
 struct DragStart {

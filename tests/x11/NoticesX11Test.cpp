@@ -269,6 +269,9 @@ TEST_F(NoticesOnX11, NoticeOverAFadingFullScreenShowIsPaintedOnTheScreen)
         << "the manager stacks the notice under the show";
 
     ASSERT_TRUE(BecomesPainted(notice));
+    // As wide as its longest line asks, and still all of it on the screen.
+    EXPECT_TRUE(Screen().contains(RootGeometry(display_, notice)))
+        << "the notice reaches past the screen: " << RootGeometry(display_, notice).width() << " wide";
     EXPECT_TRUE(StaysPainted(notice, 3000));
 
     const Window shown = OtherWindow(kNoticeTitle);
