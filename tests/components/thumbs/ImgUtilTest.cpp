@@ -271,7 +271,9 @@ TEST_F(ImgUtilTest, CachedThumbnailPaysOnlyForTheBytesOfItsChunks)
         });
         ASSERT_TRUE(r.Ran) << afterPixels;
         EXPECT_EQ(r.Outcome, afterPixels ? 2 : 1) << afterPixels << ": 1 the icon, 2 the thumbnail";
-        EXPECT_LT(r.GrowthBytes, 16 * 1024 * 1024) << afterPixels;
+        // The claim alone cost 2 GiB; what is left is the thumbnail's own work, with room for the
+        // address sanitizer's shadow and quarantine when the tests run under it.
+        EXPECT_LT(r.GrowthBytes, 64 * 1024 * 1024) << afterPixels;
     }
 }
 
