@@ -490,8 +490,8 @@ public:
     // when neither exists the program's own drawing is written once into the user's frame
     // folder. FramePath takes the file only when it could be shown (failures are reported).
     void ChooseFrameTexture(const std::string& FileName);
-    // Decodes File into Image2 and makes it FramePath; a file that cannot be decoded is
-    // reported and changes nothing. Returns whether it was shown.
+    // Makes File FramePath and decodes it into Image2; a file that cannot be decoded is
+    // reported and leaves Image2 as it is. Returns whether it was shown.
     bool ShowFrameFile(const std::string& File);
     void pmnFrameCustomClick(QObject* Sender);
     void pmnFrameCustomConfClick(QObject* Sender);

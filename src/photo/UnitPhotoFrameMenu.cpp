@@ -133,11 +133,12 @@ std::shared_ptr<const Bitmap24> ReadFramePicture(const std::string& File)
 
 bool TfrmPhoto::ShowFrameFile(const std::string& File)
 {
-    // Decoded before anything changes, so a bad file never becomes the saved frame.
+    // The choice is the path, whatever the file holds (as for a missing one); a file that
+    // cannot be decoded is told and leaves the frame shown as it is.
+    FramePath = File;
     const std::shared_ptr<const Bitmap24> texture = ReadFramePicture(File);
     if (!texture)
         return false;
-    FramePath = File;
     // The photo styles keep their grey frame; the texture shows when the style comes back.
     const TStandStyle style = CheckedStyle();
     if (style != TStandStyle::WhiteFrame && style != TStandStyle::NonFrame)

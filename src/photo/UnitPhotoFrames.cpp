@@ -354,6 +354,9 @@ void TfrmPhoto::LayoutWindowAtStart(TStartPicture Start)
         LayoutFrameWithoutPicture();
     }
     FStyleApplied = true;
+    // A remembered place and size that each fit the monitor may together run past its edge.
+    if (Svc().Screens)
+        setGeometry(KeepFarCornerOnScreen(geometry(), Svc().Screens->WorkAreas()));
     DetectCornerPosition();
     FZoomRequest = false;
     FStandardRequest = false;

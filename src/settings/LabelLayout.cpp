@@ -278,21 +278,19 @@ std::string FitLabelText(int label, const std::string& Text, int LabelWidth, con
     for (std::size_t i = 0; i < Text.size(); ++i)
         if ((static_cast<unsigned char>(Text[i]) & 0xC0) != 0x80)
             cuts.push_back(i);
-    const std::string ellipsis = "…";
-    auto withEllipsis = [&](std::size_t characters) { return Text.substr(0, cuts[characters]) + ellipsis; };
-    if (cuts.empty() || !fits(withEllipsis(0)))
-        return fits(ellipsis) ? ellipsis : std::string();
-    // The most characters of the start that fit with the ellipsis after them (fewer than all:
-    // the whole text did not fit).
+    if (cuts.empty())
+        return {};
+    // The most characters of the start that fit (fewer than all: the whole text did not fit).
+    auto start = [&](std::size_t characters) { return Text.substr(0, cuts[characters]); };
     std::size_t low = 0, high = cuts.size() - 1;
     while (low < high) {
         const std::size_t mid = (low + high + 1) / 2;
-        if (fits(withEllipsis(mid)))
+        if (fits(start(mid)))
             low = mid;
         else
             high = mid - 1;
     }
-    return withEllipsis(low);
+    return low == 0 ? std::string() : start(low);
 }
 
 } // namespace lumadesk

@@ -95,8 +95,8 @@ public:
 std::vector<std::string> LabelSizingTexts(int label, const std::string& text, const std::string& playTime);
 
 // What a label of LabelWidth pixels shows of Text: all of it when it fits (its width + 8), else
-// as much of its start as fits followed by "…", so that the number and the beginning of a long
-// name stay readable; "" when not even the ellipsis fits. Cut between characters.
+// the label's width of its start, so that the number and the beginning of a long name stay
+// readable. Cut between characters, with no mark added; "" when not one character fits.
 std::string FitLabelText(int label, const std::string& Text, int LabelWidth, const TTextMeasurer& measurer);
 
 struct TLabelRect {

@@ -1,6 +1,7 @@
 #include "settings/StandGeometry.h"
 
 #include "components/Numbers.h"
+#include "platform/Monitors.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -370,6 +371,23 @@ QRect KeepOnMonitorAtStart(const QRect& Window, const QRect& Monitor)
         r.moveTop(Monitor.top());
     if (x < 0 || x > Monitor.width())
         r.moveLeft(Monitor.left());
+    return r;
+}
+
+QRect KeepFarCornerOnScreen(const QRect& Window, const std::vector<QRect>& WorkAreas)
+{
+    const QPoint farCorner = Window.bottomRight();
+    for (const QRect& area : WorkAreas)
+        if (area.contains(farCorner))
+            return Window;
+    const int home = NearestMonitor(WorkAreas, Window.topLeft());
+    if (home < 0)
+        return Window;
+    const QRect& area = WorkAreas[static_cast<std::size_t>(home)];
+    QRect r = Window;
+    // QRect's right and bottom are inclusive: the edges one past them are compared.
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.left() + area.width() - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.top() + area.height() - r.height())));
     return r;
 }
 

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace lumadesk {
 
@@ -230,6 +231,12 @@ TFitForm FitFormToPictureAtGaps(const QRect& Window, const QRect& Monitor, QSize
 // A window whose stored top (left) lies above (left of) its monitor or more than the monitor's
 // height (width) below (right of) its top (left) goes to the monitor's top (left).
 QRect KeepOnMonitorAtStart(const QRect& Window, const QRect& Monitor);
+
+// A window whose bottom-right corner lies in none of the work areas, moved left and up as little
+// as it takes to end inside the work area that holds (or is nearest to) its top-left corner,
+// never past that area's left and top edges. A window reaching onto a neighbouring monitor
+// stays where it is.
+QRect KeepFarCornerOnScreen(const QRect& Window, const std::vector<QRect>& WorkAreas);
 
 // A stand window of this size can be kept: at least 50 x 50 and strictly smaller than the
 // monitor on both sides.

@@ -187,6 +187,29 @@ TEST_F(FontPageTest, TheListSamplesNameTheEntriesChosenNow)
     }
 }
 
+// The "before" sample is drawn in its panel whatever its length: a name wider than the panel
+// shows the part the panel holds, read from the painted panel.
+TEST_F(FontPageTest, ASampleWiderThanThePreviewStillShowsInIt)
+{
+    for (const std::string& name : {std::string("01. 旅行.jpg"), "01. " + std::string(175, 'W') + ".jpg"}) {
+        host.LabelTexts[0] = name;
+        Open();
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ShowPage(0, 2); // フォント
+        Select(0);
+        ASSERT_EQ(page->lblBefFont->text().toStdString(), name);
+        const QImage shown = page->pnlBefore->grab().toImage();
+        int dark = 0;
+        // Inside the panel's border.
+        for (int y = 4; y < shown.height() - 4; ++y)
+            for (int x = 4; x < shown.width() - 4; ++x)
+                dark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GT(dark, 20) << name.size() << " characters: the sample is painted";
+        EXPECT_TRUE(page->pnlBefore->rect().intersects(page->lblBefFont->geometry()));
+    }
+}
+
 TEST_F(FontPageTest, AllDefaultsMarkEveryItemAndOKAppliesAllEight)
 {
     Select(3);

@@ -5,6 +5,7 @@
 #include "photo/PictureSurface.h"
 #include "photo/PictureWindow.h"
 #include "platform/AtomicFile.h"
+#include "platform/IniFile.h"
 #include "platform/MenuQt.h"
 #include "support/MenuClicks.h"
 
@@ -205,7 +206,7 @@ TEST_F(FrameMenu, CustomColourCancelledChangesNothing)
     EXPECT_FALSE(std::filesystem::exists(FrameFile("ic_custom.bmp")));
 }
 
-TEST_F(FrameMenu, OwnPictureBecomesTheFrameAndABadOneIsReportedAndChangesNothing)
+TEST_F(FrameMenu, OwnPictureBecomesTheFrameAndABadOneIsReportedAndKeepsTheFrameShown)
 {
     const std::string dir = Pictures("mine", {"good.bmp"});
     fixtures::WriteFile(dir, "bad.jpg", {'n', 'o', 't'});
@@ -228,13 +229,33 @@ TEST_F(FrameMenu, OwnPictureBecomesTheFrameAndABadOneIsReportedAndChangesNothing
     ASSERT_FALSE(decodeError.empty());
     platform.Messages.ExpectError(FrameText(dir + "/bad.jpg", decodeError));
     choose(dir + "/bad.jpg");
-    EXPECT_EQ(form->FramePath, dir + "/good.bmp");
-    EXPECT_EQ(Shown(), good);
+    EXPECT_EQ(form->FramePath, dir + "/bad.jpg") << "the frame chosen, as a missing one would be";
+    EXPECT_EQ(Shown(), good) << "the frame shown stays";
 
-    // Cancel changes nothing either.
+    // Cancel changes nothing.
+    choose(dir + "/good.bmp");
     platform.Modal.Expect("OpenPictureDialog1", [](QDialog& d) { d.reject(); });
     form->pmnFrameOriginal->Click();
     EXPECT_EQ(form->FramePath, dir + "/good.bmp");
+}
+
+// A named texture file that cannot be decoded is told; the path names it all the same (and is
+// what the close stores), while the frame shown stays.
+TEST_F(FrameMenu, AnUndecodableNamedTextureIsToldAndBecomesTheChosenPath)
+{
+    form->pmnStone->Click();
+    const QImage stone = Shown();
+    const std::string navy = FrameFile("navy.jpg");
+    fixtures::WriteFile(folder.Paths.FrameFolder(), "navy.jpg", {'n', 'o', 't'});
+    platform.Messages.ExpectError(FrameText(navy, DecodeError(navy)));
+    form->pmnNavy->Click();
+    platform.Messages.Verify();
+    EXPECT_EQ(form->FramePath, navy);
+    EXPECT_EQ(Shown(), stone);
+    form->close();
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(folder.Paths.SettingsFile()));
+    EXPECT_EQ(ini.ReadString("Frame", "Path", ""), navy);
 }
 
 // A frame picture named in the settings that has become unreadable is said in Japanese, the

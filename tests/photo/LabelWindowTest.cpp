@@ -180,9 +180,9 @@ TEST_F(LabelWindow, FullScreenLabelsSitBottomLeftAtTheirTextSizeInRealFonts)
     EXPECT_EQ(date.top() + date.height(), 768 - 9);
 }
 
-// A name longer than the room keeps its number and start, and ends in an ellipsis; the count
-// beside it stays whole.
-TEST_F(LabelWindow, ALongNameKeepsItsNumberAndStartAndEndsInAnEllipsis)
+// A name longer than the room keeps its number and start, cut to the room with no mark added;
+// the count beside it stays whole.
+TEST_F(LabelWindow, ALongNameKeepsItsNumberAndStartCutToTheRoom)
 {
     InstallFontSubstitutes();
     Start();
@@ -194,7 +194,13 @@ TEST_F(LabelWindow, ALongNameKeepsItsNumberAndStartAndEndsInAnEllipsis)
 
     const std::string name = form->lblGName->text().toStdString();
     EXPECT_EQ(name.rfind("★01. 前のフォルダ", 0), 0u) << name;
-    EXPECT_EQ(name.substr(name.size() - std::string("…").size()), "…") << name;
+    EXPECT_EQ(name.find("…"), std::string::npos) << name;
+    const QString whole = QString::fromUtf8("★01. 前のフォルダとても長い名前のフォルダで、ラベルの幅には収まりません");
+    ASSERT_LT(form->lblGName->text().size(), whole.size()) << name;
+    EXPECT_TRUE(whole.startsWith(form->lblGName->text())) << name;
+    // One character more would not have fitted.
+    EXPECT_GT(QFontMetrics(form->lblGName->font()).horizontalAdvance(whole.left(form->lblGName->text().size() + 1)) + 8,
+              form->lblGName->width());
     const QFontMetrics metrics(form->lblGName->font());
     EXPECT_LE(metrics.horizontalAdvance(form->lblGName->text()) + 8, form->lblGName->width());
     EXPECT_EQ(form->lblNum->width(), QFontMetrics(form->lblNum->font()).horizontalAdvance(form->lblNum->text()) + 8);

@@ -323,6 +323,28 @@ TEST(PhotoDisplay, TheStandardSizeStaysInsideTheWorkAreaWhateverTheStoredLongSid
         << form->geometry().x() << "," << form->geometry().y() << " " << form->geometry().width();
 }
 
+// A settings file that names a picture but no place (the window's defaults, 635 x 477 at
+// 369, 224) on an 800 x 600 monitor: the remembered size is kept, and the window is moved so that
+// all of it lies inside the work area.
+TEST(PhotoDisplay, AStartWithAPictureOnASmallMonitorKeepsTheWindowInsideTheWorkArea)
+{
+    FakePlatform platform;
+    const QRect workArea(0, 0, 800, 570);
+    platform.Screens.Set({QRect(0, 0, 800, 600)});
+    platform.Screens.SetWorkAreas({workArea});
+    StartFolder start("Fit");
+    struct Case { std::string place; QPoint expected; };
+    for (const Case& c : {Case{"", {800 - 635, 570 - 483}}, Case{"Left=100\r\nTop=50\r\n", {100, 50}},
+                          Case{"Left=300\r\nTop=20\r\n", {800 - 635, 20}}}) {
+        start.folder.Write("lumadesk.ini", "[Photo]\r\n" + c.place + "GFile=" + start.picture + "\r\n");
+        TfrmPhoto form(start.folder.Paths);
+        form.FormCreate(&form);
+        form.show();
+        EXPECT_EQ(form.geometry(), QRect(c.expected, QSize(635, 483))) << c.place;
+        EXPECT_TRUE(workArea.contains(form.geometry())) << c.place;
+    }
+}
+
 TEST(PhotoDisplay, ZoomStandardSizeAndCorners)
 {
     FakePlatform platform;

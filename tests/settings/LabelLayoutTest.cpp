@@ -307,9 +307,9 @@ TEST(LabelSizing, TimeLabelsAreWideEnoughForTheWidestDigits)
 
 namespace {
 
-// A text longer than its label keeps its start and loses its end to an ellipsis; one that fits
-// stays whole. 7 pixels a character, 8 of padding.
-TEST(LabelLayout, ALongTextIsCutAtItsEndWithAnEllipsis)
+// A text longer than its label keeps the start that fits, cut between characters with no mark
+// added; one that fits stays whole. 7 pixels a character, 8 of padding.
+TEST(LabelLayout, ALongTextIsCutToTheLabelsWidth)
 {
     const FakeMeasurer measurer;
     struct Row {
@@ -318,12 +318,14 @@ TEST(LabelLayout, ALongTextIsCutAtItsEndWithAnEllipsis)
         const char* shown;
     };
     const Row rows[] = {
-        {"★05. 旅行", 7 * 7 + 8, "★05. 旅行"},                      // exactly fits
-        {"★05. 前のフォルダとても長い名前", 7 * 10 + 8, "★05. 前のフォ…"}, // 9 characters and the ellipsis
-        {"01/10", 7 * 5 + 8 + 20, "01/10"},                          // room to spare
-        {"abc", 7 * 1 + 8, "…"},                                      // room for the ellipsis only
-        {"abc", 3, ""},                                                // not even that
+        {"★05. 旅行", 7 * 7 + 8, "★05. 旅行"},                        // exactly fits
+        {"★05. 前のフォルダとても長い名前", 7 * 10 + 8, "★05. 前のフォル"}, // the first 10 characters
+        {"★05. 前のフォルダとても長い名前", 7 * 10 + 8 + 6, "★05. 前のフォル"}, // not a whole 11th
+        {"01/10", 7 * 5 + 8 + 20, "01/10"},                            // room to spare
+        {"abc", 7 * 1 + 8, "a"},                                        // one character
+        {"abc", 3, ""},                                                  // not even that
         {"", 8, ""},
+        {"", 3, ""},
     };
     for (const Row& row : rows)
         EXPECT_EQ(FitLabelText(lkName, row.text, row.width, measurer), row.shown) << row.text << " in " << row.width;

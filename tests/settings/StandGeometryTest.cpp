@@ -397,6 +397,21 @@ TEST(StartUp, StoredPositionIsBroughtOntoItsMonitor)
     }
 }
 
+TEST(StartUp, AWindowRunningOffTheDesktopIsMovedBackIntoItsWorkArea)
+{
+    const std::vector<QRect> areas {QRect(0, 0, 800, 570), QRect(-1280, 0, 1280, 1000)};
+    struct Case { QRect window; QPoint expected; };
+    for (const Case& c : {Case{{369, 224, 635, 483}, {165, 87}},      // off the right and the bottom
+                          Case{{100, 50, 635, 483}, {100, 50}},       // inside
+                          Case{{-300, 10, 635, 483}, {-300, 10}},     // onto the neighbour
+                          Case{{-1000, 900, 635, 483}, {-1000, 517}}, // below the taller neighbour
+                          Case{{700, 500, 900, 700}, {0, 0}}}) {      // larger than the area: its top-left
+        EXPECT_EQ(KeepFarCornerOnScreen(c.window, areas), QRect(c.expected, c.window.size()))
+            << c.window.x() << "," << c.window.y();
+    }
+    EXPECT_EQ(KeepFarCornerOnScreen(QRect(369, 224, 635, 483), {}), QRect(369, 224, 635, 483));
+}
+
 TEST(StartUp, RememberedSizeTurnsToThePictureOrFallsBackToStandard)
 {
     const TStandardSize standard{328, 253, 136};

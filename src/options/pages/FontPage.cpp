@@ -59,8 +59,10 @@ void SizeAndCentre(QLabel* label, const QFrame* panel)
 {
     label->adjustSize();
     const QSize size = label->sizeHint() + QSize(8, 4);
+    // Centred by the size it takes: a sample wider than the panel is held to the panel and shows
+    // its middle, cut at both sides.
     label->resize(size);
-    label->move((panel->width() - size.width()) / 2, (panel->height() - size.height()) / 2);
+    label->move((panel->width() - label->width()) / 2, (panel->height() - label->height()) / 2);
 }
 
 void Describe(QLineEdit* edit, const std::string& text)
