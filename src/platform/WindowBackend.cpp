@@ -391,6 +391,13 @@ void QtWindowBackend::HoldPlace(QWidget& Window)
 
 void QtWindowBackend::SetSkipTaskbar(QWidget& Window, bool On)
 {
+    // openbox gives no focus to a new window that comes already out of the taskbar, so a window
+    // on its way to the screen asks the manager once it is there and has been made active.
+    QWindow* handle = Window.windowHandle();
+    if (handle && Window.isVisible() && !Window.isMinimized() && !handle->isExposed() && SelectionOwned("WM_S")) {
+        OnceExposed::Run(Window, [On](QWidget& W) { AskWindowState(W, "_NET_WM_STATE_SKIP_TASKBAR", On); });
+        return;
+    }
     AskWindowState(Window, "_NET_WM_STATE_SKIP_TASKBAR", On);
 }
 
