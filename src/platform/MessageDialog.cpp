@@ -216,7 +216,7 @@ void CloseModalWindowsForEnd()
     }
 }
 
-void QtMessageService::DoNotice(const MessageBoxSpec& box)
+void QtMessageService::DoNotice(const MessageBoxSpec& box, bool TakesKeyboard)
 {
     // One notice window: a new notice takes the place of the one showing, where it stood.
     const bool replacing = notice_ && notice_->isVisible();
@@ -235,9 +235,13 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box)
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->setModal(false);
     // It waits for nobody: the keyboard stays with the window under it, where Tab still stops a
-    // show and the arrows still step.
-    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    // show and the arrows still step. One to read has the keyboard, as nothing runs below it.
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating, !TakesKeyboard);
     dialog->show();
+    if (TakesKeyboard) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 void QtMessageService::DoCloseNotice()

@@ -45,7 +45,7 @@ private:
 class QtMessageService : public MessageService {
 protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
-    void DoNotice(const MessageBoxSpec& box) override;
+    void DoNotice(const MessageBoxSpec& box, bool TakesKeyboard) override;
     void DoCloseNotice() override;
 
 private:

@@ -135,7 +135,13 @@ MsgResult MessageService::Show(const MessageBoxSpec& box)
 
 int MessageService::Notice(const std::string& text)
 {
-    DoNotice({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK});
+    DoNotice({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK}, false);
+    return ++lastNotice_;
+}
+
+int MessageService::NoticeToRead(const std::string& text)
+{
+    DoNotice({MsgKind::Information, kCaptionInformation, text, MsgButtons::OK}, true);
     return ++lastNotice_;
 }
 

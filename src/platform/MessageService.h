@@ -68,6 +68,10 @@ public:
     // The program has one notice window: while it shows, a new notice takes its place in it
     // rather than opening another. Returns the notice's number for CloseNotice.
     int Notice(const std::string& text);
+    // A notice that nothing runs under any more (the show it told about stopped): it stays until
+    // it is read and has the keyboard, so that Enter answers it as any box. Same window and
+    // numbering as Notice.
+    int NoticeToRead(const std::string& text);
     // Closes the notice window while it still shows notice Number (a later notice stays).
     void CloseNotice(int Number);
 
@@ -81,8 +85,9 @@ public:
 
 protected:
     virtual MsgResult DoShow(const MessageBoxSpec& box) = 0;
-    // A service that cannot show a box without waiting shows it as any other.
-    virtual void DoNotice(const MessageBoxSpec& box) { DoShow(box); }
+    // A service that cannot show a box without waiting shows it as any other. TakesKeyboard:
+    // the notice is made active (NoticeToRead); otherwise the keys stay where they are.
+    virtual void DoNotice(const MessageBoxSpec& box, bool TakesKeyboard) { DoShow(box); }
     virtual void DoCloseNotice() {}
     QWidget* NoticeOwner() const { return noticeOwner_; }
 

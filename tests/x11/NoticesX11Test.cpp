@@ -7,6 +7,7 @@
 #include "x11/X11Harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -42,8 +43,9 @@ protected:
     }
 
     // A folder of pictures the show steps through in name order: a red one to start on, a
-    // broken JPEG (garbage) after it, an empty one, then pictures that read. Returns the first.
-    std::string PictureFolder()
+    // broken JPEG (garbage) after it, an empty one, then pictures that read; without the two
+    // broken ones when asked. Returns the first.
+    std::string PictureFolder(bool broken = true)
     {
         const std::string dir = Dir() + "/写真";
         QDir().mkpath(QString::fromStdString(dir));
@@ -54,13 +56,15 @@ protected:
             return fixtures::MakePng({64, 48, 2, 8, false, samples});
         };
         const std::string first = fixtures::WriteFile(dir, "1.png", png(200, 30, 30));
+        fixtures::WriteFile(dir, "4.png", png(30, 30, 200));
+        fixtures::WriteFile(dir, "5.png", png(30, 160, 30));
+        if (!broken)
+            return first;
         std::string garbage;
         for (int i = 0; i < 3000; ++i)
             garbage += char((i * 7919 + 13) % 251);
         fixtures::WriteFile(dir, "2.jpg", fixtures::Bytes(garbage.begin(), garbage.end()));
         fixtures::WriteFile(dir, "3.jpg", {});
-        fixtures::WriteFile(dir, "4.png", png(30, 30, 200));
-        fixtures::WriteFile(dir, "5.png", png(30, 160, 30));
         return first;
     }
 
@@ -85,9 +89,10 @@ protected:
     }
 
     // Starts the program with these settings over the picture folder; its main window, or 0.
-    Window Start(const std::string& settings)
+    Window Start(const std::string& settings, bool brokenPictures = true)
     {
-        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + PictureFolder() + "\r\n" + settings);
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + PictureFolder(brokenPictures) +
+                                  "\r\n" + settings);
         program_ = &Launch(PlainSession());
         Window window = 0;
         PollUntil(
@@ -301,6 +306,34 @@ TEST_F(NoticesOnX11, ErrorBoxAfterRightOntoABrokenFileInFullScreenIsPainted)
     TypeKey("Return");
     EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
         << "Enter did not answer the box";
+}
+
+// A full-screen show whose folder is emptied stops, and the notice that says so stays until it is
+// read: it stands above the window, is painted on the screen and, as nothing runs any more that
+// the keys could reach, has the keyboard; Enter answers it.
+TEST_F(NoticesOnX11, NoticeThatTheShowStoppedStandsAboveTheWindowWithTheKeyboard)
+{
+    const Window show = Start("SlideAuto=1\r\nFull=1\r\nInterval=1\r\n", false);
+    ASSERT_NE(show, 0u) << "the show did not appear under the window manager";
+    ASSERT_TRUE(PollUntil([&] { return RootGeometry(display_, show) == Screen(); }, kSlowDeadlineMs))
+        << "the show did not go full screen";
+    for (const QString& name : QDir(QString::fromStdString(Dir() + "/写真")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(Dir() + "/写真/") + name));
+
+    const Window notice = WaitForOtherWindow(kNoticeTitle);
+    ASSERT_NE(notice, 0u) << "no notice came when the pictures went";
+    EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, notice, show); }, kSlowDeadlineMs))
+        << "the manager stacks the notice under the window";
+    EXPECT_TRUE(BecomesPainted(notice));
+    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(notice); }, kSlowDeadlineMs))
+        << "the notice waits to be read without the keyboard";
+    // It stays where it is while the window settles after the show.
+    EXPECT_TRUE(StaysPainted(notice, 2000));
+    EXPECT_TRUE(StackedAbove(display_, notice, show)) << "the window came back over the notice";
+
+    TypeKey("Return");
+    EXPECT_TRUE(PollUntil([&] { return OtherWindow(kNoticeTitle) == 0; }, kSlowDeadlineMs))
+        << "Enter did not answer the notice";
 }
 
 } // namespace
