@@ -181,15 +181,23 @@ void MessageDialog::AddButton(const char* caption, MsgResult result)
     buttons_.push_back(button);
 }
 
+QWidget* QtMessageService::Owner(bool MainFirst) const
+{
+    QWidget* main = NoticeOwner() && NoticeOwner()->isVisible() ? NoticeOwner() : nullptr;
+    QWidget* active = QApplication::activeWindow();
+    return MainFirst && main ? main : active ? active : main;
+}
+
 MsgResult QtMessageService::DoShow(const MessageBoxSpec& box)
 {
-    QWidget* owner = QApplication::activeWindow();
+    QWidget* owner = Owner(false);
     MessageDialog dialog(box, owner);
-    if (!owner) {
-        // Nothing of the program to stand over (a box before the main window exists, or while
-        // another program has the focus): the box would open under whatever is on top, a
-        // full-screen window above all, and wait there unseen.
+    // Nothing of the program to stand over (a box before the main window shows): the box would
+    // open under whatever is on top, a full-screen window above all, and wait there unseen.
+    if (!owner)
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Over a window without the keyboard, the box asks for it: it waits for an answer.
+    if (!owner || owner != QApplication::activeWindow()) {
         dialog.show();
         dialog.raise();
         dialog.activateWindow();
@@ -225,8 +233,7 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box, bool TakesKeyboard)
     // Tied to the window it tells about, so that the window manager stacks it above that
     // window, a full-screen one too, even when the window has not got the keyboard back yet
     // (right after it went full screen); tied to nothing, it was placed under the show.
-    QWidget* over = NoticeOwner() && NoticeOwner()->isVisible() ? NoticeOwner() : QApplication::activeWindow();
-    auto* dialog = new MessageDialog(box, over);
+    auto* dialog = new MessageDialog(box, Owner(true));
     notice_ = dialog;
     if (replacing)
         dialog->move(at);
