@@ -16,6 +16,7 @@
 #include <string>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace lumadesk;
 using namespace lumadesk::x11test;
@@ -306,6 +307,50 @@ TEST_F(NoticesOnX11, ErrorBoxAfterRightOntoABrokenFileInFullScreenIsPainted)
     TypeKey("Return");
     EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
         << "Enter did not answer the box";
+}
+
+// The keyboard is with another program's window when the wheel over the full-screen window
+// steps onto a broken file: the error box still belongs to that window (the manager keeps it
+// above it), is painted, and asks for the keyboard, as it waits for an answer.
+TEST_F(NoticesOnX11, ErrorBoxWhileAnotherProgramHasTheKeysBelongsToTheFullScreenWindow)
+{
+    const Window stand = Start("ChangeImageStyle=1\r\nFadeStep=2\r\n");
+    ASSERT_NE(stand, 0u) << "the stand did not appear under the window manager";
+    ASSERT_TRUE(ClickThenKeyToFullScreen(stand, "ctrl+m"));
+
+    const Window other =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 300, 200, 0, 0, WhitePixel(display_, 0));
+    XMapWindow(display_, other);
+    XSync(display_, False);
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            if (Frame(display_, other) == other)
+                return false;
+            Xdotool({QStringLiteral("windowactivate"), QString::number(other)});
+            return ActiveWindow(display_) == other && !HasKeyboard(stand);
+        },
+        kSlowDeadlineMs, 200))
+        << "the other window did not get the keyboard";
+
+    const QRect screen = Screen();
+    Xdotool({QStringLiteral("mousemove"), QString::number(screen.center().x()), QString::number(screen.center().y()),
+             QStringLiteral("click"), QStringLiteral("5")});
+    const Window box = WaitForOtherWindow(QStringLiteral("Lumadesk"), stand);
+    ASSERT_NE(box, 0u) << "no error box came for the broken picture";
+    Window owner = 0;
+    XGetTransientForHint(display_, box, &owner);
+    EXPECT_EQ(owner, stand) << "the box belongs to another window than the one it tells about";
+    EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, box, stand); }, kSlowDeadlineMs))
+        << "the manager stacks the box under the full-screen window";
+    EXPECT_TRUE(BecomesPainted(box));
+    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(box); }, kSlowDeadlineMs))
+        << "the box waits for an answer without the keyboard";
+
+    TypeKey("Return");
+    EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
+        << "Enter did not answer the box";
+    XDestroyWindow(display_, other);
+    XSync(display_, False);
 }
 
 // A full-screen show whose folder is emptied stops, and the notice that says so stays until it is
