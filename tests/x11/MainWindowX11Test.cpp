@@ -104,10 +104,13 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
     EXPECT_TRUE(PollUntil([&] { return Geometry(window) == stand; }))
         << "Esc did not reach full screen, or the photo-stand window came back elsewhere: at "
         << Geometry(window).x() << "," << Geometry(window).y() << " " << Geometry(window).width() << "x"
-        << Geometry(window).height();
+        << Geometry(window).height() << "; the focus is on " << FocusedWindow(display_) << ", the manager calls "
+        << ActiveWindow(display_) << " active, the window is " << window;
     TypeKey("ctrl+o");
     EXPECT_TRUE(PollUntil([&] { return !Windows(QStringLiteral("Lumadesk - 実寸表示.*")).isEmpty(); }))
-        << "Ctrl+O did not reach the stand after its return from full screen";
+        << "Ctrl+O did not reach the stand after its return from full screen: the focus is on "
+        << FocusedWindow(display_) << ", the manager calls " << ActiveWindow(display_) << " active, the window is "
+        << window << ", the program shows " << Windows(QString()).join(u' ').toStdString();
 }
 
 TEST_F(MainWindowOnX11, ZoomAndStandardSizeKeysLeaveFullScreenOverTheWholeScreen)
