@@ -232,6 +232,25 @@ protected:
         return ::testing::AssertionFailure() << "the box went unpainted on the screen: " << seen;
     }
 
+    // An error box over the full-screen window: it belongs to that window, so that the manager
+    // stacks it above, is painted on the screen, has the keyboard as it waits for an answer, and
+    // Enter answers it.
+    void ExpectAnsweredOver(Window box, Window stand)
+    {
+        Window owner = 0;
+        XGetTransientForHint(display_, box, &owner);
+        EXPECT_EQ(owner, stand) << "the box belongs to another window than the one it tells about";
+        EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, box, stand); }, kSlowDeadlineMs))
+            << "the manager stacks the box under the full-screen window";
+        EXPECT_TRUE(BecomesPainted(box));
+        EXPECT_TRUE(PollUntil([&] { return HasKeyboard(box); }, kSlowDeadlineMs))
+            << "the box waits for an answer without the keyboard";
+
+        TypeKey("Return");
+        EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
+            << "Enter did not answer the box";
+    }
+
     std::unique_ptr<Openbox> wm_;
     QProcess* program_ = nullptr;
 };
@@ -298,15 +317,7 @@ TEST_F(NoticesOnX11, ErrorBoxAfterRightOntoABrokenFileInFullScreenIsPainted)
     TypeKey("Right");
     const Window box = WaitForOtherWindow(QStringLiteral("Lumadesk"), stand);
     ASSERT_NE(box, 0u) << "no error box came for the broken picture";
-    EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, box, stand); }, kSlowDeadlineMs))
-        << "the manager stacks the box under the full-screen window";
-    EXPECT_TRUE(BecomesPainted(box));
-    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(box); }, kSlowDeadlineMs))
-        << "the box waits for an answer without the keyboard";
-
-    TypeKey("Return");
-    EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
-        << "Enter did not answer the box";
+    ExpectAnsweredOver(box, stand);
 }
 
 // The keyboard is with another program's window when the wheel over the full-screen window
@@ -337,18 +348,7 @@ TEST_F(NoticesOnX11, ErrorBoxWhileAnotherProgramHasTheKeysBelongsToTheFullScreen
              QStringLiteral("click"), QStringLiteral("5")});
     const Window box = WaitForOtherWindow(QStringLiteral("Lumadesk"), stand);
     ASSERT_NE(box, 0u) << "no error box came for the broken picture";
-    Window owner = 0;
-    XGetTransientForHint(display_, box, &owner);
-    EXPECT_EQ(owner, stand) << "the box belongs to another window than the one it tells about";
-    EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, box, stand); }, kSlowDeadlineMs))
-        << "the manager stacks the box under the full-screen window";
-    EXPECT_TRUE(BecomesPainted(box));
-    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(box); }, kSlowDeadlineMs))
-        << "the box waits for an answer without the keyboard";
-
-    TypeKey("Return");
-    EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
-        << "Enter did not answer the box";
+    ExpectAnsweredOver(box, stand);
     XDestroyWindow(display_, other);
     XSync(display_, False);
 }
