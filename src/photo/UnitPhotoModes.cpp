@@ -57,7 +57,9 @@ QRect TfrmPhoto::StandBounds() const
 void TfrmPhoto::SaveStandGeometry()
 {
     const QRect monitor = MonitorBounds();
-    const QRect g = geometry();
+    // Where the screen shows the stand: right after the stand came back, the window's own idea
+    // of its place can still be the one it had before the manager put it there.
+    const QRect g = Svc().Windows ? Svc().Windows->PlaceOnScreen(*this) : geometry();
     RightGap = monitor.left() + monitor.width() - (g.left() + g.width());
     BottomGap = monitor.top() + monitor.height() - (g.top() + g.height());
     ModeSavedTop = g.top();
@@ -207,10 +209,10 @@ void TfrmPhoto::pmnMaxModeClick(QObject* Sender)
         return;
     }
 
+    SaveStandGeometry();
     hide();
     PaintBox1->hide();
     Bevel1->hide();
-    SaveStandGeometry();
     Image2->hide();
     DetectCornerPosition();
     ModeSavedCorner = CornerIndex;
@@ -255,6 +257,8 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     CloseThumbStripForMode(Sender);
     const QRect workArea = MonitorWorkArea();
     const bool fromStand = FDisplayMode == TDisplayMode::Stand;
+    if (fromStand)
+        SaveStandGeometry();
     hide();
     if (!fromStand && (FNavigator->DirShown() || FNavigator->MusicShown())) {
         pmnNaviP->SetChecked(false);
@@ -262,7 +266,6 @@ void TfrmPhoto::pmnOriginalModeClick(QObject* Sender)
     }
     if (fromStand) {
         Bevel1->hide();
-        SaveStandGeometry();
     }
     SetCaptionBar(true);
     RegisterHotKey();

@@ -70,9 +70,11 @@ void TVanishedWatch::Say(const std::string& Text, bool Slideshow)
     if (!Svc().Messages)
         return;
     // A slideshow goes on under a notice that does not wait and does not stay; the one that
-    // tells why a show stopped waits for nothing either, but stays to be read.
+    // tells why a show stopped waits for nothing either, but stays to be read, with the keys.
     if (Slideshow && hooks_.SlideshowRunning() && hooks_.ShowNotice)
         hooks_.ShowNotice(Text);
+    else if (Slideshow && !hooks_.SlideshowRunning())
+        Svc().Messages->NoticeToRead(Text);
     else if (Slideshow)
         Svc().Messages->Notice(Text);
     else

@@ -179,15 +179,23 @@ void MessageDialog::AddButton(const char* caption, MsgResult result)
     buttons_.push_back(button);
 }
 
+QWidget* QtMessageService::Owner(bool MainFirst) const
+{
+    QWidget* main = NoticeOwner() && NoticeOwner()->isVisible() ? NoticeOwner() : nullptr;
+    QWidget* active = QApplication::activeWindow();
+    return MainFirst && main ? main : active ? active : main;
+}
+
 MsgResult QtMessageService::DoShow(const MessageBoxSpec& box)
 {
-    QWidget* owner = QApplication::activeWindow();
+    QWidget* owner = Owner(false);
     MessageDialog dialog(box, owner);
-    if (!owner) {
-        // Nothing of the program to stand over (a box before the main window exists, or while
-        // another program has the focus): the box would open under whatever is on top, a
-        // full-screen window above all, and wait there unseen.
+    // Nothing of the program to stand over (a box before the main window shows): the box would
+    // open under whatever is on top, a full-screen window above all, and wait there unseen.
+    if (!owner)
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Over a window without the keyboard, the box asks for it: it waits for an answer.
+    if (!owner || owner != QApplication::activeWindow()) {
         dialog.show();
         dialog.raise();
         dialog.activateWindow();
@@ -214,7 +222,7 @@ void CloseModalWindowsForEnd()
     }
 }
 
-void QtMessageService::DoNotice(const MessageBoxSpec& box)
+void QtMessageService::DoNotice(const MessageBoxSpec& box, bool TakesKeyboard)
 {
     // One notice window: what it says now (the earlier notices with it) shows where it stood.
     const bool replacing = notice_ && notice_->isVisible();
@@ -223,8 +231,7 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box)
     // Tied to the window it tells about, so that the window manager stacks it above that
     // window, a full-screen one too, even when the window has not got the keyboard back yet
     // (right after it went full screen); tied to nothing, it was placed under the show.
-    QWidget* over = NoticeOwner() && NoticeOwner()->isVisible() ? NoticeOwner() : QApplication::activeWindow();
-    auto* dialog = new MessageDialog(box, over);
+    auto* dialog = new MessageDialog(box, Owner(true));
     notice_ = dialog;
     if (replacing) {
         // It may have grown: still all on the work area.
@@ -238,9 +245,13 @@ void QtMessageService::DoNotice(const MessageBoxSpec& box)
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->setModal(false);
     // It waits for nobody: the keyboard stays with the window under it, where Tab still stops a
-    // show and the arrows still step.
-    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    // show and the arrows still step. One to read has the keyboard, as nothing runs below it.
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating, !TakesKeyboard);
     dialog->show();
+    if (TakesKeyboard) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 void QtMessageService::DoCloseNotice()

@@ -45,11 +45,18 @@ private:
 class QtMessageService : public MessageService {
 protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
-    void DoNotice(const MessageBoxSpec& box) override;
+    void DoNotice(const MessageBoxSpec& box, bool TakesKeyboard) override;
     void DoCloseNotice() override;
     bool DoNoticeShows() const override { return notice_ && notice_->isVisible(); }
 
 private:
+    // The window a box stands over, so that the window manager keeps the box above it, a
+    // full-screen window too: the window (or dialog) that has the keyboard, else the main
+    // window while it shows (the keyboard may be elsewhere when a box comes by itself); with
+    // MainFirst the main window before the one with the keyboard. None before the main window
+    // shows.
+    QWidget* Owner(bool MainFirst) const;
+
     QPointer<MessageDialog> notice_;
 };
 

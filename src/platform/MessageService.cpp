@@ -136,6 +136,16 @@ MsgResult MessageService::Show(const MessageBoxSpec& box)
 
 int MessageService::Notice(const std::string& text, const std::string& Topic)
 {
+    return Tell(text, Topic, false);
+}
+
+int MessageService::NoticeToRead(const std::string& text)
+{
+    return Tell(text, {}, true);
+}
+
+int MessageService::Tell(const std::string& text, const std::string& Topic, bool TakesKeyboard)
+{
     if (!DoNoticeShows())
         told_.clear();
     const std::string topic = Topic.empty() ? text : Topic;
@@ -148,7 +158,7 @@ int MessageService::Notice(const std::string& text, const std::string& Topic)
     std::string all;
     for (const Told& t : told_)
         all += (all.empty() ? "" : "\r\r") + t.Text;
-    DoNotice({MsgKind::Information, kCaptionInformation, all, MsgButtons::OK});
+    DoNotice({MsgKind::Information, kCaptionInformation, all, MsgButtons::OK}, TakesKeyboard);
     return ++lastNotice_;
 }
 

@@ -71,6 +71,10 @@ public:
     // that grew) takes the place of its earlier version instead. No Topic: the text is its own.
     // Returns the notice's number for CloseNotice.
     int Notice(const std::string& text, const std::string& Topic = {});
+    // A notice that nothing runs under any more (the show it told about stopped): it stays until
+    // it is read and has the keyboard, so that Enter answers it as any box. Same window and
+    // numbering as Notice.
+    int NoticeToRead(const std::string& text);
     // Closes the notice window while it still shows notice Number (a later notice stays).
     void CloseNotice(int Number);
 
@@ -84,14 +88,16 @@ public:
 
 protected:
     virtual MsgResult DoShow(const MessageBoxSpec& box) = 0;
-    // A service that cannot show a box without waiting shows it as any other.
-    virtual void DoNotice(const MessageBoxSpec& box) { DoShow(box); }
+    // A service that cannot show a box without waiting shows it as any other. TakesKeyboard:
+    // the notice is made active (NoticeToRead); otherwise the keys stay where they are.
+    virtual void DoNotice(const MessageBoxSpec& box, bool TakesKeyboard) { DoShow(box); }
     virtual void DoCloseNotice() {}
     // Whether the notice window still shows (the user may have closed it).
     virtual bool DoNoticeShows() const { return false; }
     QWidget* NoticeOwner() const { return noticeOwner_; }
 
 private:
+    int Tell(const std::string& text, const std::string& Topic, bool TakesKeyboard);
     QWidget* noticeOwner_ = nullptr;
     int lastNotice_ = 0;
     struct Told {

@@ -410,7 +410,38 @@ void QtWindowBackend::HoldPlace(QWidget& Window)
 
 void QtWindowBackend::SetSkipTaskbar(QWidget& Window, bool On)
 {
+    // openbox gives no focus to a new window that comes already out of the taskbar, so a window
+    // on its way to the screen asks the manager once it is there and has been made active.
+    QWindow* handle = Window.windowHandle();
+    if (handle && Window.isVisible() && !Window.isMinimized() && !handle->isExposed() && SelectionOwned("WM_S")) {
+        OnceExposed::Run(Window, [On](QWidget& W) { AskWindowState(W, "_NET_WM_STATE_SKIP_TASKBAR", On); });
+        return;
+    }
     AskWindowState(Window, "_NET_WM_STATE_SKIP_TASKBAR", On);
+}
+
+QRect WindowBackend::PlaceOnScreen(const QWidget& Window) const
+{
+    return Window.geometry();
+}
+
+QRect QtWindowBackend::PlaceOnScreen(const QWidget& Window) const
+{
+    xcb_connection_t* c = XcbConnection();
+    const qreal ratio = Window.devicePixelRatioF();
+    if (!c || !Window.windowHandle() || !Window.isVisible() || ratio != 1.0)
+        return Window.geometry();
+    const auto window = xcb_window_t(Window.winId());
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &free);
+    if (!geometry)
+        return Window.geometry();
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, geometry->root, 0, 0), nullptr),
+        &free);
+    if (!at)
+        return Window.geometry();
+    return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
 }
 
 } // namespace lumadesk

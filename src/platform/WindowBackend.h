@@ -3,6 +3,8 @@
 // other windows, to be translucent, to let the mouse pass through, and to be minimised and
 // brought back independently of being maximised. A capability probe tells which of these the
 // desktop can show.
+#include <QRect>
+
 class QWidget;
 
 namespace lumadesk {
@@ -53,6 +55,9 @@ public:
     // Keeps the window out of the taskbar (and the window switcher), or puts it back. Works on
     // a window shown or not; a shown window keeps showing.
     virtual void SetSkipTaskbar(QWidget& Window, bool On) = 0;
+    // The window's client area where the screen shows it, in the window's own coordinates;
+    // its geometry where the screen cannot tell.
+    virtual QRect PlaceOnScreen(const QWidget& Window) const;
 };
 
 // Qt on X11: the flags go to the window without re-creating it; a compositing manager is one
@@ -73,6 +78,8 @@ public:
     // when mapping); asked of the window manager for a mapped one, and written as well when no
     // manager runs to answer.
     void SetSkipTaskbar(QWidget& Window, bool On) override;
+    // Asks the X server, whose answer the window hears only later.
+    QRect PlaceOnScreen(const QWidget& Window) const override;
 };
 
 } // namespace lumadesk

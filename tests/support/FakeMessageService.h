@@ -37,6 +37,8 @@ public:
     const std::vector<MessageBoxSpec>& Shown() const { return shown_; }
     // The boxes shown without waiting (MessageService::Notice); each also meets the script.
     const std::vector<MessageBoxSpec>& Notices() const { return notices_; }
+    // For each of Notices(): whether it was one to read (MessageService::NoticeToRead).
+    const std::vector<bool>& NoticesToRead() const { return noticesToRead_; }
     std::size_t PendingCount() const { return script_.size(); }
     // The notice window shows: a notice came and nothing closed it since.
     bool NoticeShowing() const { return noticeShowing_; }
@@ -45,9 +47,10 @@ public:
 
 protected:
     MsgResult DoShow(const MessageBoxSpec& box) override;
-    void DoNotice(const MessageBoxSpec& box) override
+    void DoNotice(const MessageBoxSpec& box, bool TakesKeyboard) override
     {
         notices_.push_back(box);
+        noticesToRead_.push_back(TakesKeyboard);
         noticeShowing_ = true;
         DoShow(box);
     }
@@ -58,6 +61,7 @@ private:
     std::deque<Expected> script_;
     std::vector<MessageBoxSpec> shown_;
     std::vector<MessageBoxSpec> notices_;
+    std::vector<bool> noticesToRead_;
     bool noticeShowing_ = false;
 };
 

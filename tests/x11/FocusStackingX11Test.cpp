@@ -142,6 +142,39 @@ TEST_F(StandUnderOpenbox, TheStartupQuestionAndTheEndBoxHaveTheKeyboard)
     EXPECT_TRUE(Finished(*program_)) << "Return did not answer the end box";
 }
 
+// ---- The keyboard at start ---------------------------------------------------------------------
+
+class StartUnderOpenbox : public StandUnderOpenbox, public testing::WithParamInterface<bool> {};
+
+// Started with or without a tray to hold its icon, the stand ends its start active with the
+// keyboard, as the one window it shows: the keys the user types first, without a click, reach
+// it (Ctrl+M takes it to full screen).
+TEST_P(StartUnderOpenbox, TheStartedStandHasTheKeyboard)
+{
+    const bool tray = GetParam();
+    const Window trayWindow = tray ? PlayTray(display_) : 0;
+    const Window stand = Launch();
+    ASSERT_NE(stand, 0u) << "the program's window did not appear";
+    if (tray) {
+        ASSERT_TRUE(PollUntil([&] { return HasWmState(display_, stand, "_NET_WM_STATE_SKIP_TASKBAR"); }))
+            << "the stand kept its taskbar button beside a tray";
+    }
+    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(stand); }))
+        << "the focus is on " << FocusedWindow(display_) << ", the manager calls " << ActiveWindow(display_)
+        << " active, the stand is " << stand << " and the program shows " << Shown();
+    EXPECT_EQ(Shown(), stand) << "the stand was made anew";
+    TypeKey("ctrl+m");
+    EXPECT_TRUE(PollUntil([&] { return Geometry(display_, stand) == ScreenRect(display_); }))
+        << "Ctrl+M did not reach the stand";
+    if (trayWindow) {
+        XDestroyWindow(display_, trayWindow);
+        XSync(display_, False);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutATray, StartUnderOpenbox, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tray" : "NoTray"; });
+
 // ---- The keyboard through mode changes ---------------------------------------------------------
 
 // A step of a walk that goes back to the stand through the main menu.

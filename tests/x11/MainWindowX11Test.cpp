@@ -54,26 +54,7 @@ protected:
     bool SkipsTaskbar(Window window) { return HasWmState(display_, window, "_NET_WM_STATE_SKIP_TASKBAR"); }
     std::vector<std::string> WmState(Window window) { return x11test::WmState(display_, window); }
 
-    // Plays a system tray: owns the tray selection of screen 0 and says so on the root window, as
-    // a tray that starts does.
-    Window StartTray()
-    {
-        const Window tray = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-        const Atom selection = XInternAtom(display_, "_NET_SYSTEM_TRAY_S0", False);
-        XSetSelectionOwner(display_, selection, tray, CurrentTime);
-        XClientMessageEvent manager {};
-        manager.type = ClientMessage;
-        manager.window = DefaultRootWindow(display_);
-        manager.message_type = XInternAtom(display_, "MANAGER", False);
-        manager.format = 32;
-        manager.data.l[0] = CurrentTime;
-        manager.data.l[1] = long(selection);
-        manager.data.l[2] = long(tray);
-        XSendEvent(display_, DefaultRootWindow(display_), False, StructureNotifyMask,
-                   reinterpret_cast<XEvent*>(&manager));
-        XSync(display_, False);
-        return tray;
-    }
+    Window StartTray() { return PlayTray(display_); }
 
     Window Frame(Window window) { return x11test::Frame(display_, window); }
 
@@ -123,10 +104,13 @@ TEST_F(MainWindowOnX11, ActualSizeShowsItsCaptionBarOnTheScreenUnderAWindowManag
     EXPECT_TRUE(PollUntil([&] { return Geometry(window) == stand; }))
         << "Esc did not reach full screen, or the photo-stand window came back elsewhere: at "
         << Geometry(window).x() << "," << Geometry(window).y() << " " << Geometry(window).width() << "x"
-        << Geometry(window).height();
+        << Geometry(window).height() << "; the focus is on " << FocusedWindow(display_) << ", the manager calls "
+        << ActiveWindow(display_) << " active, the window is " << window;
     TypeKey("ctrl+o");
     EXPECT_TRUE(PollUntil([&] { return !Windows(QStringLiteral("Lumadesk - 実寸表示.*")).isEmpty(); }))
-        << "Ctrl+O did not reach the stand after its return from full screen";
+        << "Ctrl+O did not reach the stand after its return from full screen: the focus is on "
+        << FocusedWindow(display_) << ", the manager calls " << ActiveWindow(display_) << " active, the window is "
+        << window << ", the program shows " << Windows(QString()).join(u' ').toStdString();
 }
 
 TEST_F(MainWindowOnX11, ZoomAndStandardSizeKeysLeaveFullScreenOverTheWholeScreen)

@@ -7,6 +7,7 @@
 #include "x11/X11Harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace lumadesk;
 using namespace lumadesk::x11test;
@@ -42,8 +44,9 @@ protected:
     }
 
     // A folder of pictures the show steps through in name order: a red one to start on, a
-    // broken JPEG (garbage) after it, an empty one, then pictures that read. Returns the first.
-    std::string PictureFolder()
+    // broken JPEG (garbage) after it, an empty one, then pictures that read; without the two
+    // broken ones when asked. Returns the first.
+    std::string PictureFolder(bool broken = true)
     {
         const std::string dir = Dir() + "/写真";
         QDir().mkpath(QString::fromStdString(dir));
@@ -54,13 +57,15 @@ protected:
             return fixtures::MakePng({64, 48, 2, 8, false, samples});
         };
         const std::string first = fixtures::WriteFile(dir, "1.png", png(200, 30, 30));
+        fixtures::WriteFile(dir, "4.png", png(30, 30, 200));
+        fixtures::WriteFile(dir, "5.png", png(30, 160, 30));
+        if (!broken)
+            return first;
         std::string garbage;
         for (int i = 0; i < 3000; ++i)
             garbage += char((i * 7919 + 13) % 251);
         fixtures::WriteFile(dir, "2.jpg", fixtures::Bytes(garbage.begin(), garbage.end()));
         fixtures::WriteFile(dir, "3.jpg", {});
-        fixtures::WriteFile(dir, "4.png", png(30, 30, 200));
-        fixtures::WriteFile(dir, "5.png", png(30, 160, 30));
         return first;
     }
 
@@ -85,9 +90,10 @@ protected:
     }
 
     // Starts the program with these settings over the picture folder; its main window, or 0.
-    Window Start(const std::string& settings)
+    Window Start(const std::string& settings, bool brokenPictures = true)
     {
-        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + PictureFolder() + "\r\n" + settings);
+        Write("lumadesk.ini", "[Photo]\r\nVer=1.9\r\nLeft=100\r\nTop=100\r\nGFile=" + PictureFolder(brokenPictures) +
+                                  "\r\n" + settings);
         program_ = &Launch(PlainSession());
         Window window = 0;
         PollUntil(
@@ -226,6 +232,25 @@ protected:
         return ::testing::AssertionFailure() << "the box went unpainted on the screen: " << seen;
     }
 
+    // An error box over the full-screen window: it belongs to that window, so that the manager
+    // stacks it above, is painted on the screen, has the keyboard as it waits for an answer, and
+    // Enter answers it.
+    void ExpectAnsweredOver(Window box, Window stand)
+    {
+        Window owner = 0;
+        XGetTransientForHint(display_, box, &owner);
+        EXPECT_EQ(owner, stand) << "the box belongs to another window than the one it tells about";
+        EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, box, stand); }, kSlowDeadlineMs))
+            << "the manager stacks the box under the full-screen window";
+        EXPECT_TRUE(BecomesPainted(box));
+        EXPECT_TRUE(PollUntil([&] { return HasKeyboard(box); }, kSlowDeadlineMs))
+            << "the box waits for an answer without the keyboard";
+
+        TypeKey("Return");
+        EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
+            << "Enter did not answer the box";
+    }
+
     std::unique_ptr<Openbox> wm_;
     QProcess* program_ = nullptr;
 };
@@ -295,15 +320,68 @@ TEST_F(NoticesOnX11, ErrorBoxAfterRightOntoABrokenFileInFullScreenIsPainted)
     TypeKey("Right");
     const Window box = WaitForOtherWindow(QStringLiteral("Lumadesk"), stand);
     ASSERT_NE(box, 0u) << "no error box came for the broken picture";
-    EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, box, stand); }, kSlowDeadlineMs))
-        << "the manager stacks the box under the full-screen window";
-    EXPECT_TRUE(BecomesPainted(box));
-    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(box); }, kSlowDeadlineMs))
-        << "the box waits for an answer without the keyboard";
+    ExpectAnsweredOver(box, stand);
+}
+
+// The keyboard is with another program's window when the wheel over the full-screen window
+// steps onto a broken file: the error box still belongs to that window (the manager keeps it
+// above it), is painted, and asks for the keyboard, as it waits for an answer.
+TEST_F(NoticesOnX11, ErrorBoxWhileAnotherProgramHasTheKeysBelongsToTheFullScreenWindow)
+{
+    const Window stand = Start("ChangeImageStyle=1\r\nFadeStep=2\r\n");
+    ASSERT_NE(stand, 0u) << "the stand did not appear under the window manager";
+    ASSERT_TRUE(ClickThenKeyToFullScreen(stand, "ctrl+m"));
+
+    const Window other =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 300, 200, 0, 0, WhitePixel(display_, 0));
+    XMapWindow(display_, other);
+    XSync(display_, False);
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            if (Frame(display_, other) == other)
+                return false;
+            Xdotool({QStringLiteral("windowactivate"), QString::number(other)});
+            return ActiveWindow(display_) == other && !HasKeyboard(stand);
+        },
+        kSlowDeadlineMs, 200))
+        << "the other window did not get the keyboard";
+
+    const QRect screen = Screen();
+    Xdotool({QStringLiteral("mousemove"), QString::number(screen.center().x()), QString::number(screen.center().y()),
+             QStringLiteral("click"), QStringLiteral("5")});
+    const Window box = WaitForOtherWindow(QStringLiteral("Lumadesk"), stand);
+    ASSERT_NE(box, 0u) << "no error box came for the broken picture";
+    ExpectAnsweredOver(box, stand);
+    XDestroyWindow(display_, other);
+    XSync(display_, False);
+}
+
+// A full-screen show whose folder is emptied stops, and the notice that says so stays until it is
+// read: it stands above the window, is painted on the screen and, as nothing runs any more that
+// the keys could reach, has the keyboard; Enter answers it.
+TEST_F(NoticesOnX11, NoticeThatTheShowStoppedStandsAboveTheWindowWithTheKeyboard)
+{
+    const Window show = Start("SlideAuto=1\r\nFull=1\r\nInterval=1\r\n", false);
+    ASSERT_NE(show, 0u) << "the show did not appear under the window manager";
+    ASSERT_TRUE(PollUntil([&] { return RootGeometry(display_, show) == Screen(); }, kSlowDeadlineMs))
+        << "the show did not go full screen";
+    for (const QString& name : QDir(QString::fromStdString(Dir() + "/写真")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(Dir() + "/写真/") + name));
+
+    const Window notice = WaitForOtherWindow(kNoticeTitle);
+    ASSERT_NE(notice, 0u) << "no notice came when the pictures went";
+    EXPECT_TRUE(PollUntil([&] { return StackedAbove(display_, notice, show); }, kSlowDeadlineMs))
+        << "the manager stacks the notice under the window";
+    EXPECT_TRUE(BecomesPainted(notice));
+    EXPECT_TRUE(PollUntil([&] { return HasKeyboard(notice); }, kSlowDeadlineMs))
+        << "the notice waits to be read without the keyboard";
+    // It stays where it is while the window settles after the show.
+    EXPECT_TRUE(StaysPainted(notice, 2000));
+    EXPECT_TRUE(StackedAbove(display_, notice, show)) << "the window came back over the notice";
 
     TypeKey("Return");
-    EXPECT_TRUE(PollUntil([&] { return OtherWindow(QStringLiteral("Lumadesk"), stand) == 0; }, kSlowDeadlineMs))
-        << "Enter did not answer the box";
+    EXPECT_TRUE(PollUntil([&] { return OtherWindow(kNoticeTitle) == 0; }, kSlowDeadlineMs))
+        << "Enter did not answer the notice";
 }
 
 } // namespace

@@ -381,6 +381,24 @@ QRect RootGeometry(Display* d, unsigned long window)
     return QRect(rootX, rootY, int(width), int(height));
 }
 
+unsigned long PlayTray(Display* d)
+{
+    const Window tray = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom selection = XInternAtom(d, "_NET_SYSTEM_TRAY_S0", False);
+    XSetSelectionOwner(d, selection, tray, CurrentTime);
+    XClientMessageEvent manager {};
+    manager.type = ClientMessage;
+    manager.window = DefaultRootWindow(d);
+    manager.message_type = XInternAtom(d, "MANAGER", False);
+    manager.format = 32;
+    manager.data.l[0] = CurrentTime;
+    manager.data.l[1] = long(selection);
+    manager.data.l[2] = long(tray);
+    XSendEvent(d, DefaultRootWindow(d), False, StructureNotifyMask, reinterpret_cast<XEvent*>(&manager));
+    XSync(d, False);
+    return tray;
+}
+
 unsigned long Frame(Display* d, unsigned long window)
 {
     Window root = 0, parent = 0, *children = nullptr;

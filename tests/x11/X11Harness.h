@@ -157,6 +157,10 @@ bool WindowManagerRuns(Display* d);
 // What the screen shows in a rectangle: the root window's pixels, whatever window they belong to.
 QImage RootPixels(Display* d, const QRect& area);
 
+// Plays a system tray: owns the tray selection of screen 0 and says so on the root window, as a
+// tray that starts does. The tray window it made; destroying it ends the tray.
+unsigned long PlayTray(Display* d);
+
 // openbox, with a home of its own, for the life of the object. It takes over from a manager an
 // earlier test ended that may still hold the screen for a moment.
 class Openbox {
