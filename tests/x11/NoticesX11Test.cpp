@@ -96,14 +96,16 @@ protected:
                                   "\r\n" + settings);
         program_ = &Launch(PlainSession());
         Window window = 0;
-        PollUntil(
+        // Judged by the poll alone: a show that starts with the program takes the window off the
+        // screen and back for full screen, and the manager unframes it meanwhile.
+        const bool takenIn = PollUntil(
             [&] {
                 const QStringList ids = x11test::Windows(*program_, QStringLiteral("Lumadesk"));
                 window = ids.isEmpty() ? 0 : Window(ids.front().toULong());
                 return window != 0 && Frame(display_, window) != window;
             },
             kSlowDeadlineMs, 50);
-        if (window == 0 || Frame(display_, window) == window)
+        if (!takenIn)
             ADD_FAILURE() << "the main window was not taken in by the manager: the program "
                           << (program_->state() == QProcess::Running ? "runs" : "ended") << " and shows "
                           << x11test::Windows(*program_).join(u' ').toStdString() << " of its windows "
