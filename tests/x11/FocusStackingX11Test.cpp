@@ -25,17 +25,8 @@ using namespace lumadesk::x11test;
 
 namespace {
 
-class StandUnderOpenbox : public X11ClientTest, protected ProgramFolder {
+class StandUnderOpenbox : public ProgramUnderOpenbox {
 protected:
-    void SetUp() override
-    {
-        X11ClientTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(Ready());
-        wm_ = std::make_unique<Openbox>(display_);
-        ASSERT_TRUE(wm_->Runs()) << wm_->Why();
-    }
     void TearDown() override
     {
         // The program ends while its manager still runs, as a user's does.
@@ -43,8 +34,7 @@ protected:
             program_->terminate();
             program_->waitForFinished(5000);
         }
-        wm_.reset();
-        X11ClientTest::TearDown();
+        ProgramUnderOpenbox::TearDown();
     }
 
     // Starts a copy of the program with these [Photo] lines and a picture; its window once the
@@ -91,7 +81,6 @@ protected:
     // A key to whatever window has the keyboard, as the user types it.
     static void TypeKey(const char* key) { Xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
 
-    std::unique_ptr<Openbox> wm_;
     QProcess* program_ = nullptr;
 };
 

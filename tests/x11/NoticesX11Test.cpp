@@ -26,23 +26,8 @@ namespace {
 // How long a step may take on a machine whose cores are all busy.
 constexpr int kSlowDeadlineMs = 30000;
 
-class NoticesOnX11 : public X11ClientTest, protected ProgramFolder {
+class NoticesOnX11 : public ProgramUnderOpenbox {
 protected:
-    void SetUp() override
-    {
-        X11ClientTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(Ready());
-        wm_ = std::make_unique<Openbox>(display_);
-        ASSERT_TRUE(wm_->Runs()) << "openbox did not take the screen";
-    }
-    void TearDown() override
-    {
-        wm_.reset();
-        X11ClientTest::TearDown();
-    }
-
     // A folder of pictures the show steps through in name order: a red one to start on, a
     // broken JPEG (garbage) after it, an empty one, then pictures that read; without the two
     // broken ones when asked. Returns the first.
@@ -253,7 +238,6 @@ protected:
             << "Enter did not answer the box";
     }
 
-    std::unique_ptr<Openbox> wm_;
     QProcess* program_ = nullptr;
 };
 

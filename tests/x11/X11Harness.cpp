@@ -493,4 +493,20 @@ bool Viewable(Display* d, unsigned long window)
     return XGetWindowAttributes(d, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+void ProgramUnderOpenbox::SetUp()
+{
+    X11ClientTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(Ready());
+    wm_ = std::make_unique<Openbox>(display_);
+    ASSERT_TRUE(wm_->Runs()) << wm_->Why();
+}
+
+void ProgramUnderOpenbox::TearDown()
+{
+    wm_.reset();
+    X11ClientTest::TearDown();
+}
+
 } // namespace lumadesk::x11test

@@ -181,4 +181,15 @@ private:
 };
 using WindowManager = Openbox;
 
+// A test of the program's own windows under openbox: a program folder, and a manager that has
+// taken the screen before the test starts and is ended after it.
+class ProgramUnderOpenbox : public X11ClientTest, protected ProgramFolder {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::unique_ptr<Openbox> wm_;
+};
+
 } // namespace lumadesk::x11test
