@@ -8,7 +8,7 @@
 
 #include "photo/PictureSurface.h"
 #include "photo/ProgramStart.h"
-#include "settings/FontSpecs.h"
+#include "settings/StoredFonts.h"
 #include "settings/SettingKeys.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"

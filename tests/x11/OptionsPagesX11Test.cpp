@@ -236,13 +236,11 @@ TEST(OptionsDialogX11, OnASmallWorkAreaTheDialogAndItsFrameStayOnIt)
 {
     if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11") || QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the virtual X server of scripts/test";
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed (scripts/setup installs it)";
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     const std::unique_ptr<Display, int (*)(Display*)> closer(display, XCloseDisplay);
     const x11test::WindowManager wm(display);
-    ASSERT_TRUE(wm.Runs()) << "openbox did not start";
+    ASSERT_TRUE(wm.Runs()) << wm.Why();
 
     QTemporaryDir dir;
     optionstest::FakeHost host;

@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the font page: the eight font items and where they live in the main window, the font
 // description, the sample texts of the previews and the mark of a changed item.
-#include "settings/FontSpecs.h"
+#include "settings/StoredFonts.h"
 #include "settings/PhotoSettings.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "photo/navigator/FolderSearch.h"
 #include "photo/Vanished.h"
-#include "settings/FontSpecs.h"
+#include "settings/StoredFonts.h"
 #include "settings/OptionState.h"
 #include "tools/organise/OrganiseRules.h"
 #include "platform/FocusFrame.h"

@@ -1,4 +1,4 @@
-#include "settings/FontSpecs.h"
+#include "settings/StoredFonts.h"
 
 #include <QFontInfo>
 #include <QString>
