@@ -234,8 +234,10 @@ TEST(OptionsColorX11, PickerReadsThePixelUnderThePointerAnywhereOnTheScreen)
 // window manager: once the manager's frame is known, frame and dialog fit the area together.
 TEST(OptionsDialogX11, OnASmallWorkAreaTheDialogAndItsFrameStayOnIt)
 {
-    if (qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs the virtual X server of scripts/test";
+    // Labelled x11, it runs only under the virtual X server of scripts/test: anywhere else is a
+    // set-up fault, not a reason to pass.
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("LUMADESK_TEST_X11")) << "needs the virtual X server of scripts/test";
+    ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("xcb")) << "needs the virtual X server of scripts/test";
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     const std::unique_ptr<Display, int (*)(Display*)> closer(display, XCloseDisplay);
