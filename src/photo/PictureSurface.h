@@ -56,7 +56,7 @@ public:
     explicit TScrollBox(QWidget* parent);
 
     QWidget* Client() const { return FClient; }
-    QSize ClientSize() const { return FClient->size(); }
+    QSize ClientSize() const { return ClientRect().size(); }
     // The client area in the box's own coordinates: all of it, or inside the sunken edge.
     QRect ClientRect() const;
     bool Tiled() const { return FTiled; }
